@@ -1,0 +1,10 @@
+#pragma once
+// Entry point of the game binary: parses the flags and runs the window, a script or the demo.
+
+namespace pondrix {
+
+/// Runs the game as the command line asks and returns the process exit code
+/// (0 success, 2 a bad flag or a failed script step).
+int runFromCommandLine(int argc, char** argv);
+
+}  // namespace pondrix

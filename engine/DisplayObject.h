@@ -1,0 +1,165 @@
+#pragma once
+// A node of the display list: position, scale, alpha, visibility, children, masks, bounds,
+// hit testing and pointer events. Children are attached without being owned: whoever creates
+// an object owns it (often its parent, through make()), and attaching only links it in.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Geometry.h"
+#include "engine/Signal.h"
+
+namespace px {
+
+class DisplayObject;
+class Renderer;
+class Stage;
+
+/// What happened to a pointer (a finger or the mouse).
+enum class PointerPhase { Press, Move, Release };
+
+/// One pointer event, as delivered to objects and to the stage.
+struct PointerEvent {
+    PointerPhase phase = PointerPhase::Press;
+    Point stagePoint;                   ///< in stage (device) pixels
+    DisplayObject* target = nullptr;    ///< the topmost touchable object under the pointer
+    DisplayObject* currentTarget = nullptr;  ///< the object whose listener runs
+};
+
+/// Base of everything drawn. Destroying an object detaches it from its parent and its
+/// children from it; tweens on it end because they hold only its lifetime token.
+class DisplayObject {
+public:
+    DisplayObject();
+    virtual ~DisplayObject();
+    DisplayObject(const DisplayObject&) = delete;
+    DisplayObject& operator=(const DisplayObject&) = delete;
+
+    std::string name;        ///< found by getChildByName and shown in tree dumps
+    double x = 0;            ///< position in the parent's space
+    double y = 0;
+    double scaleX = 1;
+    double scaleY = 1;
+    double alpha = 1;
+    bool visible = true;
+    bool mouseEnabled = true;   ///< false: this object itself never takes a touch
+    bool mouseChildren = true;  ///< false: no descendant takes a touch (this object may)
+
+    /// Width in the parent's space: the local bounds' width times scaleX.
+    double width() const;
+    /// Sets the width by changing scaleX (nothing happens for an object of zero width).
+    void setWidth(double w);
+    double height() const;
+    void setHeight(double h);
+
+    // Children, drawn in order, the last on top.
+    /// Attaches child on top (moving it from any other parent) and returns it.
+    DisplayObject& addChild(DisplayObject& child);
+    /// Attaches child at index (0 is the bottom).
+    DisplayObject& addChildAt(DisplayObject& child, std::size_t index);
+    /// Detaches child if it is one of ours.
+    void removeChild(DisplayObject& child);
+    /// Detaches this object from its parent, if any.
+    void removeFromParent();
+    /// Moves an attached child to index.
+    void setChildIndex(DisplayObject& child, std::size_t index);
+    /// The index of child, or -1.
+    int childIndex(const DisplayObject& child) const;
+    std::size_t numChildren() const { return children_.size(); }
+    DisplayObject* childAt(std::size_t i) const { return i < children_.size() ? children_[i] : nullptr; }
+    const std::vector<DisplayObject*>& children() const { return children_; }
+    /// The first direct child with that name, or null.
+    DisplayObject* getChildByName(const std::string& childName) const;
+    /// Follows a "/"-separated path of names from this object, or null.
+    DisplayObject* findPath(const std::string& path) const;
+    /// Whether other is this object or one of its descendants.
+    bool contains(const DisplayObject* other) const;
+    DisplayObject* parent() const { return parent_; }
+    /// The stage this object is attached under, or null.
+    Stage* stage() const;
+
+    /// Creates a child that this object owns, attaches it on top and returns it.
+    template <class T, class... A>
+    T& make(A&&... args) {
+        auto obj = std::make_unique<T>(std::forward<A>(args)...);
+        T& ref = *obj;
+        owned_.push_back(std::move(obj));
+        addChild(ref);
+        return ref;
+    }
+    /// Takes ownership of obj and attaches it on top.
+    template <class T>
+    T& adopt(std::unique_ptr<T> obj) {
+        T& ref = *obj;
+        owned_.push_back(std::move(obj));
+        addChild(ref);
+        return ref;
+    }
+    /// Destroys an owned child (detaching it first); does nothing for objects owned elsewhere.
+    void destroyOwned(DisplayObject& child);
+    /// Destroys every owned child.
+    void destroyAllOwned();
+
+    // Bounds.
+    /// The object's own drawing, in local space, without children.
+    virtual Rect contentBounds() const { return {}; }
+    /// Own drawing and visible children, in local space.
+    Rect localBounds() const;
+    /// Bounds in the space of target (null: the stage, in device pixels).
+    Rect getBounds(const DisplayObject* target) const;
+    /// The transform from local space to stage pixels.
+    Transform globalTransform() const;
+    Point localToGlobal(Point p) const;
+    Point globalToLocal(Point p) const;
+    /// Whether the object and all its ancestors are visible and it is attached to a stage.
+    bool onStage() const;
+
+    /// A clipping mask: only the part inside mask's stage bounds is drawn and touchable.
+    /// The mask is not owned and is not drawn itself.
+    void setMask(DisplayObject* mask);
+    DisplayObject* mask() const { return mask_; }
+
+    // Hit testing.
+    /// Whether a point in local space falls on the object's own drawing.
+    virtual bool hitTestContent(Point local) const;
+    /// The topmost touchable object under a stage point within this subtree, or null.
+    DisplayObject* hitTest(Point stagePoint);
+
+    /// Pointer events on this object or its descendants (events bubble to ancestors).
+    Signal<const PointerEvent&>& onPointer() { return pointer_; }
+    /// Delivers an event to this object's listeners (used by the stage while bubbling).
+    void dispatchPointer(PointerEvent event);
+
+    /// Draws the object and its subtree with parent's transform.
+    void render(Renderer& renderer, const Transform& parentTransform);
+    /// Draws the object's own content (not its children).
+    virtual void drawContent(Renderer& renderer, const Transform& t) {}
+    /// Called once a frame for every attached object (clips advance their frames here).
+    virtual void enterFrame(double dtMs) {}
+    /// The class name shown in tree dumps.
+    virtual const char* className() const { return "DisplayObject"; }
+    /// The plain text of a text field, for tree dumps; empty for other objects.
+    virtual bool hasText() const { return false; }
+    virtual std::string plainText() const { return {}; }
+    /// The frame shown, for tree dumps; 0 for objects without frames.
+    virtual int frameNumber() const { return 0; }
+
+    /// Lets tweens notice that the object is gone.
+    std::weak_ptr<void> lifetime() const { return lifetime_; }
+
+protected:
+    /// Called after the object is attached to or detached from a stage.
+    virtual void stageChanged() {}
+
+private:
+    void notifyStage();
+    DisplayObject* parent_ = nullptr;
+    DisplayObject* mask_ = nullptr;
+    std::vector<DisplayObject*> children_;
+    std::vector<std::unique_ptr<DisplayObject>> owned_;
+    Signal<const PointerEvent&> pointer_;
+    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
+};
+
+}  // namespace px
