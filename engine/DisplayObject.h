@@ -153,6 +153,9 @@ protected:
     virtual void stageChanged() {}
 
 private:
+    /// Whether the visible drawing of this subtree lies under a stage point, whatever the
+    /// touch flags say.
+    bool covers(Point stagePoint) const;
     void notifyStage();
     DisplayObject* parent_ = nullptr;
     DisplayObject* mask_ = nullptr;

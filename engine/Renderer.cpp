@@ -1,0 +1,188 @@
+#include "engine/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+
+#include "engine/DisplayObject.h"
+#include "engine/Log.h"
+#include "engine/Stage.h"
+
+namespace px {
+
+namespace {
+SDL_Vertex vertex(Point p, Color c, double alphaScale = 1.0) {
+    SDL_Vertex v;
+    v.position = {static_cast<float>(p.x), static_cast<float>(p.y)};
+    v.color = {c.r, c.g, c.b, static_cast<Uint8>(std::lround(c.a * alphaScale))};
+    v.tex_coord = {0, 0};
+    return v;
+}
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* sdl, FontLibrary& fonts) : sdl_(sdl), fonts_(fonts) {
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::drawStage(Stage& stage, Color background) {
+    SDL_SetRenderTarget(sdl_, nullptr);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    targetRect_ = {0, 0, double(w), double(h)};
+    clips_.clear();
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_SetRenderDrawColor(sdl_, background.r, background.g, background.b, 255);
+    SDL_RenderClear(sdl_);
+    stage.render(*this, Transform{});
+}
+
+void Renderer::fillConvex(const std::vector<Point>& pts, const std::vector<Color>& colors) {
+    const std::size_t n = pts.size();
+    if (n < 3 || colors.empty()) return;
+    auto colorAt = [&](std::size_t i) { return colors.size() == n ? colors[i] : colors[0]; };
+
+    // Signed area tells the winding, so the rim is pushed outwards either way.
+    double area = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Point& a = pts[i];
+        const Point& b = pts[(i + 1) % n];
+        area += a.x * b.y - b.x * a.y;
+    }
+    const double outward = area > 0 ? 1.0 : -1.0;
+    std::vector<Point> inner(n), outer(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Point& prev = pts[(i + n - 1) % n];
+        const Point& cur = pts[i];
+        const Point& next = pts[(i + 1) % n];
+        auto normal = [&](Point a, Point b) {
+            double dx = b.x - a.x, dy = b.y - a.y;
+            double len = std::hypot(dx, dy);
+            if (len < 1e-9) return Point{0, 0};
+            return Point{outward * dy / len, -outward * dx / len};
+        };
+        Point n1 = normal(prev, cur), n2 = normal(cur, next);
+        Point nm{n1.x + n2.x, n1.y + n2.y};
+        double len = std::hypot(nm.x, nm.y);
+        if (len > 1e-9) nm = {nm.x / len, nm.y / len};
+        double dot = n1.x * nm.x + n1.y * nm.y;
+        double k = dot > 0.3 ? 0.5 / dot : 0.5;  // keep the rim one pixel wide at corners
+        inner[i] = {cur.x - nm.x * k, cur.y - nm.y * k};
+        outer[i] = {cur.x + nm.x * k, cur.y + nm.y * k};
+    }
+    std::vector<SDL_Vertex> v;
+    v.reserve(n * 9);
+    for (std::size_t i = 1; i + 1 < n; ++i) {
+        v.push_back(vertex(inner[0], colorAt(0)));
+        v.push_back(vertex(inner[i], colorAt(i)));
+        v.push_back(vertex(inner[i + 1], colorAt(i + 1)));
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        std::size_t j = (i + 1) % n;
+        Color ci = colorAt(i), cj = colorAt(j);
+        v.push_back(vertex(inner[i], ci));
+        v.push_back(vertex(outer[i], ci, 0));
+        v.push_back(vertex(outer[j], cj, 0));
+        v.push_back(vertex(inner[i], ci));
+        v.push_back(vertex(outer[j], cj, 0));
+        v.push_back(vertex(inner[j], cj));
+    }
+    SDL_RenderGeometry(sdl_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
+}
+
+void Renderer::drawTexture(const Texture& texture, const Rect& device, double alpha) {
+    if (!texture.sdl() || device.empty() || alpha <= 0) return;
+    SDL_SetTextureAlphaMod(texture.sdl(), static_cast<Uint8>(std::lround(std::min(1.0, alpha) * 255)));
+    SDL_FRect dst{static_cast<float>(device.x), static_cast<float>(device.y),
+                  static_cast<float>(device.w), static_cast<float>(device.h)};
+    SDL_RenderCopyF(sdl_, texture.sdl(), nullptr, &dst);
+}
+
+void Renderer::pushClip(const Rect& device, bool active) {
+    Rect r = clips_.empty() ? targetRect_ : clips_.back().rect;
+    if (active) r = r.intersected(device);
+    clips_.push_back({r, active || (!clips_.empty() && clips_.back().active)});
+    applyClip();
+}
+
+void Renderer::popClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    applyClip();
+}
+
+void Renderer::applyClip() {
+    if (clips_.empty() || !clips_.back().active) {
+        SDL_RenderSetClipRect(sdl_, nullptr);
+        return;
+    }
+    const Rect& r = clips_.back().rect;
+    SDL_Rect c{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
+               static_cast<int>(std::ceil(r.w)), static_cast<int>(std::ceil(r.h))};
+    if (c.w <= 0 || c.h <= 0) c = {0, 0, 0, 0};
+    SDL_RenderSetClipRect(sdl_, &c);
+}
+
+TexturePtr Renderer::renderToTexture(DisplayObject& obj, int pixelWidth, int pixelHeight,
+                                     double scale) {
+    pixelWidth = std::max(1, pixelWidth);
+    pixelHeight = std::max(1, pixelHeight);
+    SDL_Texture* tex = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                         pixelWidth, pixelHeight);
+    if (!tex) {
+        logLine(std::string("renderer: cannot make a picture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
+    auto savedClips = clips_;
+    Rect savedTarget = targetRect_;
+    SDL_SetRenderTarget(sdl_, tex);
+    targetRect_ = {0, 0, double(pixelWidth), double(pixelHeight)};
+    clips_.clear();
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
+    SDL_RenderClear(sdl_);
+    // Draw the object where its own position would be the picture's origin.
+    double ox = obj.x, oy = obj.y, osx = obj.scaleX, osy = obj.scaleY, oa = obj.alpha;
+    bool ov = obj.visible;
+    obj.x = 0;
+    obj.y = 0;
+    obj.alpha = 1;
+    obj.visible = true;
+    obj.scaleX = scale;
+    obj.scaleY = scale;
+    obj.render(*this, Transform{});
+    obj.x = ox;
+    obj.y = oy;
+    obj.scaleX = osx;
+    obj.scaleY = osy;
+    obj.alpha = oa;
+    obj.visible = ov;
+    SDL_SetRenderTarget(sdl_, previous);
+    clips_ = savedClips;
+    targetRect_ = savedTarget;
+    applyClip();
+    return std::make_shared<Texture>(tex, pixelWidth, pixelHeight);
+}
+
+TexturePtr Renderer::textureFromSurface(SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(sdl_, surface);
+    if (!tex) return nullptr;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    return std::make_shared<Texture>(tex, surface->w, surface->h);
+}
+
+bool Renderer::savePng(const std::string& path) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return false;
+    bool ok = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
+              IMG_SavePNG(s, path.c_str()) == 0;
+    if (!ok) logLine("renderer: cannot write screenshot " + path + ": " + SDL_GetError());
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+}  // namespace px

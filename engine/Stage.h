@@ -1,0 +1,58 @@
+#pragma once
+// The root of the display list: the screen's size in device pixels, pointer input turned into
+// events on the objects under the finger, the back key, and activation notifications.
+
+#include "engine/DisplayObject.h"
+
+namespace px {
+
+/// The one root object; backends feed it input, the renderer draws it.
+class Stage : public DisplayObject {
+public:
+    Stage();
+
+    int stageWidth() const { return width_; }
+    int stageHeight() const { return height_; }
+    /// Records a new size and notifies the resize listeners.
+    void resize(int w, int h);
+
+    /// Pointer input in stage pixels: each goes to the topmost touchable object under the
+    /// point (bubbling to its ancestors), then to the stage listeners.
+    void pointerDown(Point p);
+    void pointerMove(Point p);
+    void pointerUp(Point p);
+    /// Whether a pointer is currently pressed.
+    bool pointerPressed() const { return pressed_; }
+    /// The last pointer position.
+    Point pointerPosition() const { return pointer_; }
+
+    /// The device back key (Escape on desktop).
+    void backKey() { backKey_.emit(); }
+    /// The application became active / went to the background.
+    void activate() { activate_.emit(); }
+    void deactivate() { deactivate_.emit(); }
+
+    /// Runs enterFrame on every attached object, parents before children.
+    void enterFrameAll(double dtMs);
+
+    Signal<>& onResize() { return resize_; }
+    Signal<const PointerEvent&>& onStagePointer() { return stagePointer_; }
+    Signal<>& onBackKey() { return backKey_; }
+    Signal<>& onActivate() { return activate_; }
+    Signal<>& onDeactivate() { return deactivate_; }
+
+    const char* className() const override { return "Stage"; }
+    Rect contentBounds() const override { return {0, 0, double(width_), double(height_)}; }
+    bool hitTestContent(Point) const override { return false; }
+
+private:
+    void deliver(PointerPhase phase, Point p);
+    int width_ = 0, height_ = 0;
+    bool pressed_ = false;
+    Point pointer_;
+    Signal<> resize_;
+    Signal<const PointerEvent&> stagePointer_;
+    Signal<> backKey_, activate_, deactivate_;
+};
+
+}  // namespace px
