@@ -1,0 +1,26 @@
+#pragma once
+// What differs between running in a window and running headless: where pixels go, where
+// input comes from, and whether there is sound. Game code never sees which one runs.
+
+struct SDL_Renderer;
+
+namespace px {
+
+class Stage;
+
+/// A place to draw and a source of input events.
+class Backend {
+public:
+    virtual ~Backend() = default;
+    /// The renderer everything is drawn with.
+    virtual SDL_Renderer* renderer() const = 0;
+    /// True when there is no window (virtual clock, offscreen picture).
+    virtual bool headless() const = 0;
+    /// Turns pending platform events into stage input; returns false once the player closed
+    /// the window.
+    virtual bool pumpEvents(Stage& stage) = 0;
+    /// Shows the frame just drawn.
+    virtual void present() = 0;
+};
+
+}  // namespace px

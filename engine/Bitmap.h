@@ -1,0 +1,30 @@
+#pragma once
+// A picture shown at a size in local units, whatever its pixel size.
+
+#include "engine/DisplayObject.h"
+#include "engine/Texture.h"
+
+namespace px {
+
+/// Shows a shared texture stretched over width x height local units.
+class Bitmap : public DisplayObject {
+public:
+    Bitmap() = default;
+    /// Shows texture over w x h units.
+    Bitmap(TexturePtr texture, double w, double h);
+
+    void setTexture(TexturePtr texture, double w, double h);
+    const TexturePtr& texture() const { return texture_; }
+    /// Smoothed pictures are scaled with linear filtering.
+    bool smoothing = true;
+
+    Rect contentBounds() const override { return {0, 0, w_, h_}; }
+    void drawContent(Renderer& renderer, const Transform& t) override;
+    const char* className() const override { return "Bitmap"; }
+
+private:
+    TexturePtr texture_;
+    double w_ = 0, h_ = 0;
+};
+
+}  // namespace px

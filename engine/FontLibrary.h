@@ -1,0 +1,31 @@
+#pragma once
+// The game's fonts at every size they are used in, opened once and kept.
+
+#include <map>
+#include <string>
+#include <utility>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace px {
+
+/// Opens the regular and bold faces of the game's rounded font (Quicksand, from Debian's
+/// fonts-quicksand) with DejaVu Sans as the fallback, at whole point sizes on demand.
+class FontLibrary {
+public:
+    FontLibrary();
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    /// The face at a point size (at least 1), or null when no font file could be opened.
+    TTF_Font* font(bool bold, int pointSize);
+    /// Whether any font file was found.
+    bool available() const { return !regularPath_.empty(); }
+
+private:
+    std::string regularPath_, boldPath_;
+    std::map<std::pair<bool, int>, TTF_Font*> open_;
+};
+
+}  // namespace px

@@ -1,0 +1,61 @@
+#pragma once
+// Vector drawing in code: filled rectangles, rounded rectangles, circles, convex polygons and
+// outlines, with flat colours or top-to-bottom gradients. Drawn with smooth edges at the
+// device's resolution; touches land only on the filled areas.
+
+#include <optional>
+#include <vector>
+
+#include "engine/DisplayObject.h"
+
+namespace px {
+
+/// A display object drawn from a list of filled convex polygons.
+class Shape : public DisplayObject {
+public:
+    Shape() = default;
+
+    /// Removes every primitive.
+    void clear();
+    /// A rectangle filled with one colour, or a vertical gradient from top to bottom.
+    void fillRect(const Rect& r, Color top, std::optional<Color> bottom = std::nullopt);
+    /// A rectangle with rounded corners of the given radius.
+    void fillRoundRect(const Rect& r, double radius, Color top,
+                       std::optional<Color> bottom = std::nullopt);
+    /// A circle (an ellipse when rx != ry).
+    void fillEllipse(Point centre, double rx, double ry, Color top,
+                     std::optional<Color> bottom = std::nullopt);
+    /// A convex polygon in local space.
+    void fillPolygon(const std::vector<Point>& points, Color top,
+                     std::optional<Color> bottom = std::nullopt);
+    /// A closed outline of a polygon, width units thick, centred on its edges.
+    void strokePolygon(const std::vector<Point>& points, double width, Color color);
+    /// The outline of a rounded rectangle.
+    void strokeRoundRect(const Rect& r, double radius, double width, Color color);
+    /// A straight line of a thickness with round-free square ends.
+    void line(Point a, Point b, double width, Color color);
+
+    /// The points of a rounded rectangle's outline (used by callers that build their own shapes).
+    static std::vector<Point> roundRectPoints(const Rect& r, double radius);
+    /// The corners of a regular hexagon with flat top and bottom, of the given outer radius.
+    static std::vector<Point> hexagonPoints(Point centre, double radius, double squash = 1.0);
+
+    Rect contentBounds() const override;
+    bool hitTestContent(Point local) const override;
+    void drawContent(Renderer& renderer, const Transform& t) override;
+    const char* className() const override { return "Shape"; }
+
+private:
+    struct Polygon {
+        std::vector<Point> points;
+        Color top, bottom;
+        bool gradient;
+        bool touchable;
+        double minY, maxY;
+    };
+    void add(std::vector<Point> points, Color top, std::optional<Color> bottom, bool touchable);
+    std::vector<Polygon> polygons_;
+    Rect bounds_;
+};
+
+}  // namespace px

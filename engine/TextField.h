@@ -1,0 +1,93 @@
+#pragma once
+// A text on screen with simple HTML markup: <font color="#rrggbb" size="n">, <b>, <br>, and the
+// entities &amp; &lt; &gt; &quot; &apos;. It sizes itself from the left: its bounds start at
+// its origin and grow to the right and down. Glyphs are drawn at the device's resolution.
+
+#include <string>
+#include <vector>
+
+#include "engine/DisplayObject.h"
+#include "engine/Texture.h"
+
+namespace px {
+
+class FontLibrary;
+
+/// Horizontal placement of the lines inside the field's width.
+enum class TextAlign { Left, Center, Right };
+
+/// The look a text starts from; markup changes colour, size and weight per run.
+struct TextFormat {
+    double size = 20;
+    Color color = Color::hex(0xFFFFFF);
+    bool bold = false;
+    TextAlign align = TextAlign::Left;
+    double leading = 0;  ///< extra space between lines, in units
+};
+
+/// A live text field. The fonts must outlive it.
+class TextField : public DisplayObject {
+public:
+    explicit TextField(FontLibrary& fonts);
+
+    TextFormat format;
+    /// Width of the field for wrapping and alignment; 0 sizes the field to its longest line.
+    double fieldWidth = 0;
+    /// Whether lines wrap at word boundaries inside fieldWidth.
+    bool wordWrap = false;
+
+    /// Sets plain text (markup characters are shown as they are).
+    void setText(const std::string& plain);
+    /// Sets text with markup.
+    void setHtmlText(const std::string& html);
+    /// The text without markup.
+    std::string text() const;
+    const std::string& htmlText() const { return html_; }
+    /// Call after changing format, fieldWidth or wordWrap.
+    void invalidate() { version_++; }
+
+    Rect contentBounds() const override;
+    void drawContent(Renderer& renderer, const Transform& t) override;
+    const char* className() const override { return "TextField"; }
+    bool hasText() const override { return true; }
+    std::string plainText() const override { return text(); }
+
+    /// One stretch of text in one look.
+    struct Run {
+        std::string text;
+        Color color;
+        bool bold = false;
+        double size = 0;
+        bool lineBreak = false;  ///< a break before this run
+    };
+    /// The runs of a marked-up text starting from a format (exposed for tests).
+    static std::vector<Run> parse(const std::string& html, const TextFormat& base);
+
+private:
+    struct Piece {
+        std::string text;
+        Color color;
+        bool bold;
+        int pointSize;
+        double x, width;
+    };
+    struct Line {
+        std::vector<Piece> pieces;
+        double width = 0, height = 0, ascent = 0;
+    };
+    std::vector<Line> layout(double scale) const;
+
+    FontLibrary& fonts_;
+    std::string html_;
+    unsigned version_ = 0;
+    // Drawn picture cache, remade when the content or the device scale changes.
+    TexturePtr cache_;
+    unsigned cacheVersion_ = ~0u;
+    int cachePointScale_ = 0;
+    double cacheW_ = 0, cacheH_ = 0;
+    // Measured bounds cache.
+    mutable unsigned boundsVersion_ = ~0u;
+    mutable Rect bounds_;
+};
+
+}  // namespace px

@@ -1,0 +1,33 @@
+#pragma once
+// SVG art drawn crisply at any scale: the picture is rasterised at the size it covers on the
+// device and again only when that size changes noticeably.
+
+#include <memory>
+#include <string>
+
+#include "engine/DisplayObject.h"
+#include "engine/Texture.h"
+
+namespace px {
+
+/// An SVG document shown over w x h local units.
+class VectorImage : public DisplayObject {
+public:
+    /// svgText is the document itself (shared between images of the same art).
+    VectorImage(std::shared_ptr<const std::string> svgText, double w, double h);
+
+    Rect contentBounds() const override { return {0, 0, w_, h_}; }
+    void drawContent(Renderer& renderer, const Transform& t) override;
+    const char* className() const override { return "VectorImage"; }
+
+    /// Reads an SVG file into shared text; empty text (with a log line) when it cannot.
+    static std::shared_ptr<const std::string> load(const std::string& path);
+
+private:
+    std::shared_ptr<const std::string> svg_;
+    double w_, h_;
+    TexturePtr raster_;
+    int rasterW_ = 0, rasterH_ = 0;
+};
+
+}  // namespace px
