@@ -10,6 +10,7 @@ namespace px {
 DisplayObject::DisplayObject() = default;
 
 DisplayObject::~DisplayObject() {
+    setMask(nullptr);
     // Owned children go first (their destructors unlink them), then the borrowed ones are
     // released so they never point back at a dead parent.
     owned_.clear();
@@ -161,7 +162,11 @@ bool DisplayObject::onStage() const {
     return false;
 }
 
-void DisplayObject::setMask(DisplayObject* m) { mask_ = m; }
+void DisplayObject::setMask(DisplayObject* m) {
+    if (mask_) mask_->maskUsers_--;
+    mask_ = m;
+    if (mask_) mask_->maskUsers_++;
+}
 
 bool DisplayObject::hitTestContent(Point local) const { return contentBounds().contains(local); }
 
@@ -170,13 +175,13 @@ DisplayObject* DisplayObject::hitTest(Point stagePoint) {
     if (mask_ && !mask_->getBounds(nullptr).contains(stagePoint)) return nullptr;
     if (mouseChildren) {
         for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
-            if (*it == mask_) continue;
+            if ((*it)->maskUsers_ > 0) continue;
             if (DisplayObject* hit = (*it)->hitTest(stagePoint)) return hit;
         }
     } else if (mouseEnabled) {
         // Descendants refuse touches, so the whole subtree answers as this object.
         for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
-            if (*it != mask_ && (*it)->covers(stagePoint)) return this;
+            if ((*it)->maskUsers_ == 0 && (*it)->covers(stagePoint)) return this;
         }
     }
     if (mouseEnabled && hitTestContent(globalToLocal(stagePoint))) return this;
@@ -187,7 +192,7 @@ bool DisplayObject::covers(Point stagePoint) const {
     if (!visible) return false;
     if (mask_ && !mask_->getBounds(nullptr).contains(stagePoint)) return false;
     for (const DisplayObject* c : children_)
-        if (c != mask_ && c->covers(stagePoint)) return true;
+        if (c->maskUsers_ == 0 && c->covers(stagePoint)) return true;
     return hitTestContent(globalToLocal(stagePoint));
 }
 
@@ -203,7 +208,7 @@ void DisplayObject::render(Renderer& renderer, const Transform& parentTransform)
     drawContent(renderer, t);
     for (std::size_t i = 0; i < children_.size(); ++i) {
         DisplayObject* c = children_[i];
-        if (c == mask_) continue;
+        if (c->maskUsers_ > 0) continue;
         c->render(renderer, t);
     }
     renderer.popClip();

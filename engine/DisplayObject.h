@@ -17,7 +17,9 @@ class Renderer;
 class Stage;
 
 /// What happened to a pointer (a finger or the mouse).
-enum class PointerPhase { Press, Move, Release };
+/// Tap is a press and a release on the same object: it goes to the deepest object that
+/// took both, and is what buttons act on.
+enum class PointerPhase { Press, Move, Release, Tap };
 
 /// One pointer event, as delivered to objects and to the stage.
 struct PointerEvent {
@@ -116,7 +118,8 @@ public:
     bool onStage() const;
 
     /// A clipping mask: only the part inside mask's stage bounds is drawn and touchable.
-    /// The mask is not owned and is not drawn itself.
+    /// The mask is not owned, is neither drawn nor touchable, and must outlive this object
+    /// (or be cleared first).
     void setMask(DisplayObject* mask);
     DisplayObject* mask() const { return mask_; }
 
@@ -159,6 +162,7 @@ private:
     void notifyStage();
     DisplayObject* parent_ = nullptr;
     DisplayObject* mask_ = nullptr;
+    int maskUsers_ = 0;  // objects using this one as their mask: it is neither drawn nor touched
     std::vector<DisplayObject*> children_;
     std::vector<std::unique_ptr<DisplayObject>> owned_;
     Signal<const PointerEvent&> pointer_;

@@ -2,6 +2,9 @@
 // The root of the display list: the screen's size in device pixels, pointer input turned into
 // events on the objects under the finger, the back key, and activation notifications.
 
+#include <memory>
+#include <vector>
+
 #include "engine/DisplayObject.h"
 
 namespace px {
@@ -21,6 +24,9 @@ public:
     void pointerDown(Point p);
     void pointerMove(Point p);
     void pointerUp(Point p);
+    /// Delivers a tap to obj as if the player had pressed and released it (a simulated press
+    /// reaches the same handlers as a real one).
+    void tap(DisplayObject& obj);
     /// Whether a pointer is currently pressed.
     bool pointerPressed() const { return pressed_; }
     /// The last pointer position.
@@ -47,9 +53,12 @@ public:
 
 private:
     void deliver(PointerPhase phase, Point p);
+    void bubble(PointerEvent ev, DisplayObject* from);
     int width_ = 0, height_ = 0;
     bool pressed_ = false;
     Point pointer_;
+    std::vector<DisplayObject*> pressChain_;
+    std::vector<std::weak_ptr<void>> pressAlive_;
     Signal<> resize_;
     Signal<const PointerEvent&> stagePointer_;
     Signal<> backKey_, activate_, deactivate_;

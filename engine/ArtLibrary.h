@@ -1,0 +1,35 @@
+#pragma once
+// The game's shipped pictures: SVG art read once and shared, PNG pictures loaded once per
+// renderer.
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/Texture.h"
+
+namespace px {
+
+class Renderer;
+
+/// Finds and caches art below the assets folder. The renderer must outlive the library.
+class ArtLibrary {
+public:
+    ArtLibrary(std::string assetsDir, Renderer& renderer);
+
+    const std::string& assetsDir() const { return assetsDir_; }
+    /// The full path of a file below the assets folder.
+    std::string path(const std::string& relative) const { return assetsDir_ + "/" + relative; }
+    /// The text of "art/<name>.svg" (empty, with one log line, when missing).
+    std::shared_ptr<const std::string> svg(const std::string& name);
+    /// A PNG below the assets folder as a texture (null, with one log line, when missing).
+    TexturePtr png(const std::string& relative);
+
+private:
+    std::string assetsDir_;
+    Renderer& renderer_;
+    std::map<std::string, std::shared_ptr<const std::string>> svgs_;
+    std::map<std::string, TexturePtr> pngs_;
+};
+
+}  // namespace px

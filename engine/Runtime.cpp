@@ -1,0 +1,91 @@
+#include "engine/Runtime.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include "engine/HeadlessBackend.h"
+#include "engine/Log.h"
+#include "engine/SdlBackend.h"
+
+namespace px {
+
+Runtime::Runtime(RuntimeOptions options)
+    : options_(std::move(options)), loop_(options_.clockStartMs), random_(options_.seed) {
+    if (options_.headless) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
+        logLine(std::string("runtime: SDL did not start: ") + SDL_GetError());
+    IMG_Init(IMG_INIT_PNG);
+    if (options_.headless) {
+        backend_ = std::make_unique<HeadlessBackend>(options_.width, options_.height);
+    } else {
+        auto window = std::make_unique<SdlBackend>(options_.width, options_.height, options_.title);
+        if (window->ok()) {
+            backend_ = std::move(window);
+        } else {
+            logLine("runtime: no window; drawing offscreen instead");
+            backend_ = std::make_unique<HeadlessBackend>(options_.width, options_.height);
+        }
+    }
+    fonts_ = std::make_unique<FontLibrary>();
+    renderer_ = std::make_unique<Renderer>(backend_->renderer(), *fonts_);
+    art_ = std::make_unique<ArtLibrary>(options_.assetsDir, *renderer_);
+    tweens_ = std::make_unique<Tweener>(loop_);
+    documents_ = std::make_unique<DocumentsFolder>(options_.dataDir, loop_);
+    stage_.resize(options_.width, options_.height);
+}
+
+Runtime::~Runtime() {
+    documents_.reset();  // finishes background writes
+    tweens_.reset();
+    art_.reset();
+    renderer_.reset();
+    fonts_.reset();
+    backend_.reset();
+    IMG_Quit();
+    if (TTF_WasInit()) TTF_Quit();
+    SDL_Quit();
+}
+
+void Runtime::stepFrame(double dtMs) {
+    if (!backend_->pumpEvents(stage_)) quit_ = true;
+    loop_.frame(loop_.now() + dtMs);
+    stage_.enterFrameAll(dtMs);
+}
+
+void Runtime::advance(double ms) {
+    const double step = 1000.0 / 60.0;
+    while (ms > 1e-9) {
+        double dt = std::min(step, ms);
+        stepFrame(dt);
+        ms -= dt;
+    }
+}
+
+void Runtime::draw() {
+    if (!backend_->renderer()) return;
+    renderer_->drawStage(stage_, background);
+}
+
+bool Runtime::screenshot(const std::string& path) {
+    draw();
+    return renderer_->savePng(path);
+}
+
+int Runtime::runWindow() {
+    Uint64 last = SDL_GetTicks64();
+    while (!quit_) {
+        Uint64 now = SDL_GetTicks64();
+        double dt = static_cast<double>(now - last);
+        last = now;
+        stepFrame(std::min(dt, 250.0));  // a stall never turns into a jump of seconds
+        draw();
+        backend_->present();
+        if (headless()) SDL_Delay(16);
+    }
+    return 0;
+}
+
+}  // namespace px

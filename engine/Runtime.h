@@ -1,0 +1,85 @@
+#pragma once
+// Everything the game asks of the platform, owned in one place: the clock, the display
+// list and its renderer, tweens, fonts and art, sound, files, HTTP and device queries.
+
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "engine/ArtLibrary.h"
+#include "engine/Backend.h"
+#include "engine/DocumentsFolder.h"
+#include "engine/EventLoop.h"
+#include "engine/FontLibrary.h"
+#include "engine/Renderer.h"
+#include "engine/Stage.h"
+#include "engine/Tweener.h"
+
+namespace px {
+
+/// How the runtime starts.
+struct RuntimeOptions {
+    bool headless = true;
+    int width = 720;   ///< stage size in device pixels
+    int height = 1280;
+    std::string dataDir;     ///< documents folder and home of the key-value store
+    std::string assetsDir;   ///< shipped files
+    std::int64_t clockStartMs = 0;  ///< local wall clock at start, ms since the epoch
+    std::uint64_t seed = 0;
+    std::string title = "Pondrix";
+};
+
+/// Owns the platform pieces. Members are destroyed in reverse order, so everything drawn
+/// (which holds textures) must be gone before the renderer: the game is destroyed before
+/// its runtime.
+class Runtime {
+public:
+    explicit Runtime(RuntimeOptions options);
+    ~Runtime();
+
+    const RuntimeOptions& options() const { return options_; }
+    bool headless() const { return backend_->headless(); }
+    /// False when the window or renderer could not be made.
+    bool ok() const { return backend_ && backend_->renderer(); }
+
+    EventLoop& loop() { return loop_; }
+    Stage& stage() { return stage_; }
+    Renderer& renderer() { return *renderer_; }
+    FontLibrary& fonts() { return *fonts_; }
+    ArtLibrary& art() { return *art_; }
+    Tweener& tweens() { return *tweens_; }
+    DocumentsFolder& documents() { return *documents_; }
+    /// The random engine every random choice of the game draws from (seeded by --seed).
+    std::mt19937_64& random() { return random_; }
+
+    /// One frame of dtMs: input, due calls and tweens, enterFrame.
+    void stepFrame(double dtMs);
+    /// Moves the clock on by ms in frames of 1/60 s (headless runs).
+    void advance(double ms);
+    /// Draws the stage now.
+    void draw();
+    /// Draws and writes a PNG of the stage.
+    bool screenshot(const std::string& path);
+    /// Runs frames in real time until the window closes or quit() is called; returns 0.
+    int runWindow();
+    /// Ends runWindow at the end of the frame.
+    void quit() { quit_ = true; }
+
+    Color background = Color::hex(0x1B2A49);
+
+private:
+    RuntimeOptions options_;
+    EventLoop loop_;
+    Stage stage_;
+    std::unique_ptr<Backend> backend_;
+    std::unique_ptr<FontLibrary> fonts_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<ArtLibrary> art_;
+    std::unique_ptr<Tweener> tweens_;
+    std::unique_ptr<DocumentsFolder> documents_;
+    std::mt19937_64 random_;
+    bool quit_ = false;
+};
+
+}  // namespace px
