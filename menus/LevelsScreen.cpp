@@ -1,0 +1,18 @@
+#include "menus/LevelsScreen.h"
+
+#include "engine/Stage.h"
+#include "shell/Main.h"
+
+namespace pondrix {
+
+LevelsScreen::LevelsScreen(Main& main) : Screen(main) {}
+
+void LevelsScreen::open() {
+    attachOnTop();
+}
+
+void LevelsScreen::backKey() {
+    if (px::DisplayObject* back = getChildByName("backBtn"); back && stage()) stage()->tap(*back);
+}
+
+}  // namespace pondrix

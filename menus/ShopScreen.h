@@ -1,0 +1,18 @@
+#pragma once
+// The hints screen: the free ways to earn hints.
+
+#include "shell/OverlayScreen.h"
+
+namespace pondrix {
+
+/// The hints screen: the free ways to earn hints. Owned by the shell for the whole run.
+class ShopScreen : public OverlayScreen {
+public:
+    explicit ShopScreen(Main& main);
+
+    /// Opens the screen on top of the shell.
+    void open();
+    const char* className() const override { return "ShopScreen"; }
+};
+
+}  // namespace pondrix

@@ -1,0 +1,48 @@
+#include "shell/BasicInfo.h"
+
+#include <cstdio>
+
+#include "engine/MemoryInfo.h"
+#include "engine/Shape.h"
+#include "engine/TextField.h"
+#include "shell/Main.h"
+
+namespace pondrix {
+
+BasicInfo::BasicInfo(Main& main) : main_(main) {
+    name = "basicInfo";
+    auto& bg = make<px::Shape>();
+    bg.fillRoundRect({0, 0, 260, 64}, 10, px::Color::hex(0x000000, 150));
+    text_ = &make<px::TextField>(main.fonts());
+    text_->format.size = 22;
+    text_->x = 10;
+    text_->y = 6;
+    text_->setText("FPS: 0\nMEM in MB: 0");
+    onPointer().connect([this](const px::PointerEvent& e) {
+        if (e.phase == px::PointerPhase::Press) visible = false;
+    });
+    frameListener_ = main.loop().onFrame().connect([this](double dt) { frame(dt); });
+    raise();
+}
+
+BasicInfo::~BasicInfo() { main_.loop().onFrame().disconnect(frameListener_); }
+
+void BasicInfo::raise() {
+    // Half size in the shell's units, on the stage above the shell.
+    scaleX = scaleY = main_.scale() * 0.5;
+    main_.runtime().stage().addChild(*this);
+}
+
+void BasicInfo::frame(double dtMs) {
+    ++frames_;
+    elapsed_ += dtMs;
+    if (elapsed_ < 1000) return;
+    char line[96];
+    std::snprintf(line, sizeof line, "FPS: %d\nMEM in MB: %.3f", frames_,
+                  px::MemoryInfo::heapBytesInUse() / 1024.0 / 1024.0);
+    text_->setText(line);
+    frames_ = 0;
+    elapsed_ -= 1000;
+}
+
+}  // namespace pondrix

@@ -1,0 +1,34 @@
+#pragma once
+// The test build's overlay: frames per second and memory in use, at half size in the
+// top-left corner, hidden by a press.
+
+#include "engine/DisplayObject.h"
+#include "engine/Signal.h"
+
+namespace px {
+class TextField;
+}
+
+namespace pondrix {
+
+class Main;
+
+/// The frame-rate and memory overlay. Lives on the stage above the shell, which owns it.
+class BasicInfo : public px::DisplayObject {
+public:
+    explicit BasicInfo(Main& main);
+    ~BasicInfo() override;
+    /// Puts the overlay on top of everything.
+    void raise();
+    const char* className() const override { return "BasicInfo"; }
+
+private:
+    void frame(double dtMs);
+    Main& main_;
+    px::TextField* text_;
+    px::ListenerId frameListener_;
+    int frames_ = 0;
+    double elapsed_ = 0;
+};
+
+}  // namespace pondrix

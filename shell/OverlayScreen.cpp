@@ -1,0 +1,66 @@
+#include "shell/OverlayScreen.h"
+
+#include <cmath>
+
+#include "engine/Shape.h"
+#include "engine/Stage.h"
+#include "engine/Tweener.h"
+#include "shell/Main.h"
+
+namespace pondrix {
+
+OverlayScreen::OverlayScreen(Main& main) : Screen(main) {
+    bg_ = &make<px::Shape>();
+    bg_->name = "BG";
+    bg_->fillRect({0, 0, 480, 768}, px::Color::hex(0x0B1430, 200));
+    container_ = &make<px::DisplayObject>();
+    container_->name = "container";
+}
+
+void OverlayScreen::setUpScreen() {
+    buildContent();
+    maximizeObject(*bg_);
+    centerObject(*bg_);
+    centerObject(*container_, "x");
+    container_->y = std::floor((visibleHeight() - container_->height()) / 2) - 40;
+    recordInitialPosition(*container_);
+}
+
+void OverlayScreen::openOverlay() {
+    attachOnTop();
+    listen(*bg_, [this] {
+        if (pressAllowed()) startExit();
+    });
+    if (px::DisplayObject* back = container_->findPath("backBtn")) {
+        listen(*back, [this] {
+            if (pressAllowed()) startExit();
+        });
+    }
+    main_.animating = true;
+    Place rest = initial(*container_);
+    container_->alpha = 0;
+    container_->y = rest.y - 100;
+    tweens().killTweensOf(*container_);
+    tweens().killTweensOf(*bg_);
+    tweens().to(*container_, 0.5, {.y = rest.y, .alpha = 1},
+                {.delay = 0.1, .ease = px::Ease::EaseOutBack, .onComplete = [this] {
+                     main_.animating = false;
+                 }});
+    bg_->alpha = 0;
+    tweens().to(*bg_, 0.5, {.alpha = 1});
+}
+
+void OverlayScreen::backKey() {
+    if (stage()) stage()->tap(*bg_);
+}
+
+void OverlayScreen::startExit() {
+    main_.animating = true;
+    Place rest = initial(*container_);
+    tweens().to(*container_, 0.5, {.y = rest.y + 100, .alpha = 0},
+                {.delay = exitDelay(), .ease = px::Ease::EaseInBack});
+    tweens().to(*bg_, 0.5, {.alpha = 0},
+                {.delay = 0.4, .ease = px::Ease::EaseInBack, .onComplete = [this] { close(); }});
+}
+
+}  // namespace pondrix

@@ -1,0 +1,90 @@
+#pragma once
+// The frame every screen follows: a one-time set-up on first attachment (measure the visible
+// area, lay out, take text snapshots, remember resting places), opening by attaching itself
+// on top of the shell, listening to its controls only while open, and closing.
+
+#include <functional>
+#include <map>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/DisplayObject.h"
+
+namespace px {
+class Tweener;
+}
+
+namespace pondrix {
+
+class Main;
+
+/// Base of every screen. The shell owns each screen for the whole run and outlives it.
+class Screen : public px::DisplayObject {
+public:
+    explicit Screen(Main& main);
+    ~Screen() override;
+
+    /// Whether the screen is attached to the shell (a screen is open exactly then).
+    bool isOpen() const;
+    /// Ends the screen: clears the input gate, stops listening to the controls, detaches.
+    virtual void close();
+    /// What the device back key does while this screen is the shell's topmost child.
+    virtual void backKey() {}
+    /// Whether the one-time set-up has run.
+    bool isSetUp() const { return setUp_; }
+
+    /// The visible area in design units, measured on first attachment.
+    int visibleWidth() const { return visibleW_; }
+    int visibleHeight() const { return visibleH_; }
+
+    /// The resting place of an animated element.
+    struct Place {
+        double x = 0, y = 0, alpha = 1;
+    };
+    /// Remembers obj's current x, y and alpha as its resting place.
+    void recordInitialPosition(px::DisplayObject& obj);
+    /// The resting place recorded for obj (its current place when none was recorded).
+    Place initial(const px::DisplayObject& obj) const;
+
+    /// Layout rule fill: as wide as the visible area keeping proportions, then as high if it
+    /// is still short of it.
+    void maximizeObject(px::DisplayObject& obj) const;
+    /// Layout rule centre along "x", "y" or "xy".
+    void centerObject(px::DisplayObject& obj, std::string_view axes = "xy") const;
+
+    const char* className() const override { return "Screen"; }
+
+protected:
+    /// The one-time set-up: lay out, snapshots, resting places. Runs on first attachment,
+    /// after the visible area is measured.
+    virtual void setUpScreen() {}
+    /// Attaches the screen on top of the shell's children.
+    void attachOnTop();
+    /// Calls onTap when control is tapped, until stopListening.
+    void listen(px::DisplayObject& control, std::function<void()> onTap);
+    /// Calls fn with every pointer event on control, until stopListening.
+    void listenPointer(px::DisplayObject& control, std::function<void(const px::PointerEvent&)> fn);
+    /// Disconnects every listener made by listen and listenPointer.
+    void stopListening();
+    /// The shared press rule: false while the input gate is shut; otherwise plays the button
+    /// sound and returns true.
+    bool pressAllowed();
+    px::Tweener& tweens() const;
+
+    Main& main_;
+
+private:
+    void stageChanged() override;
+    bool setUp_ = false;
+    int visibleW_ = 0, visibleH_ = 0;
+    std::map<const px::DisplayObject*, Place> places_;
+    struct Connection {
+        std::weak_ptr<void> alive;
+        px::DisplayObject* control;
+        px::ListenerId id;
+    };
+    std::vector<Connection> connections_;
+};
+
+}  // namespace pondrix

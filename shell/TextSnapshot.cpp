@@ -1,0 +1,39 @@
+#include "shell/TextSnapshot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Bitmap.h"
+#include "engine/Renderer.h"
+#include "engine/TextField.h"
+
+namespace pondrix {
+
+TextSnapshot::TextSnapshot(px::Renderer& renderer) : renderer_(renderer) {}
+
+void TextSnapshot::apply(px::DisplayObject& container, std::optional<std::string> text,
+                         double deviceScale) {
+    auto* field = dynamic_cast<px::TextField*>(container.getChildByName("txt"));
+    if (!field) return;
+    if (text) {
+        // A text equal to what the field already shows keeps the picture it has; markup never
+        // equals plain text, so marked-up texts are always applied.
+        if (*text == field->text() && text->find('<') == std::string::npos) return;
+        field->setHtmlText(*text);
+    }
+    if (px::DisplayObject* old = container.getChildByName("snap")) container.destroyOwned(*old);
+    field->visible = true;
+    px::Rect bounds = container.localBounds();
+    const double right = std::max(0.0, bounds.right()), bottom = std::max(0.0, bounds.bottom());
+    // At least twice the design size, and the device's own density where that is higher.
+    const double k =
+        std::max(2.0, container.stage() ? std::abs(container.globalTransform().sx) : deviceScale);
+    auto picture = renderer_.renderToTexture(container, static_cast<int>(std::ceil(right * k)),
+                                             static_cast<int>(std::ceil(bottom * k)), k);
+    field->visible = false;
+    auto& snap = container.make<px::Bitmap>(picture, std::ceil(right * k) / k, std::ceil(bottom * k) / k);
+    snap.name = "snap";
+    snap.mouseEnabled = false;
+}
+
+}  // namespace pondrix
