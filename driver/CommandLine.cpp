@@ -1,12 +1,239 @@
 #include "driver/CommandLine.h"
 
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "driver/Demo.h"
+#include "driver/ScriptRunner.h"
+#include "engine/Runtime.h"
+#include "shell/Main.h"
 
 namespace pondrix {
 
+namespace {
+
+const char* kUsage =
+    "usage: pondrix [--size WxH] [--data-dir DIR] [--test-build] [--seed N]\n"
+    "               [--clock YYYY-MM-DDTHH:MM:SS] [--server URL] [--settings-url URL]\n"
+    "               [--quest L Q]\n"
+    "       pondrix --headless --script FILE [options above]\n"
+    "       pondrix --headless --demo DIR [options above]\n";
+
+struct Flags {
+    bool headless = false;
+    std::string script, demo;
+    int width = 720, height = 1280;
+    std::string dataDir;
+    bool testBuild = false;
+    bool seeded = false;
+    std::uint64_t seed = 0;
+    std::string clock;
+    std::string server, settingsUrl;
+    int questLevel = -1, questIndex = -1;
+};
+
+bool parseSize(const std::string& s, int& w, int& h) {
+    int a = 0, b = 0;
+    char x = 0, extra = 0;
+    if (std::sscanf(s.c_str(), "%d%c%d%c", &a, &x, &b, &extra) != 3 || (x != 'x' && x != 'X')) return false;
+    if (a < 64 || b < 64 || a > 8192 || b > 8192) return false;
+    w = a;
+    h = b;
+    return true;
+}
+
+bool parseClock(const std::string& s, std::int64_t& ms) {
+    std::tm tm{};
+    char extra = 0;
+    if (std::sscanf(s.c_str(), "%d-%d-%dT%d:%d:%d%c", &tm.tm_year, &tm.tm_mon, &tm.tm_mday, &tm.tm_hour,
+                    &tm.tm_min, &tm.tm_sec, &extra) != 6)
+        return false;
+    if (tm.tm_mon < 1 || tm.tm_mon > 12 || tm.tm_mday < 1 || tm.tm_mday > 31 || tm.tm_hour > 23 ||
+        tm.tm_min > 59 || tm.tm_sec > 60)
+        return false;
+    tm.tm_year -= 1900;
+    tm.tm_mon -= 1;
+    tm.tm_isdst = -1;  // local time, as TZ says
+    std::time_t t = std::mktime(&tm);
+    if (t == static_cast<std::time_t>(-1)) return false;
+    ms = static_cast<std::int64_t>(t) * 1000;
+    return true;
+}
+
+bool parseFlags(int argc, char** argv, Flags& f, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") f.headless = true;
+        else if (a == "--test-build") f.testBuild = true;
+        else if (a == "--script") {
+            if (!value(f.script)) return false;
+        } else if (a == "--demo") {
+            if (!value(f.demo)) return false;
+        } else if (a == "--size") {
+            if (!value(v)) return false;
+            if (!parseSize(v, f.width, f.height)) {
+                error = "--size wants WIDTHxHEIGHT in pixels, such as 720x1280, not " + v;
+                return false;
+            }
+        } else if (a == "--data-dir") {
+            if (!value(f.dataDir)) return false;
+        } else if (a == "--seed") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            f.seed = std::strtoull(v.c_str(), &end, 10);
+            if (v.empty() || *end != 0 || v[0] == '-') {
+                error = "--seed wants a whole number, not " + v;
+                return false;
+            }
+            f.seeded = true;
+        } else if (a == "--clock") {
+            if (!value(f.clock)) return false;
+        } else if (a == "--server") {
+            if (!value(f.server)) return false;
+        } else if (a == "--settings-url") {
+            if (!value(f.settingsUrl)) return false;
+        } else if (a == "--quest") {
+            std::string l, q;
+            if (!value(l) || !value(q)) return false;
+            char *e1 = nullptr, *e2 = nullptr;
+            f.questLevel = static_cast<int>(std::strtol(l.c_str(), &e1, 10));
+            f.questIndex = static_cast<int>(std::strtol(q.c_str(), &e2, 10));
+            if (l.empty() || q.empty() || *e1 || *e2 || f.questLevel < 0 || f.questIndex < 0 ||
+                f.questIndex > 9) {
+                error = "--quest wants a level index and a quest index 0-9";
+                return false;
+            }
+        } else if (a == "--help" || a == "-h") {
+            error.clear();
+            return false;
+        } else {
+            error = "unknown option " + a;
+            return false;
+        }
+    }
+    if (!f.script.empty() && !f.demo.empty()) {
+        error = "--script and --demo cannot be used together";
+        return false;
+    }
+    if ((!f.script.empty() || !f.demo.empty()) && !f.headless) {
+        error = "--script and --demo run headless: add --headless";
+        return false;
+    }
+    if (!f.server.empty() && f.server.rfind("http://", 0) != 0 && f.server.rfind("https://", 0) != 0) {
+        error = "--server wants an http:// or https:// address";
+        return false;
+    }
+    return true;
+}
+
+std::string defaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/pondrix";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/pondrix";
+    return "pondrix-data";
+}
+
+std::string findAssets() {
+    if (const char* env = std::getenv("PONDRIX_ASSETS"); env && *env) return env;
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        auto candidate = exe.parent_path().parent_path() / "assets";
+        if (std::filesystem::exists(candidate / "progress.xml", ec)) return candidate.string();
+    }
+    return std::string(PONDRIX_SOURCE_DIR) + "/assets";
+}
+
+}  // namespace
+
 int runFromCommandLine(int argc, char** argv) {
-    std::fprintf(stderr, "pondrix: not built yet\n");
-    return 2;
+    Flags flags;
+    std::string error;
+    if (!parseFlags(argc, argv, flags, error)) {
+        if (!error.empty()) std::fprintf(stderr, "pondrix: %s\n", error.c_str());
+        std::fputs(kUsage, error.empty() ? stdout : stderr);
+        return error.empty() ? 0 : 2;
+    }
+    std::string scriptText;
+    if (!flags.script.empty()) {
+        std::ifstream in(flags.script, std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "pondrix: cannot read script %s\n", flags.script.c_str());
+            return 2;
+        }
+        std::ostringstream ss;
+        ss << in.rdbuf();
+        scriptText = ss.str();
+    }
+
+    px::RuntimeOptions ro;
+    ro.headless = flags.headless;
+    ro.width = flags.width;
+    ro.height = flags.height;
+    ro.dataDir = flags.dataDir.empty() ? defaultDataDir() : flags.dataDir;
+    ro.assetsDir = findAssets();
+    if (!flags.clock.empty()) {
+        if (!parseClock(flags.clock, ro.clockStartMs)) {
+            std::fprintf(stderr, "pondrix: --clock wants YYYY-MM-DDTHH:MM:SS, not %s\n", flags.clock.c_str());
+            return 2;
+        }
+    } else {
+        ro.clockStartMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              std::chrono::system_clock::now().time_since_epoch())
+                              .count();
+    }
+    ro.seed = flags.seeded ? flags.seed : static_cast<std::uint64_t>(std::random_device{}());
+
+    GameOptions go;
+    go.testMode = flags.testBuild;
+    if (!flags.server.empty()) go.server = flags.server;
+    go.settingsUrl = flags.settingsUrl;
+
+    px::Runtime runtime(ro);
+    if (!runtime.ok()) {
+        std::fprintf(stderr, "pondrix: no renderer could be made\n");
+        return 1;
+    }
+    int code = 0;
+    {
+        Main main(runtime, go);
+        main.onExit = [&runtime] { runtime.quit(); };
+        if (!flags.demo.empty()) {
+            code = Demo(runtime, main).run(flags.demo);
+        } else if (!flags.script.empty()) {
+            code = ScriptRunner(runtime, main).run(scriptText, flags.script);
+        } else {
+            if (flags.questLevel >= 0) {
+                // Opens the asked quest as soon as the menu has come up.
+                main.onRunning().connect([&] {
+                    ScriptRunner runner(runtime, main);
+                    std::string reason;
+                    if (!runner.step("quest " + std::to_string(flags.questLevel) + " " +
+                                         std::to_string(flags.questIndex),
+                                     reason))
+                        std::fprintf(stderr, "pondrix: %s\n", reason.c_str());
+                });
+            }
+            code = runtime.runWindow();
+        }
+    }
+    return code;
 }
 
 }  // namespace pondrix

@@ -11,6 +11,10 @@ void LevelsScreen::open() {
     attachOnTop();
 }
 
+void LevelsScreen::createXML() {}
+
+void LevelsScreen::init() {}
+
 void LevelsScreen::backKey() {
     if (px::DisplayObject* back = getChildByName("backBtn"); back && stage()) stage()->tap(*back);
 }

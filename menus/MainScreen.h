@@ -1,20 +1,28 @@
 #pragma once
-// The main menu: play, competition, hints, settings, the IQ brain; shows the intro panel until it first opens.
+// The main menu: play, competition, hints, settings, the IQ brain. Until it first opens it
+// shows the intro panel (logo and loading text) over everything.
 
 #include "shell/Screen.h"
 
 namespace pondrix {
 
-/// The main menu: play, competition, hints, settings, the IQ brain; shows the intro panel until it first opens. Owned by the shell for the whole run.
+/// The main menu. Owned by the shell for the whole run.
 class MainScreen : public Screen {
 public:
     explicit MainScreen(Main& main);
 
-    /// Opens the screen on top of the shell.
+    /// Opens the menu on top of the shell; the intro panel goes away the first time.
     void open();
-    /// The back key presses the screen's back button, when it has one.
-    void backKey() override;
+    /// The intro panel `mc_intro`.
+    px::DisplayObject& intro() { return *intro_; }
     const char* className() const override { return "MainScreen"; }
+
+protected:
+    void setUpScreen() override;
+
+private:
+    void buildIntro();
+    px::DisplayObject* intro_ = nullptr;
 };
 
 }  // namespace pondrix

@@ -1,0 +1,63 @@
+// One frame (update and draw) of a scene of 100 clips with texts and running tweens on the
+// software renderer at 720x1600, against an empty frame of the same size.
+
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <string>
+
+#include "driver/SampleScene.h"
+#include "engine/Runtime.h"
+#include "engine/TextField.h"
+
+namespace {
+
+px::RuntimeOptions options() {
+    px::RuntimeOptions o;
+    o.headless = true;
+    o.width = 720;
+    o.height = 1600;
+    o.dataDir = "/tmp/pondrix-bench";
+    o.assetsDir = PONDRIX_SOURCE_DIR "/assets";
+    return o;
+}
+
+void BM_EmptyFrame(benchmark::State& state) {
+    px::Runtime runtime(options());
+    for (auto _ : state) {
+        runtime.stepFrame(1000.0 / 60);
+        runtime.draw();
+    }
+}
+
+void BM_HundredClipsFrame(benchmark::State& state) {
+    px::Runtime runtime(options());
+    px::DisplayObject root;
+    root.scaleX = root.scaleY = 1.5;
+    runtime.stage().addChild(root);
+    for (int i = 0; i < 100; ++i) {
+        auto& tile = pondrix::SampleScene::addTile(root, runtime.fonts(), static_cast<char>('A' + i % 26),
+                                                   30 + (i % 10) * 46, 40 + (i / 10) * 70, 24);
+        auto& label = tile.make<px::TextField>(runtime.fonts());
+        label.format.size = 10;
+        label.setText("clip " + std::to_string(i));
+        label.y = 18;
+    }
+    // Every clip keeps a tween running: each one restarts its tween when it ends.
+    std::function<void(px::DisplayObject*, int)> bounce = [&](px::DisplayObject* o, int dir) {
+        runtime.tweens().to(*o, 0.5, {.y = o->y + dir * 10, .alpha = dir > 0 ? 0.6 : 1.0},
+                            {.ease = px::Ease::EaseInOutQuad, .onComplete = [&, o, dir] { bounce(o, -dir); }});
+    };
+    for (px::DisplayObject* c : root.children()) bounce(c, 1);
+    for (auto _ : state) {
+        runtime.stepFrame(1000.0 / 60);
+        runtime.draw();
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HundredClipsFrame)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,28 @@
+#pragma once
+// The headless demo: runs the start-up and the screens that exist and writes screenshots of
+// each to a folder.
+
+#include <string>
+
+namespace px {
+class Runtime;
+}
+
+namespace pondrix {
+
+class Main;
+
+/// Plays a fixed tour of the game and saves a screenshot at each stop. The runtime and the
+/// shell must outlive it.
+class Demo {
+public:
+    Demo(px::Runtime& runtime, Main& main);
+    /// Writes the screenshots into folder; returns the process exit code.
+    int run(const std::string& folder);
+
+private:
+    px::Runtime& runtime_;
+    Main& main_;
+};
+
+}  // namespace pondrix
