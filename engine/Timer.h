@@ -2,17 +2,26 @@
 // A repeating timer on the loop's clock, with a repeat count.
 
 #include <functional>
+#include <memory>
 
 #include "engine/EventLoop.h"
 
 namespace px {
 
 /// Ticks every delayMs while running; stops by itself after repeatCount ticks (0: never).
+///
+/// Ticks keep to the loop's clock without drifting: after a long frame the ticks that came due
+/// during it all run in that frame. Delays below 1 ms count as 1 ms, so a timer can never hold
+/// the loop in one frame for ever. onTick may stop, reset or start the timer, change its
+/// figures, or destroy it. After the last tick onComplete runs, unless onTick started or reset
+/// the timer again. A completed timer started without a reset ticks once more and completes.
 class Timer {
-public:
+  public:
     /// The loop must outlive the timer.
     Timer(EventLoop& loop, double delayMs, int repeatCount = 0);
     ~Timer();
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
 
     /// Starts ticking; the first tick comes a full delay later. Does nothing while running.
     void start();
@@ -31,13 +40,17 @@ public:
     std::function<void()> onTick;      ///< every tick
     std::function<void()> onComplete;  ///< after the last of repeatCount ticks
 
-private:
+  private:
     void schedule();
+    /// One tick: counts, plans the next one or completes.
+    void tick();
     EventLoop& loop_;
     double delayMs_;
     int repeatCount_;
     int count_ = 0;
     TaskId task_ = 0;
+    unsigned restarts_ = 0;  ///< bumped by start and reset, so a tick can tell it was overtaken
+    std::shared_ptr<char> alive_ = std::make_shared<char>(0);  ///< lets a tick outlive the timer
 };
 
 }  // namespace px
