@@ -78,6 +78,7 @@ public:
     px::HttpClient& http() { return *http_; }
     px::KeyValueStore& store() { return *store_; }
     px::UrlOpener& urls() { return *urls_; }
+    px::SoundPlayer& soundPlayer() { return *soundPlayer_; }
     const GameOptions& options() const { return options_; }
 
     // Shell state.

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/SoundPlayer.h"
+#include "engine/Stage.h"
+#include "engine/KeyValueStore.h"
+#include "menus/ExitScreen.h"
+#include "menus/MainScreen.h"
+#include "shell/Notification.h"
+#include "tests/support/GameHarness.h"
+
+namespace pondrix {
+namespace {
+
+using testing::GameHarness;
+using testing::HarnessOptions;
+
+TEST(StageScaling, VisibleAreaFollowsTheScreen) {
+    struct Case {
+        int w, h;
+        double scale;
+        int visibleW, visibleH;
+    };
+    const Case cases[] = {
+        {720, 1600, 1.5, 480, 1067},
+        {768, 1024, 1024.0 / 768, 576, 768},
+        {1080, 1920, 2.25, 480, 854},
+        {480, 768, 1.0, 480, 768},
+        {1536, 2048, 2048.0 / 768, 576, 768},
+    };
+    for (const Case& c : cases) {
+        HarnessOptions o;
+        o.width = c.w;
+        o.height = c.h;
+        GameHarness game(o);
+        EXPECT_DOUBLE_EQ(game.main().scale(), c.scale) << c.w << "x" << c.h;
+        EXPECT_EQ(game.main().visibleWidth(), c.visibleW) << c.w << "x" << c.h;
+        EXPECT_EQ(game.main().visibleHeight(), c.visibleH) << c.w << "x" << c.h;
+    }
+}
+
+// What the shell shows at each moment of start-up, read from the display list.
+TEST(StartUp, ScreensArriveOnTimeBehindTheIntro) {
+    GameHarness game;
+    Main& main = game.main();
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (px::DisplayObject* c : main.children()) out.push_back(c->name);
+        return out;
+    };
+    game.advance(590);
+    EXPECT_EQ(main.mainScreen, nullptr);
+    game.advance(20);  // 610 ms
+    ASSERT_NE(main.mainScreen, nullptr);
+    EXPECT_EQ(main.childAt(main.numChildren() - 1), main.mainScreen.get());
+    game.advance(1000);  // 1610 ms: all eleven made, each new one beneath the rest
+    std::vector<std::string> expected = {"mc_notification", "exitScreen",  "rateScreen",
+                                         "settingsScreen",  "shopScreen",  "competitionGameScreen",
+                                         "competitionScreen", "levelsScreen", "categoryScreen",
+                                         "gameScreen",      "gameBG",      "mainScreen"};
+    EXPECT_EQ(names(), expected);
+    EXPECT_TRUE(main.mainScreen->intro().visible);
+    game.advance(100);  // 1710 ms: init detached all but the menu
+    EXPECT_EQ(names(), (std::vector<std::string>{"gameBG", "mainScreen"}));
+    EXPECT_NE(main.state(), ShellState::Running);
+    game.startUp();
+    EXPECT_EQ(main.state(), ShellState::Running);
+    EXPECT_FALSE(main.mainScreen->intro().visible);
+    // The menu opens 5 s after the progress is ready, which is at least 6.7 s after start.
+    EXPECT_GE(game.runtime().loop().now(), 6700);
+    EXPECT_LE(game.runtime().loop().now(), 7200);
+}
+
+TEST(Sounds, LetterTonesAndTheSoundsSwitch) {
+    GameHarness game;
+    game.startUp();
+    Main& main = game.main();
+    std::vector<px::SoundPlay> played;
+    px::SoundPlayer& player = main.soundPlayer();
+    player.onPlay().connect([&](const px::SoundPlay& p) { played.push_back(p); });
+    struct Case {
+        int letters;
+        const char* asset;  // null: silent
+    };
+    const Case cases[] = {{0, nullptr}, {1, "Sound1"}, {11, "Sound11"}, {15, "Sound11"}, {-3, nullptr}};
+    for (const Case& c : cases) {
+        played.clear();
+        main.playLetterSound(c.letters);
+        if (!c.asset) {
+            EXPECT_TRUE(played.empty()) << c.letters;
+            continue;
+        }
+        ASSERT_EQ(played.size(), 1u) << c.letters;
+        EXPECT_EQ(played[0].name, c.asset);
+        EXPECT_DOUBLE_EQ(played[0].offsetMs, 50);
+        EXPECT_DOUBLE_EQ(played[0].volume, 0.25);
+        EXPECT_DOUBLE_EQ(played[0].fadeSec, 0.7);
+    }
+    played.clear();
+    main.playButtonSound();
+    main.playWordFoundSound();
+    main.playLevelCompleteSound();
+    ASSERT_EQ(played.size(), 3u);
+    EXPECT_EQ(played[0].name, "ButtonSound");
+    EXPECT_DOUBLE_EQ(played[0].offsetMs, 70);
+    EXPECT_DOUBLE_EQ(played[1].fadeSec, 1.5);
+    EXPECT_DOUBLE_EQ(played[2].volume, 0.75);
+
+    main.soData.setField("sounds", "OFF");
+    played.clear();
+    main.playButtonSound();
+    main.playLetterSound(3);
+    main.playWordFoundSound();
+    main.playLevelCompleteSound();
+    EXPECT_TRUE(played.empty());
+}
+
+TEST(BackKey, IgnoredDuringTheIntroAndOpensTheExitScreenOnTheMenu) {
+    GameHarness game;
+    Main& main = game.main();
+    px::Stage& stage = game.runtime().stage();
+    game.advance(5000);  // progress ready, menu not open yet
+    ASSERT_EQ(main.state(), ShellState::Ready);
+    stage.backKey();
+    EXPECT_FALSE(main.exitScreen->isOpen()) << "the intro ignores the back key";
+    EXPECT_NE(main.state(), ShellState::Stopped);
+
+    game.startUp();
+    main.animating = true;  // as during the menu's entrance: the exit screen opens all the same
+    stage.backKey();
+    EXPECT_TRUE(main.exitScreen->isOpen());
+}
+
+// Each topmost child turns the back key into a press on one control of its own.
+TEST(BackKey, PressesTheControlOfTheTopmostScreen) {
+    GameHarness game;
+    game.startUp();
+    Main& main = game.main();
+    struct Case {
+        const char* what;
+        Screen* screen;
+        const char* control;  // path inside the screen that must receive the press
+    };
+    const Case cases[] = {
+        {"exit screen", main.exitScreen.get(), "BG"},
+        {"rate screen", main.rateScreen.get(), "BG"},
+        {"settings screen", main.settingsScreen.get(), "BG"},
+        {"hints screen", main.shopScreen.get(), "BG"},
+        {"level list", main.levelsScreen.get(), "backBtn"},
+        {"competition lobby", main.competitionScreen.get(), "backBtn"},
+        {"competition puzzle", main.competitionGameScreen.get(), "backBtn"},
+        {"quest screen", main.categoryScreen.get(), "backBtn"},
+        {"puzzle", main.gameScreen.get(), "backBtn"},
+    };
+    for (const Case& c : cases) {
+        px::DisplayObject* control = c.screen->findPath(c.control);
+        if (!control) {
+            ADD_FAILURE() << c.what << " has no " << c.control;
+            continue;
+        }
+        main.addChild(*c.screen);
+        int presses = 0;
+        auto id = control->onPointer().connect([&](const px::PointerEvent& e) {
+            if (e.phase == px::PointerPhase::Tap) ++presses;
+        });
+        main.animating = true;  // the simulated press meets the same gate as a real one
+        game.runtime().stage().backKey();
+        control->onPointer().disconnect(id);
+        main.animating = false;
+        EXPECT_EQ(presses, 1) << c.what;
+        c.screen->removeFromParent();
+    }
+    // The toast on top: nothing happens and the game goes on.
+    main.addChild(*main.mc_notification);
+    game.runtime().stage().backKey();
+    EXPECT_FALSE(main.exitScreen->isOpen());
+    EXPECT_EQ(main.state(), ShellState::Running);
+}
+
+TEST(GameTimer, CountsActiveSecondsAndRepairsTheStoredValue) {
+    GameHarness game;
+    Main& main = game.main();
+    game.startUp();
+    main.store().set("gameTimer", "not a number");
+    game.advance(1000);
+    EXPECT_EQ(main.store().get("gameTimer").value_or(""), "1");
+    game.runtime().stage().deactivate();
+    game.advance(5000);
+    EXPECT_EQ(main.store().get("gameTimer").value_or(""), "1") << "no ticks in the background";
+    game.runtime().stage().activate();
+    game.advance(999);
+    EXPECT_EQ(main.store().get("gameTimer").value_or(""), "1") << "the next tick is a full second later";
+    game.advance(2);
+    EXPECT_EQ(main.store().get("gameTimer").value_or(""), "2");
+}
+
+}  // namespace
+}  // namespace pondrix

@@ -1,0 +1,60 @@
+#include "tests/support/GameHarness.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/Stage.h"
+
+namespace pondrix::testing {
+
+std::string GameHarness::makeTempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "pondrix-test-XXXXXX").string();
+    char* made = mkdtemp(pattern.data());
+    return made ? std::string(made) : std::string();
+}
+
+GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) {
+    dataDir_ = options_.dataDir;
+    if (dataDir_.empty()) {
+        dataDir_ = makeTempDir();
+        ownsDataDir_ = true;
+    }
+    px::RuntimeOptions ro;
+    ro.headless = true;
+    ro.width = options_.width;
+    ro.height = options_.height;
+    ro.dataDir = dataDir_;
+    ro.assetsDir = options_.assetsDir;
+    ro.clockStartMs = options_.clockStartMs;
+    ro.seed = options_.seed;
+    runtime_ = std::make_unique<px::Runtime>(ro);
+    GameOptions go;
+    go.testMode = options_.testMode;
+    go.server = options_.server;
+    main_ = std::make_unique<Main>(*runtime_, go);
+}
+
+GameHarness::~GameHarness() {
+    main_.reset();
+    runtime_.reset();
+    if (ownsDataDir_) {
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir_, ec);
+    }
+}
+
+void GameHarness::startUp() {
+    for (int i = 0; i < 200 && main_->state() != ShellState::Running; ++i) advance(100);
+}
+
+bool GameHarness::tap(const std::string& path) {
+    px::DisplayObject* o = find(path);
+    if (!o || !o->onStage()) return false;
+    px::Rect b = o->getBounds(nullptr);
+    px::Point c{b.x + b.w / 2, b.y + b.h / 2};
+    runtime_->stage().pointerDown(c);
+    runtime_->stage().pointerUp(c);
+    return true;
+}
+
+}  // namespace pondrix::testing

@@ -1,0 +1,54 @@
+#pragma once
+// Boots the whole game on the headless backend in a temporary data folder, so tests can
+// advance the clock, press things and read the display list as a player would see it.
+
+#include <memory>
+#include <string>
+
+#include "engine/Runtime.h"
+#include "shell/Main.h"
+
+namespace pondrix::testing {
+
+/// How a harness starts the game.
+struct HarnessOptions {
+    int width = 720;
+    int height = 1280;
+    bool testMode = false;
+    std::string assetsDir = PONDRIX_SOURCE_DIR "/assets";
+    std::string dataDir;  ///< empty: a fresh temporary folder, removed afterwards
+    std::int64_t clockStartMs = 1781524800000;  ///< 2026-06-15 12:00:00 UTC
+    std::uint64_t seed = 1;
+    std::string server = "http://127.0.0.1:9";  ///< nothing listens there
+};
+
+/// One running game. The runtime outlives the shell inside it.
+class GameHarness {
+public:
+    explicit GameHarness(HarnessOptions options = {});
+    ~GameHarness();
+
+    px::Runtime& runtime() { return *runtime_; }
+    Main& main() { return *main_; }
+    const std::string& dataDir() const { return dataDir_; }
+
+    /// Moves the virtual clock on by ms, frame by frame.
+    void advance(double ms) { runtime_->advance(ms); }
+    /// Runs start-up until the main menu is open (about seven seconds of game time).
+    void startUp();
+    /// The object at a "/"-separated path of names from the shell, or null.
+    px::DisplayObject* find(const std::string& path) { return main_->findPath(path); }
+    /// Presses and releases at the centre of the object at path; false when it is not shown.
+    bool tap(const std::string& path);
+    /// A fresh empty temporary folder.
+    static std::string makeTempDir();
+
+private:
+    HarnessOptions options_;
+    std::string dataDir_;
+    bool ownsDataDir_ = false;
+    std::unique_ptr<px::Runtime> runtime_;
+    std::unique_ptr<Main> main_;
+};
+
+}  // namespace pondrix::testing
