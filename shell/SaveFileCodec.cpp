@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace pondrix {
 namespace {
@@ -9,18 +10,20 @@ namespace {
 constexpr std::uint32_t kHeaderValue = 47;
 constexpr std::size_t kHeaderBytes = 4;
 
-void appendUnit(std::string& out, std::uint32_t u) {
+/// Writes one unit as its own UTF-8 sequence at w and returns the position after it.
+char* putUnit(char* w, std::uint32_t u) {
     if (u < 0x80) {
-        out.push_back(static_cast<char>(u));
+        *w++ = static_cast<char>(u);
     } else if (u < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (u >> 6)));
-        out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
+        *w++ = static_cast<char>(0xC0 | (u >> 6));
+        *w++ = static_cast<char>(0x80 | (u & 0x3F));
     } else {
         // Surrogate units land here too: the format writes them as they are.
-        out.push_back(static_cast<char>(0xE0 | (u >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((u >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
+        *w++ = static_cast<char>(0xE0 | (u >> 12));
+        *w++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+        *w++ = static_cast<char>(0x80 | (u & 0x3F));
     }
+    return w;
 }
 
 std::string hexByte(unsigned char b) {
@@ -37,19 +40,31 @@ bool isContinuation(unsigned char b) {
     return (b & 0xC0) == 0x80;
 }
 
-/// Reads the file's sequences (each one unit, a four-byte one a surrogate pair) and gives
-/// the bytes of the units, high half first. Returns an empty reason on success.
+/// Reads the file's sequences (each one unit, a four-byte one a surrogate pair) into the
+/// bytes of the units, high half first. Returns an empty reason on success.
 std::string unitsToBytes(std::string_view in, std::string& bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(in.data());
     const std::size_t n = in.size();
-    bytes.reserve(n);
-    auto putUnit = [&bytes](std::uint32_t u) {
-        bytes.push_back(static_cast<char>(u >> 8));
-        bytes.push_back(static_cast<char>(u & 0xFF));
+    // Every sequence gives at most two bytes per byte it spans (a one-byte sequence gives two).
+    bytes.resize(2 * n);
+    char* w = bytes.data();
+    auto put = [&w](std::uint32_t u) {
+        *w++ = static_cast<char>(u >> 8);
+        *w++ = static_cast<char>(u & 0xFF);
     };
     std::size_t i = 0;
     while (i < n) {
         const unsigned char b0 = p[i];
+        // The common case first: a three-byte sequence of two plain text bytes.
+        if (b0 >= 0xE0 && b0 <= 0xEF && n - i >= 3 && isContinuation(p[i + 1]) &&
+            isContinuation(p[i + 2])) {
+            const std::uint32_t cp =
+                ((b0 & 0x0Fu) << 12) | ((p[i + 1] & 0x3Fu) << 6) | (p[i + 2] & 0x3Fu);
+            if (cp < 0x800) return "overlong sequence at offset " + std::to_string(i);
+            put(cp);
+            i += 3;
+            continue;
+        }
         std::size_t len = 0;
         std::uint32_t cp = 0;
         if (b0 < 0x80) {
@@ -75,18 +90,19 @@ std::string unitsToBytes(std::string_view in, std::string& bytes) {
             }
             cp = (cp << 6) | (p[i + k] & 0x3F);
         }
-        if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF))) {
+        if (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) {
             return "overlong or out-of-range sequence at offset " + std::to_string(i);
         }
         if (len == 4) {
             cp -= 0x10000;
-            putUnit(0xD800 + (cp >> 10));
-            putUnit(0xDC00 + (cp & 0x3FF));
+            put(0xD800 + (cp >> 10));
+            put(0xDC00 + (cp & 0x3FF));
         } else {
-            putUnit(cp);
+            put(cp);
         }
         i += len;
     }
+    bytes.resize(static_cast<std::size_t>(w - bytes.data()));
     return {};
 }
 
@@ -99,7 +115,14 @@ std::string checkUtf8(std::string_view text) {
     while (i < n) {
         const unsigned char b0 = p[i];
         if (b0 < 0x80) {
-            ++i;
+            // Markup is mostly plain ASCII: skip it eight bytes at a time.
+            while (n - i >= 8) {
+                std::uint64_t word;
+                std::memcpy(&word, p + i, 8);
+                if (word & 0x8080808080808080ull) break;
+                i += 8;
+            }
+            if (i < n && p[i] < 0x80) ++i;
             continue;
         }
         std::size_t len = 0;
@@ -135,18 +158,19 @@ std::string checkUtf8(std::string_view text) {
 }  // namespace
 
 std::string SaveFileCodec::encode(std::string_view xmlText) {
-    const std::size_t byteCount = kHeaderBytes + xmlText.size();
-    const std::size_t unitCount = (byteCount + 1) / 2;
+    const auto* text = reinterpret_cast<const unsigned char*>(xmlText.data());
+    const std::size_t n = xmlText.size();
     std::string out;
-    out.reserve(unitCount * 3);
-    auto byteAt = [&](std::size_t i) -> std::uint32_t {
-        if (i < kHeaderBytes) return (kHeaderValue >> (8 * (kHeaderBytes - 1 - i))) & 0xFF;
-        if (i < byteCount) return static_cast<unsigned char>(xmlText[i - kHeaderBytes]);
-        return 0;  // the empty low half of an odd byte count
-    };
-    for (std::size_t u = 0; u < unitCount; ++u) {
-        appendUnit(out, (byteAt(2 * u) << 8) | byteAt(2 * u + 1));
-    }
+    out.resize(2 + 3 * ((n + 1) / 2));
+    char* w = out.data();
+    // The header's bytes 00 00 00 2F make the units 0000 and 002F; the text then starts on
+    // a unit boundary.
+    w = putUnit(w, kHeaderValue >> 16);
+    w = putUnit(w, kHeaderValue & 0xFFFF);
+    std::size_t i = 0;
+    for (; i + 1 < n; i += 2) w = putUnit(w, (std::uint32_t{text[i]} << 8) | text[i + 1]);
+    if (i < n) w = putUnit(w, std::uint32_t{text[i]} << 8);  // empty low half
+    out.resize(static_cast<std::size_t>(w - out.data()));
     return out;
 }
 
