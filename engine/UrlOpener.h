@@ -1,0 +1,43 @@
+#pragma once
+// Opening an outside address (store pages, the game's social page, the support mail) in the
+// desktop's browser or mail program.
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Signal.h"
+
+namespace px {
+
+/// Hands web, mail and store addresses to the desktop's opener program.
+class UrlOpener {
+  public:
+    /// enabled false (headless runs) only logs "open URL: <url>". program is the opener
+    /// started with the address as its one argument, found on PATH.
+    explicit UrlOpener(bool enabled, std::string program = "xdg-open");
+    /// Collects openers that have finished; ones still running are left to the system.
+    ~UrlOpener();
+    UrlOpener(const UrlOpener&) = delete;
+    UrlOpener& operator=(const UrlOpener&) = delete;
+
+    /// Opens url when it is acceptable(); returns whether it was opened (or, when disabled,
+    /// logged). Every opened address is emitted by onOpened().
+    bool open(const std::string& url);
+    /// Whether url is an http, https, mailto or market address free of control characters
+    /// and spaces.
+    static bool acceptable(const std::string& url);
+    /// Emits each address opened, for the headless runner and tests.
+    Signal<const std::string&>& onOpened() { return opened_; }
+
+  private:
+    void reapFinished();
+
+    bool enabled_;
+    std::string program_;
+    std::vector<pid_t> children_;
+    Signal<const std::string&> opened_;
+};
+
+}  // namespace px
