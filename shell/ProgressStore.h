@@ -1,0 +1,142 @@
+#pragma once
+// Finding the progress document at start-up and writing it out. The document is looked for
+// in the key-value store's `dataXML`, then in the save file "data.dtb", then in the shipped
+// default. A copy that cannot be read as a progress document is passed over for the next
+// place, and kept aside in the documents folder before the first save replaces it. Saves are
+// throttled to one write every 3 s, with a trailing write in the save slot.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "engine/DocumentsFolder.h"
+#include "engine/EventLoop.h"
+#include "engine/KeyValueStore.h"
+#include "engine/Signal.h"
+#include "shell/ProgressDocument.h"
+#include "shell/SaveSlot.h"
+
+namespace pondrix {
+
+/// The device's names for a new identifier; an empty model when the device query has not
+/// answered yet.
+struct DeviceNames {
+    std::string maker;
+    std::string model;
+};
+
+/// What load() reads besides the store and the documents folder.
+struct ProgressSources {
+    /// Reads the shipped default document's text; nothing when the read fails.
+    std::function<std::optional<std::string>()> readDefault;
+    /// Gives the device's names at the moment an identifier is made (may be empty).
+    std::function<DeviceNames()> deviceNames;
+};
+
+/// Loads and saves the progress document, which it owns. The shell owns the loop, the
+/// key-value store, the documents folder and the save slot; all four must outlive this.
+class ProgressStore {
+  public:
+    /// The save file, relative to the documents folder.
+    static constexpr const char* kSaveFile = "air.vbk.pondrix/data.dtb";
+    /// Where a damaged key-value store copy is kept, relative to the documents folder.
+    static constexpr const char* kDamagedStoreCopy = "air.vbk.pondrix/dataXML.damaged";
+    /// Attempts of the load before start-up gives up.
+    static constexpr int kAttempts = 5;
+    /// The least time between two writes, in ms.
+    static constexpr double kWriteIntervalMs = 3000;
+
+    /// Where the loaded document came from.
+    enum class Source { None, Store, SaveFile, Default };
+    /// The load's progress.
+    enum class State { Idle, Loading, Ready, GaveUp };
+
+    ProgressStore(px::EventLoop& loop, px::KeyValueStore& store, px::DocumentsFolder& folder,
+                  SaveSlot& slot);
+    ~ProgressStore();
+    ProgressStore(const ProgressStore&) = delete;
+    ProgressStore& operator=(const ProgressStore&) = delete;
+
+    /// Starts the load at start-up, once the level data (levelCount levels) is ready. The
+    /// first attempt runs at once; a failed read is tried again on the next frame, five
+    /// attempts in all. onReady runs once the document is ready (possibly before load()
+    /// returns); after the fifth failure it never runs and state() is GaveUp.
+    void load(std::size_t levelCount, ProgressSources sources, std::function<void()> onReady);
+
+    State state() const { return state_; }
+    Source source() const { return source_; }
+    /// Attempts made by the current load.
+    int attempts() const { return attempts_; }
+
+    /// The progress document (the shell's `soData`); screens change it in place.
+    ProgressDocument& document() { return document_; }
+
+    /// Saves the document, throttled: at once when the last write is more than 3 s old,
+    /// otherwise 3 s from now in the save slot, replacing a trailing write already waiting.
+    void saveXML();
+    /// Writes now: the store's `dataXML` (committed 100 ms later) and the save file (in the
+    /// background). Does nothing while no document is loaded.
+    void saveXMLOK();
+    /// Writes a trailing save still waiting and finishes pending commits and file writes;
+    /// called when the program ends.
+    void flush();
+
+    /// Sets the store's `gameTimer` to "0" when it is missing or not a number.
+    void fixGameTimer();
+
+    /// The number of writes made so far.
+    int writes() const { return writes_; }
+    /// Emitted after each write has been handed out.
+    px::Signal<>& onWrite() { return writeSignal_; }
+    /// Emitted when a background write of the save file ends, with its outcome.
+    px::Signal<bool>& onFileWritten() { return fileWrittenSignal_; }
+
+  private:
+    /// A copy read from a damaged place, to be kept aside before that place is written.
+    struct DamagedCopy {
+        std::string asideName;  ///< relative name of the first choice of aside file
+        std::string content;
+    };
+
+    void attempt();
+    void attemptFailed(const std::string& reason);
+    void finishFromStore();
+    void finishFromFileOrDefault();
+    /// Writes each damaged copy still held aside; a copy that cannot be kept stays pending
+    /// and its place is not written.
+    void keepDamagedAside();
+    bool keepAside(const DamagedCopy& copy);
+    /// Runs fn after delayMs unless this store is gone by then.
+    void later(double delayMs, std::function<void()> fn);
+
+    px::EventLoop& loop_;
+    px::KeyValueStore& store_;
+    px::DocumentsFolder& folder_;
+    SaveSlot& slot_;
+    ProgressDocument document_;
+    std::mt19937 random_;
+
+    std::size_t levelCount_ = 0;
+    ProgressSources sources_;
+    std::function<void()> onReady_;
+    State state_ = State::Idle;
+    Source source_ = Source::None;
+    int attempts_ = 0;
+
+    std::optional<DamagedCopy> damagedStore_;
+    std::optional<DamagedCopy> damagedFile_;
+
+    double lastWriteMs_ = -99999;
+    bool commitPending_ = false;
+    int writes_ = 0;
+    px::Signal<> writeSignal_;
+    px::Signal<bool> fileWrittenSignal_;
+    /// Lets delayed calls and write completions see whether this store still exists.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace pondrix
