@@ -21,7 +21,6 @@
 #include "menus/RateScreen.h"
 #include "menus/SettingsScreen.h"
 #include "menus/ShopScreen.h"
-#include "puzzle/ContentValidator.h"
 #include "puzzle/GameScreen.h"
 #include "services/AdBuddizAds.h"
 #include "services/AdmobAds.h"
@@ -55,19 +54,23 @@ std::optional<std::string> readFile(const std::string& path) {
 }  // namespace
 
 Main::Main(px::Runtime& runtime, GameOptions options)
-    : testMode(options.testMode), runtime_(runtime), options_(std::move(options)) {
+    : runtime_(runtime),
+      options_(std::move(options)),
+      store_(std::make_unique<px::KeyValueStore>(runtime_.options().dataDir, "PondrixVBK")),
+      saveSlot_(std::make_unique<SaveSlot>(runtime_.loop())),
+      progressStore_(std::make_unique<ProgressStore>(runtime_.loop(), *store_, runtime_.documents(),
+                                                     *saveSlot_)),
+      testMode(options_.testMode),
+      soData(progressStore_->document()) {
+    progressStore_->seedRandom(runtime_.options().seed);
     name = "shell";
     for (std::string_view n : ThemeNames::all()) categories_.emplace_back(n);
 
-    store_ = std::make_unique<px::KeyValueStore>(runtime_.options().dataDir, "PondrixVBK");
     soundPlayer_ = std::make_unique<px::SoundPlayer>(runtime_.options().assetsDir, loop());
     http_ = std::make_unique<px::HttpClient>(loop());
     urls_ = std::make_unique<px::UrlOpener>(!runtime_.headless());
     sounds_ = std::make_unique<GameSounds>(*soundPlayer_, soData);
     snapshot_ = std::make_unique<TextSnapshot>(runtime_.renderer());
-    saveSlot_ = std::make_unique<SaveSlot>(loop());
-    progressStore_ = std::make_unique<ProgressStore>(loop(), *store_, runtime_.documents(), *saveSlot_,
-                                                     soData);
 
     // The common background, hidden until the main menu fits and shows it.
     auto& bg = make<px::Shape>();
@@ -216,19 +219,16 @@ void Main::loadWordsXML() {
 }
 
 void Main::wordsLoaded() {
-    ContentValidator validator;
-    auto problems = validator.validateLevels(defaultWordsXML.document());
-    for (std::size_t i = 0; i < problems.size() && i < 20; ++i)
-        px::logLine("level data: " + problems[i].message);
-    if (problems.size() > 20)
-        px::logLine("level data: " + std::to_string(problems.size() - 20) + " more problems");
     if (testMode) {
         basicInfo_ = std::make_unique<BasicInfo>(*this);
     }
-    px::DeviceInfo device;
-    progressStore_->load(runtime_.options().assetsDir + "/progress.xml", defaultWordsXML.levelCount(),
-                         device.maker(), device.model(), runtime_.random(),
-                         [this] { progressReady(); });
+    ProgressSources sources;
+    sources.readDefault = [path = runtime_.options().assetsDir + "/progress.xml"] { return readFile(path); };
+    sources.deviceNames = [] {
+        px::DeviceInfo device;
+        return DeviceNames{device.maker(), device.model()};
+    };
+    progressStore_->load(defaultWordsXML.levelCount(), std::move(sources), [this] { progressReady(); });
 }
 
 void Main::progressReady() {
@@ -328,6 +328,7 @@ void Main::forceGC() {
 
 void Main::exit() {
     state_ = ShellState::Stopped;
+    progressStore_->flush();
     runtime_.documents().flush();
     if (onExit) onExit();
 }

@@ -17,6 +17,7 @@
 #include "engine/Timer.h"
 #include "shell/LevelData.h"
 #include "shell/ProgressDocument.h"
+#include "shell/ProgressStore.h"
 #include "shell/SaveSlot.h"
 
 namespace px {
@@ -45,7 +46,6 @@ class LevelsScreen;
 class LocalNotifications;
 class MainScreen;
 class Notification;
-class ProgressStore;
 class RateScreen;
 class SettingsScreen;
 class ShopScreen;
@@ -65,6 +65,13 @@ enum class ShellState { SettingUp, Loading, Ready, Running, Stopped };
 /// The shell. It is constructed on the stage and lives until the program ends; it owns every
 /// screen, document and service object, and the runtime outlives it.
 class Main : public px::DisplayObject {
+    // Declared first: the public fields below are references into some of these.
+    px::Runtime& runtime_;
+    GameOptions options_;
+    std::unique_ptr<px::KeyValueStore> store_;
+    std::unique_ptr<SaveSlot> saveSlot_;
+    std::unique_ptr<ProgressStore> progressStore_;
+
 public:
     Main(px::Runtime& runtime, GameOptions options);
     ~Main() override;
@@ -87,7 +94,7 @@ public:
     const std::string version = "1.1.0.GP";
     const std::string documentsFolder = "air.vbk.pondrix";
     std::string typeDeactivate;  ///< the outward action the player left the game for
-    ProgressDocument soData;            ///< the progress document
+    ProgressDocument& soData;           ///< the progress document (kept by the progress store)
     LevelData defaultWordsXML;          ///< the level data document, rearranged for the player
     std::unique_ptr<pugi::xml_document> serverXML;  ///< the remote settings, once loaded
     /// The 75 theme names; a theme's icon is frame index + 1.
@@ -172,8 +179,6 @@ private:
     void deactivated();
     void gameTimerTick();
 
-    px::Runtime& runtime_;
-    GameOptions options_;
     double scale_ = 1;
     ShellState state_ = ShellState::SettingUp;
     std::vector<std::string> categories_;
@@ -181,14 +186,11 @@ private:
     int wordsAttempts_ = 0;
     bool backKeyHandled_ = false;
 
-    std::unique_ptr<px::KeyValueStore> store_;
     std::unique_ptr<px::SoundPlayer> soundPlayer_;
     std::unique_ptr<px::HttpClient> http_;
     std::unique_ptr<px::UrlOpener> urls_;
     std::unique_ptr<GameSounds> sounds_;
     std::unique_ptr<TextSnapshot> snapshot_;
-    std::unique_ptr<SaveSlot> saveSlot_;
-    std::unique_ptr<ProgressStore> progressStore_;
     std::unique_ptr<BasicInfo> basicInfo_;
     std::unique_ptr<px::Timer> gameTimer_;
     std::vector<px::ListenerId> stageListeners_;

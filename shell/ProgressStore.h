@@ -85,6 +85,8 @@ class ProgressStore {
     /// called when the program ends.
     void flush();
 
+    /// Seeds the random choices of new identifiers, so seeded runs repeat.
+    void seedRandom(std::uint64_t seed) { random_.seed(static_cast<std::mt19937::result_type>(seed)); }
     /// Sets the store's `gameTimer` to "0" when it is missing or not a number.
     void fixGameTimer();
 
