@@ -1,20 +1,185 @@
 #include "menus/CategoryScreen.h"
 
+#include <cmath>
+#include <string>
+
+#include "engine/Shape.h"
 #include "engine/Stage.h"
+#include "engine/Tweener.h"
+#include "menus/HexGlow.h"
+#include "menus/LevelsScreen.h"
+#include "menus/MainButton.h"
+#include "menus/MenuArt.h"
+#include "menus/QuestItem.h"
+#include "menus/ThemeIcon.h"
+#include "puzzle/GameScreen.h"
+#include "shell/GoogleAnalytics.h"
+#include "shell/LevelData.h"
 #include "shell/Main.h"
+#include "shell/ThemeNames.h"
 
 namespace pondrix {
 
-CategoryScreen::CategoryScreen(Main& main) : Screen(main) {}
+namespace {
+constexpr double kBackSize = 60;
+constexpr double kColumnStep = 120;
+constexpr double kRowStep = 68;
+constexpr double kQuest2AboveMiddle = 66;
+
+// Where each quest stands: its column (-1 left, 0 centre, 1 right) and its offset from quest 2
+// in rows of 68 units. Together they make a honeycomb of three columns.
+constexpr struct {
+    int column;
+    int row;
+} kHoneycomb[CategoryScreen::kQuests] = {{0, -2}, {-1, -1}, {0, 0},  {1, -1}, {1, 1},
+                                         {0, 2},  {-1, 1},  {-1, 3}, {0, 4},  {1, 3}};
+}  // namespace
+
+CategoryScreen::CategoryScreen(Main& main) : Screen(main) {
+    bg_ = &make<px::Shape>();
+    bg_->name = "BG";
+    MenuArt::backdrop(*bg_);
+    topBar_ = &make<px::Shape>();
+    topBar_->name = "topBar";
+    MenuArt::bar(*topBar_, 480, kTopBarHeight, true);
+    bottomBar_ = &make<px::Shape>();
+    bottomBar_->name = "bottomBar";
+    MenuArt::bar(*bottomBar_, 480, kBottomBarHeight, false);
+    title_ = &MenuArt::textBox(*this, main_.fonts(), "mc_txt_title", 34, px::Color::hex(0xFFFFFF));
+    backBtn_ = &make<MainButton>();
+    backBtn_->name = "backBtn";
+    MenuArt::backArrow(*backBtn_, main_.art(), kBackSize);
+    for (int i = 0; i < kQuests; ++i) {
+        auto& item = make<QuestItem>(main_.art());
+        item.name = "item_" + std::to_string(i);
+        item.i = i;
+        items_[static_cast<std::size_t>(i)] = &item;
+    }
+}
+
+void CategoryScreen::setUpScreen() {
+    const double w = visibleWidth(), h = visibleHeight();
+    maximizeObject(*bg_);
+    centerObject(*bg_);
+    topBar_->setWidth(w);
+    bottomBar_->setWidth(w);
+    bottomBar_->y = h - bottomBar_->height();
+    backBtn_->x = 14;
+    backBtn_->y = std::floor((kTopBarHeight - kBackSize) / 2) - 2;
+    main_.applySnapText(*title_, "Level");
+    title_->y = std::floor((kTopBarHeight - title_->height()) / 2) - 2;
+    recordInitialPosition(*backBtn_);
+    recordInitialPosition(*title_);
+    const double quest2Y = h / 2 - kQuest2AboveMiddle;
+    for (int i = 0; i < kQuests; ++i) {
+        QuestItem& item = *items_[static_cast<std::size_t>(i)];
+        item.x = w / 2 + kHoneycomb[i].column * kColumnStep;
+        item.y = quest2Y + kHoneycomb[i].row * kRowStep;
+    }
+}
+
+void CategoryScreen::createXML() {
+    if (!words_) words_ = &main_.defaultWordsXML;
+}
 
 void CategoryScreen::open(int levelIndex, int questIndex) {
-    (void)levelIndex;
-    (void)questIndex;
+    init(levelIndex, questIndex);
     attachOnTop();
+    repopulateCategories();
+    listen(*backBtn_, [this] {
+        if (!pressAllowed()) return;
+        close();
+        main_.levelsScreen->open();
+    });
+    if (main_.analytics) main_.analytics->trackScreen("CategoryScreen");
+    main_.basicInfoAtTop();
+}
+
+void CategoryScreen::init(int levelIndex, int questIndex) {
+    createXML();
+    level_ = levelIndex;
+    quest_ = questIndex;
+    populateData();
+    animateItems();
+}
+
+void CategoryScreen::close() {
+    main_.animating = false;
+    stopListening();
+    removeFromParent();
+}
+
+bool CategoryScreen::questDone(int quest) const {
+    pugi::xml_node game =
+        main_.soData.game(static_cast<std::size_t>(level_), static_cast<std::size_t>(quest));
+    return std::string_view(game.attribute("done").value()) == "1";
+}
+
+int CategoryScreen::questsDone() const {
+    int done = 0;
+    for (int q = 0; q < kQuests; ++q)
+        if (questDone(q)) ++done;
+    return done;
+}
+
+void CategoryScreen::populateData() {
+    const std::string name = MenuArt::escapeMarkup(
+        words_->displayName(static_cast<std::size_t>(level_ < 0 ? 0 : level_)));
+    main_.applySnapText(*title_, "Level <font color=\"#fbdb05\">" + name + "</font>");
+    title_->x = std::floor((visibleWidth() - title_->width()) / 2);
+
+    const int current = questsDone();
+    for (int i = 0; i < kQuests; ++i) {
+        QuestItem& item = *items_[static_cast<std::size_t>(i)];
+        item.i = i;
+        item.glow().visible = false;
+        item.setLook(questDone(i) ? QuestLook::Done : QuestLook::Locked);
+        pugi::xml_node game =
+            words_->game(static_cast<std::size_t>(level_), static_cast<std::size_t>(i));
+        item.icon().showTheme(ThemeNames::iconFrame(game.attribute("name").value()));
+        if (i == current) item.setLook(QuestLook::Current);
+        listen(item, [this, &item] { onItemClicked(item); });
+    }
+}
+
+void CategoryScreen::repopulateCategories() {
+    for (int i = 0; i < kQuests; ++i)
+        items_[static_cast<std::size_t>(i)]->tick().visible = questDone(i);
+}
+
+void CategoryScreen::animateItems() {
+    main_.animating = true;
+    const Place back = initial(*backBtn_);
+    tweens().killTweensOf(*backBtn_);
+    backBtn_->x = back.x - 80;
+    tweens().to(*backBtn_, 0.5, {.x = back.x},
+                {.delay = 0.7, .ease = px::Ease::EaseOutBack, .onComplete = [this] {
+                     main_.animating = false;
+                 }});
+    const Place title = initial(*title_);
+    tweens().killTweensOf(*title_);
+    title_->y = -100;
+    tweens().to(*title_, 0.5, {.y = title.y}, {.delay = 0.7, .ease = px::Ease::EaseOutBack});
+    for (int i = 0; i < kQuests; ++i) {
+        QuestItem& item = *items_[static_cast<std::size_t>(i)];
+        tweens().killTweensOf(item);
+        item.scaleX = item.scaleY = 0.01;
+        item.alpha = 0;
+        tweens().to(item, 0.5, {.alpha = 1, .scaleX = 1, .scaleY = 1},
+                    {.delay = 0.3 + 0.1 * i, .ease = px::Ease::EaseOutBack});
+    }
+}
+
+void CategoryScreen::onItemClicked(QuestItem& item) {
+    if (main_.animating) return;
+    if (!item.canOpen() && !main_.testMode) return;
+    main_.playButtonSound();
+    close();
+    main_.gameScreen->open(level_, item.i);
 }
 
 void CategoryScreen::backKey() {
-    if (px::DisplayObject* back = getChildByName("backBtn"); back && stage()) stage()->tap(*back);
+    if (stage()) stage()->tap(*backBtn_);
 }
 
 }  // namespace pondrix

@@ -1,20 +1,73 @@
 #pragma once
-// The quest screen: the ten quests of one level.
+// The quest screen: the ten quests of one level as a honeycomb of cells, each with the icon of
+// its theme; solved quests show a tick, the next one glows, the rest are locked.
+
+#include <array>
 
 #include "shell/Screen.h"
 
+namespace px {
+class Shape;
+}
+
 namespace pondrix {
 
-/// The quest screen: the ten quests of one level. Owned by the shell for the whole run.
+class LevelData;
+class QuestItem;
+
+/// The quest screen. Owned by the shell for the whole run; the shell's documents outlive it.
 class CategoryScreen : public Screen {
 public:
     explicit CategoryScreen(Main& main);
 
-    /// Opens the screen on top of the shell.
-    void open(int levelIndex, int questIndex);
-    /// The back key presses the screen's back button, when it has one.
+    /// Opens the quests of level levelIndex. questIndex is the quest just left in the puzzle,
+    /// or -1 from the level list; it is only remembered.
+    void open(int levelIndex, int questIndex = -1);
+    /// Clears the input gate, stops listening and leaves the display.
+    void close() override;
+    /// Takes the shell's level data document, if not yet taken.
+    void createXML();
+    /// Remembers the level and quest, fills the screen and starts the entrance.
+    void init(int levelIndex, int questIndex);
+    /// Shows each quest's tick from the progress document.
+    void repopulateCategories();
+    /// Presses the back button.
     void backKey() override;
+
+    /// The back button, pressed by the device back key.
+    px::DisplayObject& backBtn() const { return *backBtn_; }
+    /// Quest item i (0 to 9).
+    QuestItem& item(int i) const { return *items_[static_cast<std::size_t>(i)]; }
+    /// The level and quest the screen was last opened with.
+    int levelIndex() const { return level_; }
+    int questIndex() const { return quest_; }
+    /// The number of solved quests of the level shown (the current quest's index).
+    int questsDone() const;
+
+    static constexpr int kQuests = 10;
+    static constexpr double kTopBarHeight = 80;
+    static constexpr double kBottomBarHeight = 54;
+
     const char* className() const override { return "CategoryScreen"; }
+
+protected:
+    void setUpScreen() override;
+
+private:
+    void populateData();
+    void animateItems();
+    void onItemClicked(QuestItem& item);
+    bool questDone(int quest) const;
+
+    const LevelData* words_ = nullptr;
+    int level_ = 0;
+    int quest_ = -1;
+    px::Shape* bg_;
+    px::Shape* topBar_;
+    px::Shape* bottomBar_;
+    px::DisplayObject* backBtn_;
+    px::DisplayObject* title_;
+    std::array<QuestItem*, kQuests> items_{};
 };
 
 }  // namespace pondrix

@@ -1,22 +1,284 @@
 #include "menus/LevelsScreen.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/Bitmap.h"
+#include "engine/Shape.h"
 #include "engine/Stage.h"
+#include "engine/Tweener.h"
+#include "menus/CategoryScreen.h"
+#include "menus/LevelGroup.h"
+#include "menus/LevelItem.h"
+#include "menus/MainButton.h"
+#include "menus/MainScreen.h"
+#include "menus/MenuArt.h"
+#include "menus/MobileScroller.h"
+#include "menus/ScrollContent.h"
+#include "shell/GoogleAnalytics.h"
+#include "shell/LevelData.h"
 #include "shell/Main.h"
 
 namespace pondrix {
 
-LevelsScreen::LevelsScreen(Main& main) : Screen(main) {}
+namespace {
+constexpr double kFirstGroupY = 14;
+constexpr double kGroupGap = 40;
+constexpr double kBackSize = 60;
+constexpr double kFarOut = 100;   // groups this far outside the mask are hidden
+constexpr int kGroupsBefore = 2;  // the entrance animates from two groups before the current
+constexpr int kGroupsAfter = 10;  // to ten after it
+}  // namespace
 
-void LevelsScreen::open() {
-    attachOnTop();
+LevelsScreen::LevelsScreen(Main& main) : Screen(main) {
+    bg_ = &make<px::Shape>();
+    bg_->name = "BG";
+    MenuArt::backdrop(*bg_);
+
+    content_ = &make<ScrollContent>();
+    content_->name = "levelsContainer";
+    // An empty picture that only gives the content its size, so the list can scroll a little
+    // past its last group.
+    contentBG_ = &content_->make<px::Bitmap>(nullptr, LevelGroup::kWidth, 100);
+    contentBG_->name = "BG";
+    MenuArt::untouchable(*contentBG_);
+
+    mask_ = &make<px::Shape>();
+    mask_->name = "levelsMask";
+
+    topBar_ = &make<px::Shape>();
+    topBar_->name = "topBar";
+    MenuArt::bar(*topBar_, 480, kTopBarHeight, true);
+    bottomBar_ = &make<px::Shape>();
+    bottomBar_->name = "bottomBar";
+    MenuArt::bar(*bottomBar_, 480, kBottomBarHeight, false);
+
+    title_ = &MenuArt::textBox(*this, main_.fonts(), "mc_txt_title", 34, px::Color::hex(0xFFFFFF));
+
+    backBtn_ = &make<MainButton>();
+    backBtn_->name = "backBtn";
+    MenuArt::backArrow(*backBtn_, main_.art(), kBackSize);
 }
 
-void LevelsScreen::createXML() {}
+LevelsScreen::~LevelsScreen() {
+    // The scroller lets go of the content's mask while both still exist.
+    scroller_.reset();
+}
 
-void LevelsScreen::init() {}
+px::DisplayObject& LevelsScreen::levelsMask() const {
+    return *mask_;
+}
+
+void LevelsScreen::setUpScreen() {
+    const double w = visibleWidth(), h = visibleHeight();
+    maximizeObject(*bg_);
+    centerObject(*bg_);
+    topBar_->setWidth(w);
+    bottomBar_->setWidth(w);
+    bottomBar_->y = h - bottomBar_->height();
+
+    main_.applySnapText(*title_, "Choose level");
+    centerObject(*title_, "x");
+    title_->y = std::floor((kTopBarHeight - title_->height()) / 2) - 2;
+    backBtn_->x = 14;
+    backBtn_->y = std::floor((kTopBarHeight - kBackSize) / 2) - 2;
+    recordInitialPosition(*title_);
+    recordInitialPosition(*backBtn_);
+
+    mask_->clear();
+    mask_->fillRect({0, 0, w, h - kListTop - bottomBar_->height()}, px::Color::hex(0xFFFFFF));
+    mask_->x = 0;
+    mask_->y = kListTop;
+    // Centred by the width it has now, while it holds only its background.
+    content_->x = std::floor((w - content_->width()) / 2);
+    content_->y = kListTop;
+    scroller_ = std::make_unique<MobileScroller>(main_.runtime().stage(), main_.loop(),
+                                                 main_.tweens(), *content_, *mask_);
+    scroller_->onScrollerMove = [this] { onScrollerMove(); };
+}
+
+void LevelsScreen::createXML() {
+    if (!words_) words_ = &main_.defaultWordsXML;
+}
+
+void LevelsScreen::init() {
+    createXML();
+    createLevels();
+}
+
+int LevelsScreen::levelsDone() const {
+    int done = 0;
+    for (pugi::xml_node level : main_.soData.words().children("level"))
+        if (std::string_view(level.attribute("done").value()) == "1") ++done;
+    return done;
+}
+
+void LevelsScreen::createLevels() {
+    std::vector<px::DisplayObject*> old(content_->children().begin(), content_->children().end());
+    for (px::DisplayObject* child : old)
+        if (child != contentBG_) content_->destroyOwned(*child);
+    levelsArray_.clear();
+    groupsArray_.clear();
+    groupRestY_.clear();
+
+    const std::size_t levels = words_->levelCount();
+    const std::size_t groups = levels / LevelGroup::kItems;
+    const int current = levelsDone();
+    levelsArray_.reserve(groups * LevelGroup::kItems);
+    groupsArray_.reserve(groups);
+    double y = kFirstGroupY;
+    for (std::size_t g = 0; g < groups; ++g) {
+        auto& group = content_->make<LevelGroup>(main_.fonts(), main_.art());
+        group.name = "groupItem" + std::to_string(g);
+        for (int j = 0; j < LevelGroup::kItems; ++j) {
+            LevelItem& item = group.item(j);
+            item.i = static_cast<int>(g) * LevelGroup::kItems + j;
+            item.done =
+                main_.soData.level(static_cast<std::size_t>(item.i)).attribute("done").value();
+            if (item.i == current)
+                item.setLook(LevelLook::Current);
+            else if (item.done == "0")
+                item.setLook(LevelLook::Locked);
+            else if (item.done == "1")
+                item.setLook(LevelLook::Done);
+            main_.applySnapText(
+                item.title(),
+                MenuArt::escapeMarkup(words_->displayName(static_cast<std::size_t>(item.i))));
+            item.centreTitle();
+            levelsArray_.push_back(&item);
+        }
+        group.y = y;
+        groupRestY_.push_back(y);
+        groupsArray_.push_back(&group);
+        y += group.height() + kGroupGap;
+    }
+    // The background must not count itself when it is fitted to the content.
+    contentBG_->setWidth(1);
+    contentBG_->setHeight(1);
+    contentBG_->setWidth(std::floor(content_->width()));
+    contentBG_->setHeight(std::floor(content_->height() + 20));
+}
+
+void LevelsScreen::open() {
+    createXML();
+    main_.applySnapText(*title_, "Choose level");
+    attachOnTop();
+    // A glide left over from the last visit must not carry the list away from its new place.
+    scroller_->stop();
+    repopulateLevels();
+    scroller_->enableScroller();
+    onScrollerMove();
+    listen(*backBtn_, [this] {
+        if (!pressAllowed()) return;
+        close();
+        main_.mainScreen->open();
+    });
+    listenPointer(*content_, [this](const px::PointerEvent& e) {
+        if (e.phase != px::PointerPhase::Tap) return;
+        for (px::DisplayObject* o = e.target; o && o != content_; o = o->parent()) {
+            if (auto* item = dynamic_cast<LevelItem*>(o)) {
+                onCategoryItemClicked(*item);
+                return;
+            }
+        }
+    });
+    if (main_.analytics) main_.analytics->trackScreen("LevelsScreen");
+    main_.basicInfoAtTop();
+}
+
+void LevelsScreen::close() {
+    stopListening();
+    if (scroller_) scroller_->disableScroller();
+    removeFromParent();
+}
+
+void LevelsScreen::refreshItem(LevelItem& item, bool current) {
+    item.setLook(current ? LevelLook::Current : LevelLook::Done);
+    main_.applySnapText(item.title());
+    item.centreTitle();
+}
+
+void LevelsScreen::repopulateLevels() {
+    // Groups left half-way by an entrance that was cut short go back to rest first, so the
+    // content is measured as it will stand.
+    for (std::size_t g = 0; g < groupsArray_.size(); ++g) {
+        tweens().killTweensOf(*groupsArray_[g]);
+        groupsArray_[g]->y = groupRestY_[g];
+        groupsArray_[g]->alpha = 1;
+    }
+    const int n = static_cast<int>(levelsArray_.size());
+    if (n > 0) {
+        int last = levelsDone() - 1, next = last + 1;
+        if (last < 0) last = next = 0;
+        if (last >= n) last = next = n - 1;
+        refreshItem(*levelsArray_[static_cast<std::size_t>(last)], false);
+        if (next < n) refreshItem(*levelsArray_[static_cast<std::size_t>(next)], true);
+        navigateToLevel();
+    }
+    animateItems();
+}
+
+void LevelsScreen::navigateToLevel() {
+    const int n = static_cast<int>(levelsArray_.size());
+    const int groups = static_cast<int>(groupsArray_.size());
+    const int c = std::min(levelsDone(), n - 1);
+    lastGroup_ = std::min(c / LevelGroup::kItems, groups - 1);
+    double target = kTopBarHeight + 20 + 160 - groupRestY_[static_cast<std::size_t>(lastGroup_)];
+    const double maskBottom = mask_->y + mask_->height();
+    const double contentHeight = content_->height();
+    // Never so far up that empty space shows below the end, never further down than the top.
+    if (target + contentHeight < maskBottom) target = maskBottom - contentHeight;
+    if (target > kListTop) target = kListTop;
+    content_->y = target;
+}
+
+void LevelsScreen::animateItems() {
+    main_.animating = true;
+    const int groups = static_cast<int>(groupsArray_.size());
+    const int first = std::max(0, lastGroup_ - kGroupsBefore);
+    const int last = std::min(groups - 1, lastGroup_ + kGroupsAfter);
+    for (int g = first, k = 0; g <= last; ++g, ++k) {
+        LevelGroup& group = *groupsArray_[static_cast<std::size_t>(g)];
+        const double rest = groupRestY_[static_cast<std::size_t>(g)];
+        group.y = rest - 100;
+        group.alpha = 0;
+        tweens().to(group, 0.5, {.y = rest, .alpha = 1},
+                    {.delay = 0.2 * k, .ease = px::Ease::EaseOutBack});
+    }
+    const Place back = initial(*backBtn_);
+    tweens().killTweensOf(*backBtn_);
+    backBtn_->x = back.x - 80;
+    tweens().to(*backBtn_, 0.5, {.x = back.x},
+                {.delay = 0.7, .ease = px::Ease::EaseOutBack, .onComplete = [this] {
+                     main_.animating = false;
+                 }});
+    const Place title = initial(*title_);
+    tweens().killTweensOf(*title_);
+    title_->y = -100;
+    tweens().to(*title_, 0.5, {.y = title.y}, {.delay = 0.7, .ease = px::Ease::EaseOutBack});
+}
+
+void LevelsScreen::onScrollerMove() {
+    const double top = mask_->y, bottom = mask_->y + mask_->height();
+    for (LevelGroup* group : groupsArray_) {
+        const double p = content_->y + group->y;
+        group->visible = !(p < top - kFarOut || p > bottom + kFarOut);
+    }
+}
+
+void LevelsScreen::onCategoryItemClicked(LevelItem& item) {
+    if (main_.animating) return;
+    if (!item.canOpen() && !main_.testMode) return;
+    // A press that ends a drag or stops a glide opens nothing.
+    if (content_->isMoving) return;
+    main_.playButtonSound();
+    close();
+    main_.categoryScreen->open(item.i);
+}
 
 void LevelsScreen::backKey() {
-    if (px::DisplayObject* back = getChildByName("backBtn"); back && stage()) stage()->tap(*back);
+    if (stage()) stage()->tap(*backBtn_);
 }
 
 }  // namespace pondrix

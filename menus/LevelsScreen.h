@@ -1,24 +1,99 @@
 #pragma once
-// The level list.
+// The level list: every level as a honeycomb cell, five to a group, in a list dragged with one
+// finger. Done levels show a tick, the next level glows, the rest are locked.
+
+#include <memory>
+#include <vector>
 
 #include "shell/Screen.h"
 
+namespace px {
+class Bitmap;
+class Shape;
+}  // namespace px
+
 namespace pondrix {
 
-/// The level list. Owned by the shell for the whole run.
+class LevelData;
+class LevelGroup;
+class LevelItem;
+class MobileScroller;
+class ScrollContent;
+
+/// The level list. Owned by the shell for the whole run; the shell's documents outlive it.
 class LevelsScreen : public Screen {
 public:
     explicit LevelsScreen(Main& main);
+    ~LevelsScreen() override;
 
-    /// Opens the screen on top of the shell.
-    void open();
-    /// Takes the level data document and builds one item for every level (once, at start-up).
+    /// Takes the shell's level data document, if not yet taken.
     void createXML();
-    /// Lays the items out in their groups and gives each its look.
+    /// Builds one item for every level of the full groups of five and gives each its look
+    /// from the progress (once, at start-up).
     void init();
-    /// The back key presses the screen's back button, when it has one.
+    /// Shows the list scrolled to the current level and runs its entrance.
+    void open();
+    /// Stops listening, disables the scroller and leaves the display; the input gate stays.
+    void close() override;
+    /// Refreshes the last done and the current level, scrolls to the current one and starts
+    /// the entrance.
+    void repopulateLevels();
+    /// Hides the groups far outside the visible area and shows the others.
+    void onScrollerMove();
+    /// Presses the back button.
     void backKey() override;
+
+    /// The drag scroller, made on first attachment (null before).
+    MobileScroller* scroller() const { return scroller_.get(); }
+    /// The back button, pressed by the device back key.
+    px::DisplayObject& backBtn() const { return *backBtn_; }
+    /// Every level item, in level order.
+    const std::vector<LevelItem*>& levelsArray() const { return levelsArray_; }
+    /// The group clips, in order.
+    const std::vector<LevelGroup*>& groupsArray() const { return groupsArray_; }
+    /// The group the list was last scrolled to and animated around.
+    int lastGroup() const { return lastGroup_; }
+    /// The scrolled content and its clipping area.
+    ScrollContent& levelsContainer() const { return *content_; }
+    px::DisplayObject& levelsMask() const;
+    /// Where group g rests inside the content.
+    double groupY(std::size_t g) const { return groupRestY_.at(g); }
+    /// The number of levels whose progress `done` is "1" (the current level's index).
+    int levelsDone() const;
+
+    /// Height of the top bar; the current level's group comes 180 units below it.
+    static constexpr double kTopBarHeight = 80;
+    static constexpr double kBottomBarHeight = 54;
+    /// The list's top: the mask's y, and the highest place of the content.
+    static constexpr double kListTop = 58;
+
     const char* className() const override { return "LevelsScreen"; }
+
+protected:
+    void setUpScreen() override;
+
+private:
+    void createLevels();
+    void showLook(LevelItem& item, int levelIndex);
+    void refreshItem(LevelItem& item, bool current);
+    void navigateToLevel();
+    void animateItems();
+    void onCategoryItemClicked(LevelItem& item);
+
+    const LevelData* words_ = nullptr;
+    px::Shape* bg_;
+    px::Shape* topBar_;
+    px::Shape* bottomBar_;
+    px::DisplayObject* backBtn_;
+    px::DisplayObject* title_;
+    ScrollContent* content_;
+    px::Bitmap* contentBG_;
+    px::Shape* mask_;
+    std::unique_ptr<MobileScroller> scroller_;
+    std::vector<LevelItem*> levelsArray_;
+    std::vector<LevelGroup*> groupsArray_;
+    std::vector<double> groupRestY_;
+    int lastGroup_ = 0;
 };
 
 }  // namespace pondrix

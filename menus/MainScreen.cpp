@@ -1,16 +1,114 @@
 #include "menus/MainScreen.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
 
+#include "competition/CompetitionScreen.h"
 #include "engine/ArtLibrary.h"
 #include "engine/Shape.h"
 #include "engine/TextField.h"
+#include "engine/Tweener.h"
 #include "engine/VectorImage.h"
+#include "menus/BrainButton.h"
+#include "menus/LevelsScreen.h"
+#include "menus/MainButton.h"
+#include "menus/MenuArt.h"
+#include "shell/GoogleAnalytics.h"
 #include "shell/Main.h"
+#include "shell/Notification.h"
 
 namespace pondrix {
 
-MainScreen::MainScreen(Main& main) : Screen(main) { buildIntro(); }
+namespace {
+constexpr double kWideW = 300, kWideH = 84;  // play and competition
+constexpr double kRound = 84;                // hints, settings, invite friends
+constexpr double kSupportW = 150, kSupportH = 44;
+constexpr double kSettingsAboveBar = 50;
+constexpr double kSideOffset = 153;
+constexpr double kBrainAboveSettings = 296;
+constexpr double kRowStep = 100;
+
+// A wide button: a rounded face with an icon on the left and a caption.
+MainButton& wideButton(px::DisplayObject& parent, Main& main, const char* name,
+                       const FacePalette& colours, const char* icon, const char* caption,
+                       double captionSize) {
+    auto& button = parent.make<MainButton>();
+    button.name = name;
+    auto& face = button.make<px::Shape>();
+    face.name = "face";
+    MenuArt::pill(face, kWideW, kWideH, colours);
+    auto& art = MenuArt::picture(button, main.art(), icon, 58, 58);
+    art.x = 18;
+    art.y = (kWideH - 58) / 2;
+    auto& label =
+        MenuArt::textBox(button, main.fonts(), "mc_label", captionSize, px::Color::hex(0xFFFFFF));
+    MenuArt::field(label).setText(caption);
+    return button;
+}
+
+// A round button drawn about its centre.
+MainButton& roundButton(px::DisplayObject& parent, Main& main, const char* name, const char* icon) {
+    auto& button = parent.make<MainButton>();
+    button.name = name;
+    auto& face = button.make<px::Shape>();
+    face.name = "face";
+    MenuArt::disc(face, kRound, MenuArt::kSky);
+    auto& art = MenuArt::picture(button, main.art(), icon, kRound * 0.64, kRound * 0.64);
+    art.x = art.y = -kRound * 0.32;
+    return button;
+}
+
+MainButton& supportButton(px::DisplayObject& parent, Main& main, const char* name,
+                          const char* caption) {
+    auto& button = parent.make<MainButton>();
+    button.name = name;
+    auto& face = button.make<px::Shape>();
+    MenuArt::pill(face, kSupportW, kSupportH, MenuArt::kSlate);
+    auto& label = MenuArt::textBox(button, main.fonts(), "mc_label", 18, px::Color::hex(0xFFFFFF));
+    MenuArt::field(label).setText(caption);
+    return button;
+}
+}  // namespace
+
+MainScreen::MainScreen(Main& main) : Screen(main) {
+    buildMenu();
+    buildIntro();
+}
+
+void MainScreen::buildMenu() {
+    bg_ = &make<px::Shape>();
+    bg_->name = "BG";
+    MenuArt::backdrop(*bg_);
+    topBar_ = &make<px::Shape>();
+    topBar_->name = "topBar";
+    topBar_->fillRect({0, 0, 480, 120}, px::Color::hex(0x0B1633, 90), px::Color::hex(0x0B1633, 0));
+    bottomBar_ = &make<px::Shape>();
+    bottomBar_->name = "bottomBar";
+    MenuArt::bar(*bottomBar_, 480, kBottomBarHeight, false);
+
+    topTitle_ = &make<px::DisplayObject>();
+    topTitle_->name = "mc_toptitle";
+    auto& emblem = MenuArt::picture(*topTitle_, main_.art(), "logo", 96, 96);
+    auto& name =
+        MenuArt::textBox(*topTitle_, main_.fonts(), "mc_title", 50, px::Color::hex(0xFFD54A));
+    MenuArt::field(name).setText("Pondrix");
+    emblem.x = 0;
+    MenuArt::untouchable(*topTitle_);
+
+    play_ = &wideButton(*this, main_, "btn_play", MenuArt::kLeaf, "play", "PLAY", 40);
+    competition_ = &wideButton(*this, main_, "btn_play_competition", MenuArt::kAmber, "trophy",
+                               "COMPETITION", 28);
+    brain_ = &make<BrainButton>(main_.fonts(), main_.art());
+    brain_->name = "btn_iq";
+    invite_ = &roundButton(*this, main_, "btn_invite_friends", "share");
+    settings_ = &roundButton(*this, main_, "btn_settings", "settings");
+    hints_ = &roundButton(*this, main_, "btn_hints", "hint");
+    sendData_ = &supportButton(*this, main_, "btn_send_data", "SEND DATA");
+    loadData_ = &supportButton(*this, main_, "btn_load_data", "LOAD DATA");
+}
 
 void MainScreen::buildIntro() {
     intro_ = &make<px::DisplayObject>();
@@ -42,6 +140,76 @@ void MainScreen::buildIntro() {
 }
 
 void MainScreen::setUpScreen() {
+    // Texts first: the layout needs their sizes.
+    for (MainButton* b : {play_, competition_, sendData_, loadData_}) {
+        px::DisplayObject& label = *b->getChildByName("mc_label");
+        main_.applySnapText(label);
+        const double w = b == play_ || b == competition_ ? kWideW : kSupportW;
+        const double h = b == play_ || b == competition_ ? kWideH : kSupportH;
+        const double left = b == play_ || b == competition_ ? 84 : 0;
+        label.x = std::floor(left + (w - left - label.width()) / 2);
+        label.y = std::floor((h - label.height()) / 2) - 1;
+    }
+    px::DisplayObject& titleName = *topTitle_->getChildByName("mc_title");
+    main_.applySnapText(titleName);
+    titleName.x = 104;
+    titleName.y = std::floor((96 - titleName.height()) / 2);
+    main_.applySnapText(*brain_->getChildByName("mc_iq_label"));
+    main_.applySnapText(brain_->intelligence());
+    brain_->centreIntelligence();
+    if (!created) {
+        brain_->stopAnimations();
+        created = true;
+    }
+    layOut();
+    layOutIntro();
+    sendData_->visible = false;
+    loadData_->visible = false;
+}
+
+void MainScreen::layOut() {
+    const double w = visibleWidth(), h = visibleHeight();
+    maximizeObject(*bg_);
+    centerObject(*bg_);
+    topBar_->setWidth(w);
+    bottomBar_->setWidth(w);
+    bottomBar_->y = h - bottomBar_->height();
+    // Settings stands with its centre half-way across, 50 units above the bottom bar; invite
+    // friends and hints stand on its line, 153 units to either side; then the brain, the
+    // competition and the play button, one above the other.
+    settings_->x = std::floor(w / 2);
+    settings_->y = bottomBar_->y - kSettingsAboveBar;
+    invite_->x = settings_->x - kSideOffset;
+    hints_->x = settings_->x + kSideOffset;
+    invite_->y = hints_->y = settings_->y;
+    centerObject(*brain_, "x");
+    brain_->y = settings_->y - kBrainAboveSettings;
+    centerObject(*competition_, "x");
+    competition_->y = brain_->y - kRowStep;
+    centerObject(*play_, "x");
+    play_->y = competition_->y - kRowStep;
+    // The title sits in the middle of the room above the play button, smaller when the
+    // screen is short.
+    const double room = play_->y;
+    const double natural = topTitle_->height();
+    const double scale = std::min(1.0, (room - 16) / natural);
+    topTitle_->scaleX = topTitle_->scaleY = std::max(0.5, scale);
+    centerObject(*topTitle_, "x");
+    topTitle_->y = std::max(6.0, std::floor((room - topTitle_->height()) / 2));
+    sendData_->x = 12;
+    loadData_->x = w - 12 - kSupportW;
+    sendData_->y = loadData_->y = 12;
+    maximizeObject(main_.gameBG());
+    centerObject(main_.gameBG());
+    for (px::DisplayObject* o :
+         {static_cast<px::DisplayObject*>(play_), static_cast<px::DisplayObject*>(competition_),
+          static_cast<px::DisplayObject*>(hints_), static_cast<px::DisplayObject*>(settings_),
+          static_cast<px::DisplayObject*>(invite_), topTitle_,
+          static_cast<px::DisplayObject*>(brain_)})
+        recordInitialPosition(*o);
+}
+
+void MainScreen::layOutIntro() {
     main_.applySnapText(*intro_->getChildByName("mc_preloader"));
     px::DisplayObject& title = *intro_->findPath("logo/mc_title");
     main_.applySnapText(title);
@@ -57,13 +225,129 @@ void MainScreen::setUpScreen() {
     loading.y = logo.y + logo.height() + 20;
 }
 
+double MainScreen::iq() const {
+    const std::string text = main_.soData.field("iq");
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || !std::isfinite(v)) return 0;
+    return v;
+}
+
+std::string MainScreen::iqText() const {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.2f", iq());
+    return buffer;
+}
+
 void MainScreen::open() {
     attachOnTop();
-    intro_->visible = false;
+    main_.animating = true;
+    if (!created) {
+        brain_->stopAnimations();
+        created = true;
+    }
+    main_.applySnapText(brain_->intelligence(), iqText());
+    brain_->centreIntelligence();
+    animateItems();
     main_.gameBG().visible = true;
-    maximizeObject(main_.gameBG());
-    centerObject(main_.gameBG());
+    intro_->visible = false;
+    listenToButtons();
+    if (main_.analytics) main_.analytics->trackScreen("MainScreen");
     main_.basicInfoAtTop();
 }
+
+void MainScreen::showHideCompetitionButton() {
+    bool shown = iq() >= 1 && main_.serverXML;
+    if (shown) {
+        pugi::xml_node settings = main_.serverXML->document_element().child("competition");
+        const std::string enable = settings.child("enableCompetition").text().get();
+        const std::string banned = settings.child("banned").text().get();
+        const std::string id = main_.soData.playerId();
+        if (enable == "false")
+            shown = false;
+        else if (!id.empty() && banned.find(id) != std::string::npos)
+            shown = false;
+    }
+    competition_->visible = shown;
+}
+
+void MainScreen::animateItems() {
+    std::uniform_int_distribution<int> pick(1, BrainButton::kAnimations);
+    brain_->playAnimation(pick(main_.runtime().random()));
+    showHideCompetitionButton();
+
+    // Play, competition and the brain drop in from above, one after the other.
+    const std::pair<px::DisplayObject*, double> drops[] = {
+        {play_, 0.3}, {competition_, 0.4}, {brain_, 0.5}};
+    for (auto [obj, delay] : drops) {
+        const Place rest = initial(*obj);
+        tweens().killTweensOf(*obj);
+        obj->x = rest.x;
+        obj->y = rest.y - 100;
+        obj->alpha = 0;
+        obj->scaleX = obj->scaleY = 1;
+        tweens().to(*obj, 0.5, {.y = rest.y, .alpha = rest.alpha},
+                    {.delay = delay, .ease = px::Ease::EaseOutBack});
+    }
+    // The round buttons grow from their centres; the menu takes presses once settings is in.
+    const std::pair<px::DisplayObject*, double> pops[] = {
+        {invite_, 0.9}, {hints_, 1.1}, {settings_, 1.2}};
+    for (auto [obj, delay] : pops) {
+        const Place rest = initial(*obj);
+        tweens().killTweensOf(*obj);
+        obj->x = rest.x;
+        obj->y = rest.y;
+        obj->scaleX = obj->scaleY = 0.01;
+        obj->alpha = 0;
+        px::TweenOptions options{.delay = delay, .ease = px::Ease::EaseOutBack};
+        if (obj == settings_) options.onComplete = [this] { main_.animating = false; };
+        tweens().to(*obj, 0.5, {.alpha = rest.alpha, .scaleX = 1, .scaleY = 1}, options);
+    }
+}
+
+void MainScreen::listenToButtons() {
+    listen(*play_, [this] {
+        if (!pressAllowed()) return;
+        close();
+        main_.levelsScreen->open();
+    });
+    listen(*competition_, [this] {
+        if (pressAllowed()) onCompetition();
+    });
+    // The hints and settings screens are not wired to the menu yet: their presses only sound.
+    listen(*hints_, [this] { pressAllowed(); });
+    listen(*settings_, [this] { pressAllowed(); });
+    listen(*brain_, [this] {
+        if (!pressAllowed()) return;
+        showLeaderboards();
+        if (main_.analytics) main_.analytics->trackScreen("GGSScreen");
+    });
+    listen(*invite_, [this] {
+        if (pressAllowed()) inviteFriends();
+    });
+    // The support buttons act at any time they are shown, without the gate and silently.
+    listen(*sendData_, [this] { sendData(); });
+    listen(*loadData_, [this] { loadData(); });
+}
+
+void MainScreen::onCompetition() {
+    const std::string id = main_.soData.playerId();
+    if (!main_.testMode && iq() < 20) {
+        if (main_.mc_notification) main_.mc_notification->animateIn(kIqGateMessage);
+        if (main_.analytics) main_.analytics->trackEvent("Competition", "Open Restriction", id);
+        return;
+    }
+    close();
+    main_.competitionScreen->open();
+    if (main_.analytics) main_.analytics->trackEvent("Competition", "Opened", id);
+}
+
+// Hooks for the outside services that have no call for these yet: the game services'
+// leaderboards, the sharing service's friend invitation, and the support transfer of the
+// progress document to and from the game's server.
+void MainScreen::showLeaderboards() {}
+void MainScreen::inviteFriends() {}
+void MainScreen::sendData() {}
+void MainScreen::loadData() {}
 
 }  // namespace pondrix

@@ -1,20 +1,54 @@
 #pragma once
-// The main menu: play, competition, hints, settings, the IQ brain. Until it first opens it
-// shows the intro panel (logo and loading text) over everything.
+// The main menu: play, competition, the IQ brain (the leaderboards), hints, settings and
+// inviting friends. Until it first opens it shows the intro panel (logo and loading text) over
+// everything.
+
+#include <string>
 
 #include "shell/Screen.h"
 
+namespace px {
+class Shape;
+}
+
 namespace pondrix {
 
-/// The main menu. Owned by the shell for the whole run.
+class BrainButton;
+class MainButton;
+
+/// The main menu. Owned by the shell for the whole run; the shell's documents outlive it.
 class MainScreen : public Screen {
 public:
     explicit MainScreen(Main& main);
 
     /// Opens the menu on top of the shell; the intro panel goes away the first time.
     void open();
+    /// Shows the competition button only from an IQ of 1, once remote settings have loaded,
+    /// while they enable the competition and do not ban the player. Called on every opening
+    /// and by the shell when the remote settings arrive.
+    void showHideCompetitionButton();
+
     /// The intro panel `mc_intro`.
     px::DisplayObject& intro() { return *intro_; }
+    MainButton& btn_play() const { return *play_; }
+    MainButton& btn_play_competition() const { return *competition_; }
+    BrainButton& btn_iq() const { return *brain_; }
+    MainButton& btn_hints() const { return *hints_; }
+    MainButton& btn_settings() const { return *settings_; }
+    MainButton& btn_invite_friends() const { return *invite_; }
+    /// The support buttons: hidden until the shell shows them for a player on the remote
+    /// settings' support list.
+    MainButton& btn_send_data() const { return *sendData_; }
+    MainButton& btn_load_data() const { return *loadData_; }
+    /// The IQ as the brain shows it: the progress `iq` read as a number, two decimals.
+    std::string iqText() const;
+    /// The progress `iq` read as a number (0 when it is not one).
+    double iq() const;
+
+    static constexpr double kBottomBarHeight = 96;
+    /// The message of the competition's IQ gate.
+    static constexpr const char* kIqGateMessage = "Reach an IQ of 20 to play Competition!";
+
     const char* className() const override { return "MainScreen"; }
 
 protected:
@@ -22,7 +56,31 @@ protected:
 
 private:
     void buildIntro();
+    void buildMenu();
+    void layOut();
+    void layOutIntro();
+    void animateItems();
+    void listenToButtons();
+    void onCompetition();
+    void showLeaderboards();
+    void inviteFriends();
+    void sendData();
+    void loadData();
+
     px::DisplayObject* intro_ = nullptr;
+    px::Shape* bg_ = nullptr;
+    px::Shape* topBar_ = nullptr;
+    px::Shape* bottomBar_ = nullptr;
+    px::DisplayObject* topTitle_ = nullptr;
+    MainButton* play_ = nullptr;
+    MainButton* competition_ = nullptr;
+    BrainButton* brain_ = nullptr;
+    MainButton* hints_ = nullptr;
+    MainButton* settings_ = nullptr;
+    MainButton* invite_ = nullptr;
+    MainButton* sendData_ = nullptr;
+    MainButton* loadData_ = nullptr;
+    bool created = false;  ///< whether the brain animations have been set up
 };
 
 }  // namespace pondrix

@@ -1,0 +1,35 @@
+#include "menus/HexGlow.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/Shape.h"
+
+namespace pondrix {
+
+HexGlow::HexGlow(double r, double spread) : px::MovieClip(kFrames, 24) {
+    halo_ = &make<px::Shape>();
+    // Rings of rising opacity towards the cell give the halo a soft outer edge.
+    const std::uint8_t alphas[] = {60, 90, 130, 190};
+    for (int i = 0; i < 4; ++i)
+        halo_->fillPolygon(px::Shape::hexagonPoints({0, 0}, r + spread * (4 - i) / 4),
+                           px::Color::hex(0xFFE45C, alphas[i]));
+    mouseEnabled = false;
+    mouseChildren = false;
+    onFrame = [this](int f) { look(f); };
+    look(1);
+    play();
+}
+
+void HexGlow::enterFrame(double dtMs) {
+    if (visible) px::MovieClip::enterFrame(dtMs);
+}
+
+void HexGlow::look(int frame) {
+    const double phase = 2 * std::numbers::pi * (frame - 1) / kFrames;
+    const double breath = 0.5 + 0.5 * std::sin(phase);
+    halo_->alpha = 0.6 + 0.4 * breath;
+    halo_->scaleX = halo_->scaleY = 0.96 + 0.04 * breath;
+}
+
+}  // namespace pondrix

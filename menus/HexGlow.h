@@ -1,0 +1,29 @@
+#pragma once
+// The glow around the current level or quest: a soft golden halo about a honeycomb cell that
+// breathes slowly while it is shown.
+
+#include "engine/MovieClip.h"
+
+namespace px {
+class Shape;
+}
+
+namespace pondrix {
+
+/// A halo about (0, 0) behind a cell of outer radius r, reaching spread units beyond it at
+/// most (its breathing only shrinks it). It plays only while visible.
+class HexGlow : public px::MovieClip {
+public:
+    HexGlow(double r, double spread);
+    void enterFrame(double dtMs) override;
+    const char* className() const override { return "HexGlow"; }
+
+    /// Frames in one breath.
+    static constexpr int kFrames = 48;
+
+private:
+    void look(int frame);
+    px::Shape* halo_;
+};
+
+}  // namespace pondrix

@@ -1,0 +1,36 @@
+#pragma once
+// A group of five levels of the level list: five honeycomb cells in a zigzag row.
+
+#include <array>
+
+#include "engine/DisplayObject.h"
+
+namespace px {
+class ArtLibrary;
+class FontLibrary;
+}  // namespace px
+
+namespace pondrix {
+
+class LevelItem;
+
+/// The group clip: items `item_0` to `item_4` inside a fixed frame of kWidth x kHeight from
+/// (0, 0), so every group has the same size whatever its items show (a glow stays inside it).
+class LevelGroup : public px::DisplayObject {
+public:
+    LevelGroup(px::FontLibrary& fonts, px::ArtLibrary& art);
+
+    /// Item j (0 to 4).
+    LevelItem& item(int j) const { return *items_[static_cast<std::size_t>(j)]; }
+
+    static constexpr int kItems = 5;
+    static constexpr double kWidth = 480;
+    static constexpr double kHeight = 129;
+    px::Rect contentBounds() const override { return {0, 0, kWidth, kHeight}; }
+    const char* className() const override { return "LevelGroup"; }
+
+private:
+    std::array<LevelItem*, kItems> items_{};
+};
+
+}  // namespace pondrix

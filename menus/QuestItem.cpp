@@ -1,0 +1,64 @@
+#include "menus/QuestItem.h"
+
+#include "engine/Shape.h"
+#include "engine/VectorImage.h"
+#include "menus/HexGlow.h"
+#include "menus/MenuArt.h"
+#include "menus/ThemeIcon.h"
+
+namespace pondrix {
+
+namespace {
+constexpr double kIcon = 74;
+constexpr double kLock = 46;
+constexpr double kTick = 38;
+}  // namespace
+
+QuestItem::QuestItem(px::ArtLibrary& art) {
+    glow_ = &make<HexGlow>(kRadius, 18);
+    glow_->name = "mc_hexa_glow";
+    glow_->visible = false;
+
+    auto& cell = make<px::Shape>();
+    cell.name = "BG";
+    MenuArt::hexCell(cell, kRadius, MenuArt::kHoney);
+
+    icon_ = &make<ThemeIcon>(art, kIcon);
+    icon_->name = "gr";
+    icon_->x = -kIcon / 2;
+    icon_->y = -kIcon / 2 - 3;
+
+    auto& dark = make<px::Shape>();
+    dark.name = "mc_hexa_dark";
+    dark.fillPolygon(px::Shape::hexagonPoints({0, -1}, kRadius - 4), px::Color::hex(0x101B38, 150));
+    MenuArt::untouchable(dark);
+    dark_ = &dark;
+
+    lock_ = &make<px::DisplayObject>();
+    lock_->name = "mc_lock";
+    auto& lockArt = MenuArt::picture(*lock_, art, "lock", kLock, kLock);
+    lockArt.x = -kLock / 2;
+    lockArt.y = -kLock / 2;
+    MenuArt::untouchable(*lock_);
+
+    check_ = &make<px::DisplayObject>();
+    check_->name = "mc_check";
+    auto& tickArt = MenuArt::picture(*check_, art, "tick", kTick, kTick);
+    tickArt.x = 18;
+    tickArt.y = 16;
+    MenuArt::untouchable(*check_);
+    setLook(QuestLook::Locked);
+}
+
+void QuestItem::setLook(QuestLook look) {
+    check_->visible = look == QuestLook::Done;
+    lock_->visible = look == QuestLook::Locked;
+    dark_->visible = look == QuestLook::Locked;
+    glow_->visible = look == QuestLook::Current;
+}
+
+bool QuestItem::canOpen() const {
+    return !lock_->visible;
+}
+
+}  // namespace pondrix
