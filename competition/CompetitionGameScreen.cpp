@@ -1,18 +1,14 @@
 #include "competition/CompetitionGameScreen.h"
 
-#include "engine/Stage.h"
+#include "competition/CompetitionScreen.h"
 #include "shell/Main.h"
 
 namespace pondrix {
 
-CompetitionGameScreen::CompetitionGameScreen(Main& main) : Screen(main) {}
+CompetitionGameScreen::CompetitionGameScreen(Main& main) : CompetitionFrame(main) {}
 
 void CompetitionGameScreen::open() {
-    attachOnTop();
-}
-
-void CompetitionGameScreen::backKey() {
-    if (px::DisplayObject* back = getChildByName("backBtn"); back && stage()) stage()->tap(*back);
+    openFrame([this] { main_.competitionScreen->open(); });
 }
 
 }  // namespace pondrix

@@ -1,18 +1,14 @@
 #include "competition/CompetitionScreen.h"
 
-#include "engine/Stage.h"
+#include "menus/MainScreen.h"
 #include "shell/Main.h"
 
 namespace pondrix {
 
-CompetitionScreen::CompetitionScreen(Main& main) : Screen(main) {}
+CompetitionScreen::CompetitionScreen(Main& main) : CompetitionFrame(main) {}
 
 void CompetitionScreen::open() {
-    attachOnTop();
-}
-
-void CompetitionScreen::backKey() {
-    if (px::DisplayObject* back = getChildByName("backBtn"); back && stage()) stage()->tap(*back);
+    openFrame([this] { main_.mainScreen->open(); });
 }
 
 }  // namespace pondrix

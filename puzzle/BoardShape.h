@@ -18,14 +18,16 @@ struct TilePosition {
     int row = 0;
     int column = 0;
 
+    /// Same row and column.
     bool operator==(const TilePosition&) const = default;
 };
 
 /// Up to six cells next to a position, in the fixed candidate order of the neighbour rule.
 struct NeighbourList {
-    std::array<TilePosition, 6> cells{};
+    std::array<TilePosition, 6> cells{};  // the first `count` entries are used
     int count = 0;
 
+    /// Range access over the used entries, for range-for loops and algorithms.
     const TilePosition* begin() const { return cells.data(); }
     const TilePosition* end() const { return cells.data() + count; }
     std::size_t size() const { return static_cast<std::size_t>(count); }

@@ -73,6 +73,10 @@ void ContentValidator::checkPuzzle(const BoardShape& shape, std::string_view sol
         return;
     }
     const auto& words = parsed_.words;
+    const int themeIndex = ThemeNames::indexOf(where.theme);
+    // Words are checked when lists were given and the theme has one; a known theme without a
+    // list is reported once below, an unknown theme by the caller.
+    const bool checkWords = lists_ != nullptr && lists_->hasThemeAt(themeIndex);
     // Which word first named each position, -1 while none has.
     std::array<int, BoardShape::kMaxPositions> owner;
     owner.fill(-1);
@@ -115,14 +119,12 @@ void ContentValidator::checkPuzzle(const BoardShape& shape, std::string_view sol
                 break;
             }
         }
-        if (lists_ != nullptr && lists_->hasTheme(where.theme) &&
-            !lists_->contains(where.theme, sw.word)) {
+        if (checkWords && !lists_->containsAt(themeIndex, sw.word)) {
             add(out, ContentFault::WordNotInList, where,
                 wordLabel(w) + " is not in the word list of theme " + inQuotes(where.theme));
         }
     }
-    if (lists_ != nullptr && !lists_->hasTheme(where.theme) &&
-        ThemeNames::indexOf(where.theme) >= 0) {
+    if (lists_ != nullptr && themeIndex >= 0 && !checkWords) {
         add(out, ContentFault::WordNotInList, where,
             "theme " + inQuotes(where.theme) + " has no word list to check the words against");
     }

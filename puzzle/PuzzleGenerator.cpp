@@ -158,9 +158,20 @@ std::optional<GeneratedPuzzle> PuzzleGenerator::generate(const BoardShape& shape
     std::vector<std::vector<int>> buckets(static_cast<std::size_t>(longest + 1));
     std::vector<int> available(static_cast<std::size_t>(longest + 1), 0);
     for (std::size_t c = 0; c < candidates.size(); ++c) {
-        const int length = static_cast<int>(candidates[c].text.size());
+        const std::string_view text = candidates[c].text;
+        const int length = static_cast<int>(text.size());
         if (length < options_.minLength || length > longest) continue;
-        buckets[static_cast<std::size_t>(length)].push_back(static_cast<int>(c));
+        // Only words a solution string can hold, and each text once, so that a careless
+        // caller cannot make a quest with a word twice.
+        if (!std::all_of(text.begin(), text.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; }))
+            continue;
+        auto& bucket = buckets[static_cast<std::size_t>(length)];
+        if (std::any_of(bucket.begin(), bucket.end(), [&](int other) {
+                return candidates[static_cast<std::size_t>(other)].text == text;
+            })) {
+            continue;
+        }
+        bucket.push_back(static_cast<int>(c));
         ++available[static_cast<std::size_t>(length)];
     }
 

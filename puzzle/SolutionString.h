@@ -21,6 +21,7 @@ struct SolutionWord {
     std::string word;
     std::vector<TilePosition> tiles;
 
+    /// Same word on the same positions.
     bool operator==(const SolutionWord&) const = default;
 };
 

@@ -129,8 +129,12 @@ void WordLists::sortAndMerge(int themeIndex) {
 }
 
 bool WordLists::hasTheme(std::string_view theme) const {
-    const int index = ThemeNames::indexOf(theme);
-    return index >= 0 && present_[static_cast<std::size_t>(index)];
+    return hasThemeAt(ThemeNames::indexOf(theme));
+}
+
+bool WordLists::hasThemeAt(int themeIndex) const {
+    return themeIndex >= 0 && themeIndex < ThemeNames::kCount &&
+           present_[static_cast<std::size_t>(themeIndex)];
 }
 
 std::span<const std::string> WordLists::wordsOf(std::string_view theme) const {
@@ -143,7 +147,11 @@ std::span<const std::string> WordLists::wordsAt(int themeIndex) const {
 }
 
 bool WordLists::contains(std::string_view theme, std::string_view word) const {
-    const auto words = wordsOf(theme);
+    return containsAt(ThemeNames::indexOf(theme), word);
+}
+
+bool WordLists::containsAt(int themeIndex, std::string_view word) const {
+    const auto words = wordsAt(themeIndex);
     // Lists are sorted; compare as views so that looking up costs no copy of the word.
     auto it = std::lower_bound(words.begin(), words.end(), word,
                                [](const std::string& a, std::string_view b) { return a < b; });

@@ -34,12 +34,16 @@ class WordLists {
 
     /// True when a list was given for the theme.
     bool hasTheme(std::string_view theme) const;
+    /// The same by the theme's position in the theme names list (-1 for none).
+    bool hasThemeAt(int themeIndex) const;
     /// The theme's words, sorted and without repeats; empty for a theme without a list.
     std::span<const std::string> wordsOf(std::string_view theme) const;
     /// The same by the theme's position in the theme names list.
     std::span<const std::string> wordsAt(int themeIndex) const;
     /// True when the theme's list holds the word (exact comparison).
     bool contains(std::string_view theme, std::string_view word) const;
+    /// The same by the theme's position in the theme names list.
+    bool containsAt(int themeIndex, std::string_view word) const;
     /// Number of themes that have a list.
     int themeCount() const;
 

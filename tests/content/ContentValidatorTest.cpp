@@ -49,7 +49,12 @@ struct FaultCase {
 std::string location(pugi::xml_document& doc, int level, int quest) {
     if (level < 0 && quest < 0) return "document: ";
     if (level < 0) return "game " + std::to_string(quest) + " (\"";
-    std::string out = "level " + std::to_string(level) + " (\"" + std::to_string(level + 1) + "\")";
+    // The display name is the second "#" field of the level's name, as the level list shows it.
+    const std::string name = levelAt(doc, level).attribute("name").value();
+    const std::size_t hash = name.find('#');
+    const std::string display =
+        hash == std::string::npos ? "" : name.substr(hash + 1, name.find('#', hash + 1) - hash - 1);
+    std::string out = "level " + std::to_string(level) + " (\"" + display + "\")";
     if (quest >= 0) out += ", quest " + std::to_string(quest) + " (\"";
     return out;
 }

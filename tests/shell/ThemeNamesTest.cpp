@@ -1,8 +1,8 @@
-#include "shell/ThemeNames.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
+
+#include "shell/ThemeNames.h"
 
 namespace pondrix {
 namespace {
@@ -13,10 +13,12 @@ TEST(ThemeNames, IconFramesFollowTheFixedOrder) {
         int frame;
     };
     const std::vector<Case> cases = {
-        {"Animals", 1},          {"Wearables", 13},   {"Transportation", 48},
-        {"Valentine's Day", 51}, {"Landforms", 57},   {"Post Office", 74},
-        {"Leaders", 75},         {"animals", 0},      {"Valentines Day", 0},
-        {"", 0},                 {"Animals ", 0},
+        {"Animals", 1},         {"Wearables", 13},
+        {"Transportation", 48}, {"Valentine's Day", 51},
+        {"Landforms", 57},      {"Post Office", 74},
+        {"Leaders", 75},        {"animals", 0},
+        {"Valentines Day", 0},  {"", 0},
+        {"Animals ", 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ThemeNames::iconFrame(c.name), c.frame) << c.name;
