@@ -40,7 +40,8 @@ BrainButton::BrainButton(px::FontLibrary& fonts, px::ArtLibrary& art) {
     buildOrbit(*animations_[2]);
     // The animations play behind the brain: bubbles rise from behind it, cells circle round
     // it, stars twinkle about it.
-    MenuArt::picture(*this, art, "brain", kSize, kSize);
+    // The brain's square is where the button takes touches.
+    MenuArt::picture(*this, art, "brain", kSize, kSize).mouseEnabled = true;
 
     auto& plate = make<px::Shape>();
     plate.name = "plate";

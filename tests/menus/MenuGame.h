@@ -1,0 +1,50 @@
+#pragma once
+// A game started headless with a chosen progress, for the menu screens' tests: the progress is
+// written into the key-value store before the shell reads it, so the screens are built from it
+// as they would be at a real start.
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Geometry.h"
+#include "engine/SoundPlayer.h"
+#include "tests/support/GameHarness.h"
+
+namespace pondrix::testing {
+
+/// What the player has solved.
+struct ProgressSpec {
+    int levelsDone = 0;                       ///< levels 0 to levelsDone - 1, with all quests
+    std::vector<std::pair<int, int>> quests;  ///< more solved quests: (level, quest)
+    std::string iq = "0";
+};
+
+/// The player id of every seeded progress (its first digit chooses the unchanged level order).
+inline constexpr const char* kPlayerId = "0abcdefghijk";
+
+/// One started game. The harness's runtime outlives everything in it.
+class MenuGame {
+public:
+    explicit MenuGame(ProgressSpec progress = {}, HarnessOptions options = {});
+
+    GameHarness& harness() { return *game_; }
+    Main& main() { return game_->main(); }
+    void advance(double ms) { game_->advance(ms); }
+    /// Button sounds played since the game started.
+    int buttonSounds() const { return *sounds_; }
+
+    /// Opens the level list from the main menu and waits until its entrance is over.
+    void openLevels();
+    /// Presses and releases at a stage point.
+    void tapAt(px::Point p);
+    /// The centre of obj in stage pixels.
+    static px::Point centreOf(const px::DisplayObject& obj);
+
+private:
+    std::unique_ptr<GameHarness> game_;
+    std::shared_ptr<int> sounds_ = std::make_shared<int>(0);
+};
+
+}  // namespace pondrix::testing
