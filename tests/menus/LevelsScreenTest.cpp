@@ -144,8 +144,9 @@ TEST(LevelList, FarGroupsAreHiddenAsTheListMoves) {
         for (std::size_t g = 0; g < list.groupsArray().size(); ++g) {
             const LevelGroup& group = *list.groupsArray()[g];
             const double p = list.levelsContainer().y + group.y;
-            if (p + group.height() > top && p < bottom)
+            if (p + group.height() > top && p < bottom) {
                 EXPECT_TRUE(group.visible) << "group " << g << " is in view";
+            }
             if (p < top - 100 || p > bottom + 100) {
                 EXPECT_FALSE(group.visible) << "group " << g << " is far out";
                 ++hidden;
@@ -182,7 +183,9 @@ TEST(LevelList, LockedLevelsOpenOnlyInATestBuild) {
         EXPECT_EQ(game.main().categoryScreen->isOpen(), testBuild);
         EXPECT_EQ(game.main().levelsScreen->isOpen(), !testBuild);
         EXPECT_EQ(game.buttonSounds(), sounds + (testBuild ? 1 : 0));
-        if (testBuild) EXPECT_EQ(game.main().categoryScreen->levelIndex(), 6);
+        if (testBuild) {
+            EXPECT_EQ(game.main().categoryScreen->levelIndex(), 6);
+        }
     }
 }
 

@@ -17,7 +17,7 @@ namespace pondrix::testing {
 /// What the player has solved.
 struct ProgressSpec {
     int levelsDone = 0;                       ///< levels 0 to levelsDone - 1, with all quests
-    std::vector<std::pair<int, int>> quests;  ///< more solved quests: (level, quest)
+    std::vector<std::pair<int, int>> quests = {};  ///< more solved quests: (level, quest)
     std::string iq = "0";
 };
 
