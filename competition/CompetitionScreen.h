@@ -14,6 +14,8 @@ public:
     void open();
     /// The back key presses the screen's back button, when it has one.
     void backKey() override;
+    /// Called by the game services after a sign-in started from the lobby has succeeded.
+    void signedInWithGoogle() {}
     const char* className() const override { return "CompetitionScreen"; }
 };
 
