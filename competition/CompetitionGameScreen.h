@@ -15,6 +15,9 @@ public:
     /// The back key presses the screen's back button, when it has one.
     void backKey() override;
     const char* className() const override { return "CompetitionGameScreen"; }
+
+protected:
+    void setUpScreen() override;
 };
 
 }  // namespace pondrix

@@ -17,6 +17,9 @@ public:
     /// Called by the game services after a sign-in started from the lobby has succeeded.
     void signedInWithGoogle() {}
     const char* className() const override { return "CompetitionScreen"; }
+
+protected:
+    void setUpScreen() override;
 };
 
 }  // namespace pondrix

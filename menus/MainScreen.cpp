@@ -1,5 +1,7 @@
 #include "menus/MainScreen.h"
 
+#include <cmath>
+
 #include "engine/ArtLibrary.h"
 #include "engine/Shape.h"
 #include "engine/TextField.h"
@@ -16,8 +18,19 @@ void MainScreen::buildIntro() {
     auto& bg = intro_->make<px::Shape>();
     bg.name = "BG";
     bg.fillRect({0, 0, 480, 768}, px::Color::hex(0x3A66B5), px::Color::hex(0x1B2F63));
-    auto& logo = intro_->make<px::VectorImage>(main_.art().svg("logo"), 180, 180);
+    // The logo: the honeycomb emblem over the game's name.
+    auto& logo = intro_->make<px::DisplayObject>();
     logo.name = "logo";
+    auto& emblem = logo.make<px::VectorImage>(main_.art().svg("logo"), 180, 180);
+    emblem.name = "emblem";
+    auto& title = logo.make<px::DisplayObject>();
+    title.name = "mc_title";
+    auto& titleText = title.make<px::TextField>(main_.fonts());
+    titleText.name = "txt";
+    titleText.format.size = 54;
+    titleText.format.bold = true;
+    titleText.format.color = px::Color::hex(0xFFD54A);
+    titleText.setText("Pondrix");
     auto& loading = intro_->make<px::DisplayObject>();
     loading.name = "mc_preloader";
     auto& txt = loading.make<px::TextField>(main_.fonts());
@@ -30,6 +43,10 @@ void MainScreen::buildIntro() {
 
 void MainScreen::setUpScreen() {
     main_.applySnapText(*intro_->getChildByName("mc_preloader"));
+    px::DisplayObject& title = *intro_->findPath("logo/mc_title");
+    main_.applySnapText(title);
+    title.x = std::floor((180 - title.width()) / 2);
+    title.y = 190;
     px::DisplayObject& bg = *intro_->getChildByName("BG");
     px::DisplayObject& logo = *intro_->getChildByName("logo");
     px::DisplayObject& loading = *intro_->getChildByName("mc_preloader");

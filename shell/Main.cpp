@@ -21,6 +21,7 @@
 #include "menus/RateScreen.h"
 #include "menus/SettingsScreen.h"
 #include "menus/ShopScreen.h"
+#include "puzzle/ContentValidator.h"
 #include "puzzle/GameScreen.h"
 #include "services/AdBuddizAds.h"
 #include "services/AdmobAds.h"
@@ -225,6 +226,13 @@ void Main::loadWordsXML() {
 }
 
 void Main::wordsLoaded() {
+    // Shipped content is checked by the same validator the tests run; a fault is logged and
+    // the quest concerned is refused by the puzzle, the rest of the game goes on.
+    auto problems = ContentValidator().validateLevels(defaultWordsXML.document());
+    for (std::size_t i = 0; i < problems.size() && i < 20; ++i)
+        px::logLine("level data: " + problems[i].message);
+    if (problems.size() > 20)
+        px::logLine("level data: " + std::to_string(problems.size() - 20) + " more problems");
     if (testMode) {
         basicInfo_ = std::make_unique<BasicInfo>(*this);
     }

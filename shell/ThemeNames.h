@@ -9,7 +9,7 @@
 namespace pondrix {
 
 class ThemeNames {
-public:
+  public:
     /// Number of themes in the list.
     static constexpr int kCount = 75;
 

@@ -1,0 +1,78 @@
+#pragma once
+// Builds the game's two puzzle documents from the theme word lists: the level data document
+// (levels of ten quests of ten different themes, boards growing from the smallest shape to the
+// full 7x9 matrix) and the competition data document (games on the size-42 board). Themes and
+// words are spread evenly over the content, and every puzzle's seed is derived from the base
+// seed and its place, so the same seed always rebuilds the same documents.
+
+#include <cstdint>
+#include <pugixml.hpp>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "puzzle/PlayExplorer.h"
+#include "puzzle/PuzzleGenerator.h"
+
+namespace pondrix {
+
+class WordLists;
+
+/// How the puzzles of one board size came out.
+struct ShapeStats {
+    int size = 0;
+    int puzzles = 0;
+    int single = 0;  // every word traceable only where it lies
+    int safe = 0;    // other tracings exist but none strands the player
+    int risky = 0;   // some order of play strands the player
+};
+
+/// Tally of the puzzles built, by board size (smallest first).
+struct ContentStats {
+    std::vector<ShapeStats> shapes;
+
+    /// Counts one puzzle.
+    void add(int size, TracingVerdict verdict);
+    /// Totals over every size.
+    ShapeStats total() const;
+};
+
+class ContentBuilder {
+  public:
+    /// Levels of the shipped game: 45 groups of five.
+    static constexpr int kLevelCount = 225;
+    /// Games of the shipped competition document: four of each theme.
+    static constexpr int kCompetitionGames = 300;
+
+    /// A builder drawing on `lists` (which must outlive it) from `seed`.
+    ContentBuilder(const WordLists& lists, std::uint32_t seed, GeneratorOptions options = {});
+
+    /// The board size of every level: the first six levels climb through the small shapes, then
+    /// each group 6-10, 11-15, ... of the per-player order takes one size, growing to the full
+    /// 7x9 board; levels past 220 keep the full board. Every shape appears once levelCount
+    /// reaches 221.
+    static std::vector<int> levelSizes(int levelCount);
+
+    /// Builds the level data document into `out`. Returns false with the reason in `error`
+    /// when the lists cannot fill a level (fewer than ten themes fit its board).
+    bool buildLevels(pugi::xml_document& out, std::string& error, int levelCount = kLevelCount);
+
+    /// Builds the competition data document into `out`.
+    bool buildCompetition(pugi::xml_document& out, std::string& error,
+                          int games = kCompetitionGames);
+
+    /// The tally of every puzzle built so far.
+    const ContentStats& stats() const { return stats_; }
+
+  private:
+    std::vector<WordCandidate> candidatesFor(
+        int theme, const std::vector<std::string_view>& exclude,
+        const std::unordered_map<std::string_view, int>& uses) const;
+
+    const WordLists& lists_;
+    std::uint32_t seed_;
+    PuzzleGenerator generator_;
+    ContentStats stats_;
+};
+
+}  // namespace pondrix
