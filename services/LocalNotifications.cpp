@@ -2,7 +2,9 @@
 
 namespace pondrix {
 
-LocalNotifications::LocalNotifications(Main& main) : main_(main) { (void)main_; }
+LocalNotifications::LocalNotifications(Main& main) : main_(main) {
+    (void)main_;
+}
 
 void LocalNotifications::init(std::optional<pugi::xml_node>) {
     if (!isSupported()) return;

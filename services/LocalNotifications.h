@@ -3,7 +3,6 @@
 // nothing where its service is missing, as on the desktop.
 
 #include <optional>
-
 #include <pugixml.hpp>
 
 namespace pondrix {

@@ -3,6 +3,7 @@
 // with the server's date to within three days. The days on which it came are kept in the
 // progress document's `daily_reward`.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 

@@ -13,7 +13,7 @@ namespace pondrix {
 
 /// The ids given by the game-services console: settings of the build, never written in code.
 struct GameServicesIds {
-    std::string leaderboard;                 ///< the IQ leaderboard
+    std::string leaderboard;                  ///< the IQ leaderboard
     std::array<std::string, 6> achievements;  ///< achievements 1 to 6, in threshold order
 };
 

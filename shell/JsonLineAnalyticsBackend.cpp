@@ -10,8 +10,8 @@ namespace pondrix {
 namespace {
 
 std::string field(const char* name, const AnalyticsText& value) {
-    return std::string(",\"") + name + "\":" +
-           (value ? JsonLineAnalyticsBackend::quote(*value) : std::string("null"));
+    return std::string(",\"") + name +
+           "\":" + (value ? JsonLineAnalyticsBackend::quote(*value) : std::string("null"));
 }
 
 std::string number(const char* name, std::optional<double> value) {
@@ -30,10 +30,14 @@ std::size_t sequenceLength(std::string_view s, std::size_t i) {
     std::size_t n;
     unsigned min;
     if (b < 0x80) return 1;
-    if (b >= 0xC2 && b <= 0xDF) n = 2, min = 0x80;
-    else if (b >= 0xE0 && b <= 0xEF) n = 3, min = 0x800;
-    else if (b >= 0xF0 && b <= 0xF4) n = 4, min = 0x10000;
-    else return 0;
+    if (b >= 0xC2 && b <= 0xDF)
+        n = 2, min = 0x80;
+    else if (b >= 0xE0 && b <= 0xEF)
+        n = 3, min = 0x800;
+    else if (b >= 0xF0 && b <= 0xF4)
+        n = 4, min = 0x10000;
+    else
+        return 0;
     if (i + n > s.size()) return 0;
     unsigned cp = b & (0x7F >> n);
     for (std::size_t k = 1; k < n; ++k) {
@@ -67,13 +71,27 @@ std::string JsonLineAnalyticsBackend::quote(std::string_view text) {
             continue;
         }
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
             default:
                 if (c < 0x20 || c == 0x7F) {
                     char buf[8];
@@ -122,8 +140,8 @@ void JsonLineAnalyticsBackend::screenView(const std::string& screenName,
 void JsonLineAnalyticsBackend::social(const AnalyticsText& network, const AnalyticsText& action,
                                       const AnalyticsText& target,
                                       const AnalyticsText& extraParams) {
-    write("social", field("network", network) + field("action", action) +
-                        field("target", target) + field("extra", extraParams));
+    write("social", field("network", network) + field("action", action) + field("target", target) +
+                        field("extra", extraParams));
 }
 
 }  // namespace pondrix

@@ -199,7 +199,7 @@ private:
     std::unique_ptr<px::SoundPlayer> soundPlayer_;
     std::unique_ptr<px::HttpClient> http_;
     std::unique_ptr<px::UrlOpener> urls_;
-    std::unique_ptr<ServerRecord> serverRecord_;  // after http_: its requests go first
+    std::unique_ptr<ServerRecord> serverRecord_;  // destroyed before http_, which it cancels on
     std::unique_ptr<DailyReward> dailyReward_;
     std::unique_ptr<GameSounds> sounds_;
     std::unique_ptr<TextSnapshot> snapshot_;

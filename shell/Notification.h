@@ -50,12 +50,15 @@ private:
     void stopMotion();
     /// Draws the strip at a width in design units.
     void drawStrip(double width);
+    /// Sets the message on the shadow and chooses the size both fields use.
+    void fitText(const std::string& text);
     /// Puts the message block in the middle of the part of the strip that is on screen.
     void placeText();
 
     px::Shape* bg_ = nullptr;
     px::DisplayObject* txt_ = nullptr;
     px::TextField* field_ = nullptr;
+    px::TextField* shadow_ = nullptr;
     px::TaskId holdTimer_ = 0;  // the pending start of the slide-out, 0 when none
 };
 

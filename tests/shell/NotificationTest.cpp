@@ -138,8 +138,8 @@ TEST_F(ToastTimeline, SlidesHoldsAndReplaces) {
           {4001, {}, Where::Detached, ""}}},
         {"a press while held takes it away at once; its hold never ends in a slide",
          {{0, show("Press me"), Where::Hidden, "Press me"},
-          {1000, [](ToastTest& t) { ASSERT_TRUE(t.game.tap("mc_notification")); },
-           Where::Detached, ""},
+          {1000, [](ToastTest& t) { ASSERT_TRUE(t.game.tap("mc_notification")); }, Where::Detached,
+           ""},
           {2600, {}, Where::Detached, ""},
           {5000, {}, Where::Detached, ""}}},
         {"a new message after a press starts afresh",
@@ -203,14 +203,14 @@ TEST_F(ToastTest, LaidOutAcrossTheTopWithItsTextShownAsAPicture) {
 
 TEST_F(ToastTest, TheBackKeyDoesNothingWhileTheToastIsOnTop) {
     toast->animateIn("Wait", 1);
-    for (double at : {500.0, 1200.0, 2000.0, 3200.0}) {  // waiting, in, held, out
+    for (double at : {500.0, 1200.0, 2000.0, 3700.0}) {  // waiting, in, held, out
         advanceTo(at);
         ASSERT_TRUE(attached()) << at;
         game.runtime().stage().backKey();
         EXPECT_FALSE(main.exitScreen->isOpen()) << at;
         EXPECT_EQ(main.state(), ShellState::Running) << at;
     }
-    advanceTo(3600);
+    advanceTo(4001);
     EXPECT_FALSE(attached()) << "the timeline went on undisturbed";
 }
 

@@ -24,21 +24,21 @@ struct RecordServer::Impl {
 
 RecordServer::RecordServer() : impl_(std::make_unique<Impl>()) {
     Impl& s = *impl_;
-    s.server.Post("/Pondrix/recordDatabase.php", [&s](const httplib::Request& req,
-                                                      httplib::Response& res) {
-        PostedRecord record;
-        for (const auto& [name, value] : req.params) record[name] = value;
-        std::unique_lock lock(s.mutex);
-        s.records.push_back(record);
-        const auto action = record.find("action");
-        if (action != record.end() && action->second == "undefined")
-            s.released.wait(lock, [&s] { return !s.hold || s.stopping; });
-        Replier replier = s.replier;
-        lock.unlock();
-        RecordReply reply = replier ? replier(record) : RecordReply{};
-        res.status = reply.status;
-        res.set_content(reply.body, "text/plain");
-    });
+    s.server.Post("/Pondrix/recordDatabase.php",
+                  [&s](const httplib::Request& req, httplib::Response& res) {
+                      PostedRecord record;
+                      for (const auto& [name, value] : req.params) record[name] = value;
+                      std::unique_lock lock(s.mutex);
+                      s.records.push_back(record);
+                      const auto action = record.find("action");
+                      if (action != record.end() && action->second == "undefined")
+                          s.released.wait(lock, [&s] { return !s.hold || s.stopping; });
+                      Replier replier = s.replier;
+                      lock.unlock();
+                      RecordReply reply = replier ? replier(record) : RecordReply{};
+                      res.status = reply.status;
+                      res.set_content(reply.body, "text/plain");
+                  });
     s.port = s.server.bind_to_any_port("127.0.0.1");
     s.thread = std::thread([&s] { s.server.listen_after_bind(); });
     while (!s.server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -54,7 +54,9 @@ RecordServer::~RecordServer() {
     impl_->thread.join();
 }
 
-std::string RecordServer::url() const { return "http://127.0.0.1:" + std::to_string(impl_->port); }
+std::string RecordServer::url() const {
+    return "http://127.0.0.1:" + std::to_string(impl_->port);
+}
 
 void RecordServer::setReplier(Replier replier) {
     std::lock_guard lock(impl_->mutex);
