@@ -23,7 +23,7 @@ namespace {
 const char* kUsage =
     "usage: pondrix [--size WxH] [--data-dir DIR] [--test-build] [--seed N]\n"
     "               [--clock YYYY-MM-DDTHH:MM:SS] [--server URL] [--settings-url URL]\n"
-    "               [--quest L Q]\n"
+    "               [--quest L Q] [--exit-after MS]\n"
     "       pondrix --headless --script FILE [options above]\n"
     "       pondrix --headless --demo DIR [options above]\n"
     "environment: PONDRIX_ANALYTICS_ID, PONDRIX_LEADERBOARD_ID, PONDRIX_ACHIEVEMENT_IDS\n"
@@ -40,6 +40,7 @@ struct Flags {
     std::string clock;
     std::string server, settingsUrl;
     int questLevel = -1, questIndex = -1;
+    double exitAfterMs = 0;
 };
 
 bool parseSize(const std::string& s, int& w, int& h) {
@@ -120,6 +121,14 @@ bool parseFlags(int argc, char** argv, Flags& f, std::string& error) {
             if (l.empty() || q.empty() || *e1 || *e2 || f.questLevel < 0 || f.questIndex < 0 ||
                 f.questIndex > 9) {
                 error = "--quest wants a level index and a quest index 0-9";
+                return false;
+            }
+        } else if (a == "--exit-after") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            f.exitAfterMs = std::strtod(v.c_str(), &end);
+            if (v.empty() || *end != 0 || f.exitAfterMs <= 0) {
+                error = "--exit-after wants a positive number of milliseconds, not " + v;
                 return false;
             }
         } else if (a == "--help" || a == "-h") {
@@ -247,6 +256,7 @@ int runFromCommandLine(int argc, char** argv) {
                         std::fprintf(stderr, "pondrix: %s\n", reason.c_str());
                 });
             }
+            if (flags.exitAfterMs > 0) runtime.loop().callLater(flags.exitAfterMs, [&main] { main.exit(); });
             code = runtime.runWindow();
         }
     }
