@@ -91,7 +91,8 @@ void CategoryScreen::open(int levelIndex, int questIndex) {
         close();
         main_.levelsScreen->open();
     });
-    if (main_.analytics) main_.analytics->trackScreen("CategoryScreen");
+    if (main_.analytics)
+        main_.analytics->trackScreenView("CategoryScreen", main_.soData.playerId());
     main_.basicInfoAtTop();
 }
 

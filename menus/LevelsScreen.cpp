@@ -183,7 +183,7 @@ void LevelsScreen::open() {
             }
         }
     });
-    if (main_.analytics) main_.analytics->trackScreen("LevelsScreen");
+    if (main_.analytics) main_.analytics->trackScreenView("LevelsScreen", main_.soData.playerId());
     main_.basicInfoAtTop();
 }
 

@@ -16,6 +16,7 @@
 #include "menus/LevelsScreen.h"
 #include "menus/MainButton.h"
 #include "menus/MenuArt.h"
+#include "shell/GGS.h"
 #include "shell/GoogleAnalytics.h"
 #include "shell/Main.h"
 #include "shell/Notification.h"
@@ -252,7 +253,7 @@ void MainScreen::open() {
     main_.gameBG().visible = true;
     intro_->visible = false;
     listenToButtons();
-    if (main_.analytics) main_.analytics->trackScreen("MainScreen");
+    if (main_.analytics) main_.analytics->trackScreenView("MainScreen", main_.soData.playerId());
     main_.basicInfoAtTop();
 }
 
@@ -319,8 +320,8 @@ void MainScreen::listenToButtons() {
     listen(*settings_, [this] { pressAllowed(); });
     listen(*brain_, [this] {
         if (!pressAllowed()) return;
-        showLeaderboards();
-        if (main_.analytics) main_.analytics->trackScreen("GGSScreen");
+        if (main_.ggs) main_.ggs->showLeaderboards();
+        if (main_.analytics) main_.analytics->trackScreenView("GGSScreen", main_.soData.playerId());
     });
     listen(*invite_, [this] {
         if (pressAllowed()) inviteFriends();
@@ -342,10 +343,8 @@ void MainScreen::onCompetition() {
     if (main_.analytics) main_.analytics->trackEvent("Competition", "Opened", id);
 }
 
-// Hooks for the outside services that have no call for these yet: the game services'
-// leaderboards, the sharing service's friend invitation, and the support transfer of the
-// progress document to and from the game's server.
-void MainScreen::showLeaderboards() {}
+// Hooks for what has no call yet: the sharing service's friend invitation, and the support
+// transfer of the progress document to and from the game's server.
 void MainScreen::inviteFriends() {}
 void MainScreen::sendData() {}
 void MainScreen::loadData() {}

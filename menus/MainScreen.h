@@ -62,7 +62,6 @@ private:
     void animateItems();
     void listenToButtons();
     void onCompetition();
-    void showLeaderboards();
     void inviteFriends();
     void sendData();
     void loadData();

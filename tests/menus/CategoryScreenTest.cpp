@@ -107,6 +107,8 @@ TEST(QuestScreen, TitleIconsAndHoneycomb) {
     game.main().defaultWordsXML.game(3, 7).attribute("name").set_value("Nonsense");
     CategoryScreen& quests = openQuests(game, 3);
 
+    EXPECT_EQ(game.screenViews("LevelsScreen"), 1);
+    EXPECT_EQ(game.screenViews("CategoryScreen"), 1);
     const auto& title = static_cast<const px::TextField&>(*quests.findPath("mc_txt_title/txt"));
     EXPECT_EQ(title.text(), "Level 4");
     EXPECT_NE(title.htmlText().find("<font color=\"#fbdb05\">4</font>"), std::string::npos);

@@ -13,6 +13,7 @@
 #include "menus/LevelsScreen.h"
 #include "menus/MainButton.h"
 #include "menus/MainScreen.h"
+#include "shell/Notification.h"
 #include "tests/menus/MenuGame.h"
 
 namespace pondrix {
@@ -217,6 +218,17 @@ TEST(MainMenu, CompetitionOpensFromAnIqOfTwenty) {
         EXPECT_EQ(game.buttonSounds(), sounds + 1);
         EXPECT_EQ(main.competitionScreen->isOpen(), c.opens);
         EXPECT_EQ(main.mainScreen->isOpen(), !c.opens);
+        // The refusal's toast comes at once.
+        EXPECT_EQ(main.mc_notification->isOpen(), !c.opens);
+        if (!c.opens) {
+            const auto& toast =
+                static_cast<const px::TextField&>(*main.mc_notification->findPath("txt/txt"));
+            EXPECT_EQ(toast.text(), MainScreen::kIqGateMessage);
+        }
+        if (!c.testBuild) {  // a test build sends no analytics
+            EXPECT_EQ(game.events("Competition", "Open Restriction"), c.opens ? 0 : 1);
+            EXPECT_EQ(game.events("Competition", "Opened"), c.opens ? 1 : 0);
+        }
     }
 }
 
@@ -225,6 +237,7 @@ TEST(MainMenu, OtherButtonsSoundAndKeepTheMenu) {
     MenuGame game;
     Main& main = game.main();
     game.advance(1800);
+    EXPECT_EQ(game.screenViews("MainScreen"), 1);
     for (const char* path : {"mainScreen/btn_iq", "mainScreen/btn_hints", "mainScreen/btn_settings",
                              "mainScreen/btn_invite_friends"}) {
         const int sounds = game.buttonSounds();
@@ -232,6 +245,7 @@ TEST(MainMenu, OtherButtonsSoundAndKeepTheMenu) {
         EXPECT_EQ(game.buttonSounds(), sounds + 1) << path;
         EXPECT_EQ(main.childAt(main.numChildren() - 1), main.mainScreen.get()) << path;
     }
+    EXPECT_EQ(game.screenViews("GGSScreen"), 1) << "the brain shows the leaderboards";
     // The support buttons, once shown, take presses without the gate and without a sound.
     main.mainScreen->btn_send_data().visible = true;
     main.animating = true;

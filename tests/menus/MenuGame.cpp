@@ -10,6 +10,7 @@
 #include "menus/LevelsScreen.h"
 #include "menus/MainScreen.h"
 #include "shell/ProgressDocument.h"
+#include "tests/support/AnalyticsLog.h"
 
 namespace pondrix::testing {
 
@@ -49,6 +50,18 @@ MenuGame::MenuGame(ProgressSpec progress, HarnessOptions options)
         if (p.name == "ButtonSound") ++*counter;
     });
     game_->startUp();
+}
+
+int MenuGame::screenViews(const std::string& screenName) const {
+    const std::string fields = "\"screen\":\"" + screenName + "\",\"extra\":\"" + kPlayerId + "\"";
+    int n = 0;
+    for (const std::string& line : analyticsLines(game_->dataDir()))
+        if (line.find(fields) != std::string::npos) ++n;
+    return n;
+}
+
+int MenuGame::events(const char* category, const char* action) const {
+    return countEvents(analyticsLines(game_->dataDir()), category, action, kPlayerId);
 }
 
 void MenuGame::openLevels() {

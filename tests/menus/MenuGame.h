@@ -16,7 +16,7 @@ namespace pondrix::testing {
 
 /// What the player has solved.
 struct ProgressSpec {
-    int levelsDone = 0;                       ///< levels 0 to levelsDone - 1, with all quests
+    int levelsDone = 0;                            ///< levels 0 to levelsDone - 1, with all quests
     std::vector<std::pair<int, int>> quests = {};  ///< more solved quests: (level, quest)
     std::string iq = "0";
 };
@@ -34,6 +34,11 @@ public:
     void advance(double ms) { game_->advance(ms); }
     /// Button sounds played since the game started.
     int buttonSounds() const { return *sounds_; }
+
+    /// How many screen views of screenName, with the player id, the analytics log holds.
+    int screenViews(const std::string& screenName) const;
+    /// How many events of this category and action, labelled with the player id, it holds.
+    int events(const char* category, const char* action) const;
 
     /// Opens the level list from the main menu and waits until its entrance is over.
     void openLevels();
