@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/Bitmap.h"
 #include "engine/MovieClip.h"
 #include "engine/Shape.h"
 #include "engine/TextField.h"
 #include "engine/VectorImage.h"
 #include "menus/MenuArt.h"
+#include "menus/PictureCache.h"
 
 namespace pondrix {
 
@@ -26,7 +28,7 @@ double wave(int frame, double shift) {
 }
 }  // namespace
 
-BrainButton::BrainButton(px::FontLibrary& fonts, px::ArtLibrary& art) {
+BrainButton::BrainButton(px::FontLibrary& fonts, px::ArtLibrary& art, PictureCache& pictures) {
     auto& clips = make<px::DisplayObject>();
     clips.name = "mc_brain_animations";
     MenuArt::untouchable(clips);
@@ -43,14 +45,16 @@ BrainButton::BrainButton(px::FontLibrary& fonts, px::ArtLibrary& art) {
     // The brain's square is where the button takes touches.
     MenuArt::picture(*this, art, "brain", kSize, kSize).mouseEnabled = true;
 
-    auto& plate = make<px::Shape>();
-    plate.name = "plate";
     const px::Rect r{kCentre.x - kPlateW / 2, kPlateTop, kPlateW, kPlateH};
-    plate.fillRoundRect({r.x, r.y + 4, r.w, r.h}, 22, px::Color::hex(0xA63A5C));
-    plate.fillRoundRect(r, 22, px::Color::hex(0xD9587C));
-    plate.fillRoundRect({r.x + 3, r.y + 3, r.w - 6, r.h - 6}, 19, px::Color::hex(0xFFFFFF),
-                        px::Color::hex(0xFFE3EC));
-    MenuArt::untouchable(plate);
+    pictures
+        .add(*this, "brain plate", {r.x - 1, r.y - 1, r.w + 2, r.h + 6},
+             [r](px::Shape& s) {
+                 s.fillRoundRect({r.x, r.y + 4, r.w, r.h}, 22, px::Color::hex(0xA63A5C));
+                 s.fillRoundRect(r, 22, px::Color::hex(0xD9587C));
+                 s.fillRoundRect({r.x + 3, r.y + 3, r.w - 6, r.h - 6}, 19, px::Color::hex(0xFFFFFF),
+                                 px::Color::hex(0xFFE3EC));
+             })
+        .name = "plate";
     auto& label = MenuArt::textBox(*this, fonts, "mc_iq_label", 16, px::Color::hex(0xD9587C));
     MenuArt::field(label).setText("IQ");
     label.x = kCentre.x - 9;
@@ -115,9 +119,9 @@ void BrainButton::buildBubbles(px::MovieClip& clip) {
     for (double x : xs) {
         auto& cell = clip.make<px::Shape>();
         cell.x = x;
-        cell.fillPolygon(px::Shape::hexagonPoints({0, 0}, 9), px::Color::hex(0xC47A12));
-        cell.fillPolygon(px::Shape::hexagonPoints({0, -0.5}, 7), px::Color::hex(0xFFE08A),
-                         px::Color::hex(0xF5B52E));
+        cell.fillPolygon(px::Shape::hexagonPoints({0, 0}, 9), px::Color::hex(0xF2B431));
+        cell.fillPolygon(px::Shape::hexagonPoints({0, -0.5}, 7), px::Color::hex(0xFFF8DA),
+                         px::Color::hex(0xFFD96A));
         cells.push_back(&cell);
     }
     clip.onFrame = [cells](int f) {

@@ -14,12 +14,14 @@ class MovieClip;
 
 namespace pondrix {
 
+class PictureCache;
+
 /// The brain button `btn_iq`, drawn from (0, 0) over kSize x kSize. It holds the IQ text
 /// `mc_intelligence` and the clip `mc_brain_animations` with `mc_animation_1` to
-/// `mc_animation_3`. The fonts and art must outlive it.
+/// `mc_animation_3`. The fonts, the art and the pictures must outlive it.
 class BrainButton : public MainButton {
 public:
-    BrainButton(px::FontLibrary& fonts, px::ArtLibrary& art);
+    BrainButton(px::FontLibrary& fonts, px::ArtLibrary& art, PictureCache& pictures);
 
     /// The IQ text container (its field is "txt"); the screen sets and snapshots it.
     px::DisplayObject& intelligence() { return *iq_; }

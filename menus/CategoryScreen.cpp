@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/Bitmap.h"
 #include "engine/Shape.h"
 #include "engine/Stage.h"
 #include "engine/Tweener.h"
@@ -10,6 +11,7 @@
 #include "menus/LevelsScreen.h"
 #include "menus/MainButton.h"
 #include "menus/MenuArt.h"
+#include "menus/PictureCache.h"
 #include "menus/QuestItem.h"
 #include "menus/ThemeIcon.h"
 #include "puzzle/GameScreen.h"
@@ -21,7 +23,6 @@
 namespace pondrix {
 
 namespace {
-constexpr double kBackSize = 60;
 constexpr double kColumnStep = 120;
 constexpr double kRowStep = 68;
 constexpr double kQuest2AboveMiddle = 66;
@@ -35,22 +36,9 @@ constexpr struct {
                                          {0, 2},  {-1, 1},  {-1, 3}, {0, 4},  {1, 3}};
 }  // namespace
 
-CategoryScreen::CategoryScreen(Main& main) : Screen(main) {
-    bg_ = &make<px::Shape>();
-    bg_->name = "BG";
-    MenuArt::backdrop(*bg_);
-    topBar_ = &make<px::Shape>();
-    topBar_->name = "topBar";
-    MenuArt::bar(*topBar_, 480, kTopBarHeight, true);
-    bottomBar_ = &make<px::Shape>();
-    bottomBar_->name = "bottomBar";
-    MenuArt::bar(*bottomBar_, 480, kBottomBarHeight, false);
-    title_ = &MenuArt::textBox(*this, main_.fonts(), "mc_txt_title", 34, px::Color::hex(0xFFFFFF));
-    backBtn_ = &make<MainButton>();
-    backBtn_->name = "backBtn";
-    MenuArt::backArrow(*backBtn_, main_.art(), kBackSize);
+CategoryScreen::CategoryScreen(Main& main) : FramedScreen(main) {
     for (int i = 0; i < kQuests; ++i) {
-        auto& item = make<QuestItem>(main_.art());
+        auto& item = make<QuestItem>(main_.art(), pictures());
         item.name = "item_" + std::to_string(i);
         item.i = i;
         items_[static_cast<std::size_t>(i)] = &item;
@@ -59,17 +47,7 @@ CategoryScreen::CategoryScreen(Main& main) : Screen(main) {
 
 void CategoryScreen::setUpScreen() {
     const double w = visibleWidth(), h = visibleHeight();
-    maximizeObject(*bg_);
-    centerObject(*bg_);
-    topBar_->setWidth(w);
-    bottomBar_->setWidth(w);
-    bottomBar_->y = h - bottomBar_->height();
-    backBtn_->x = 14;
-    backBtn_->y = std::floor((kTopBarHeight - kBackSize) / 2) - 2;
-    main_.applySnapText(*title_, "Level");
-    title_->y = std::floor((kTopBarHeight - title_->height()) / 2) - 2;
-    recordInitialPosition(*backBtn_);
-    recordInitialPosition(*title_);
+    setUpFrame("Level");
     const double quest2Y = h / 2 - kQuest2AboveMiddle;
     for (int i = 0; i < kQuests; ++i) {
         QuestItem& item = *items_[static_cast<std::size_t>(i)];
@@ -86,7 +64,7 @@ void CategoryScreen::open(int levelIndex, int questIndex) {
     init(levelIndex, questIndex);
     attachOnTop();
     repopulateCategories();
-    listen(*backBtn_, [this] {
+    listen(backBtn(), [this] {
         if (!pressAllowed()) return;
         close();
         main_.levelsScreen->open();
@@ -126,8 +104,8 @@ int CategoryScreen::questsDone() const {
 void CategoryScreen::populateData() {
     const std::string name = MenuArt::escapeMarkup(
         words_->displayName(static_cast<std::size_t>(level_ < 0 ? 0 : level_)));
-    main_.applySnapText(*title_, "Level <font color=\"#fbdb05\">" + name + "</font>");
-    title_->x = std::floor((visibleWidth() - title_->width()) / 2);
+    main_.applySnapText(title(), "Level <font color=\"#fbdb05\">" + name + "</font>");
+    title().x = std::floor((visibleWidth() - title().width()) / 2);
 
     const int current = questsDone();
     for (int i = 0; i < kQuests; ++i) {
@@ -150,17 +128,7 @@ void CategoryScreen::repopulateCategories() {
 
 void CategoryScreen::animateItems() {
     main_.animating = true;
-    const Place back = initial(*backBtn_);
-    tweens().killTweensOf(*backBtn_);
-    backBtn_->x = back.x - 80;
-    tweens().to(*backBtn_, 0.5, {.x = back.x},
-                {.delay = 0.7, .ease = px::Ease::EaseOutBack, .onComplete = [this] {
-                     main_.animating = false;
-                 }});
-    const Place title = initial(*title_);
-    tweens().killTweensOf(*title_);
-    title_->y = -100;
-    tweens().to(*title_, 0.5, {.y = title.y}, {.delay = 0.7, .ease = px::Ease::EaseOutBack});
+    animateFrame();
     for (int i = 0; i < kQuests; ++i) {
         QuestItem& item = *items_[static_cast<std::size_t>(i)];
         tweens().killTweensOf(item);
@@ -177,10 +145,6 @@ void CategoryScreen::onItemClicked(QuestItem& item) {
     main_.playButtonSound();
     close();
     main_.gameScreen->open(level_, item.i);
-}
-
-void CategoryScreen::backKey() {
-    if (stage()) stage()->tap(*backBtn_);
 }
 
 }  // namespace pondrix

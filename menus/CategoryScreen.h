@@ -3,8 +3,9 @@
 // its theme; solved quests show a tick, the next one glows, the rest are locked.
 
 #include <array>
+#include <memory>
 
-#include "shell/Screen.h"
+#include "menus/FramedScreen.h"
 
 namespace px {
 class Shape;
@@ -16,7 +17,7 @@ class LevelData;
 class QuestItem;
 
 /// The quest screen. Owned by the shell for the whole run; the shell's documents outlive it.
-class CategoryScreen : public Screen {
+class CategoryScreen : public FramedScreen {
 public:
     explicit CategoryScreen(Main& main);
 
@@ -31,11 +32,6 @@ public:
     void init(int levelIndex, int questIndex);
     /// Shows each quest's tick from the progress document.
     void repopulateCategories();
-    /// Presses the back button.
-    void backKey() override;
-
-    /// The back button, pressed by the device back key.
-    px::DisplayObject& backBtn() const { return *backBtn_; }
     /// Quest item i (0 to 9).
     QuestItem& item(int i) const { return *items_[static_cast<std::size_t>(i)]; }
     /// The level and quest the screen was last opened with.
@@ -45,8 +41,6 @@ public:
     int questsDone() const;
 
     static constexpr int kQuests = 10;
-    static constexpr double kTopBarHeight = 80;
-    static constexpr double kBottomBarHeight = 54;
 
     const char* className() const override { return "CategoryScreen"; }
 
@@ -62,11 +56,6 @@ private:
     const LevelData* words_ = nullptr;
     int level_ = 0;
     int quest_ = -1;
-    px::Shape* bg_;
-    px::Shape* topBar_;
-    px::Shape* bottomBar_;
-    px::DisplayObject* backBtn_;
-    px::DisplayObject* title_;
     std::array<QuestItem*, kQuests> items_{};
 };
 

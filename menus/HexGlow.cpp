@@ -8,12 +8,14 @@
 namespace pondrix {
 
 HexGlow::HexGlow(double r, double spread) : px::MovieClip(kFrames, 24) {
-    halo_ = &make<px::Shape>();
-    // Rings of rising opacity towards the cell give the halo a soft outer edge.
-    const std::uint8_t alphas[] = {60, 90, 130, 190};
+    // Drawn as polygons, not as a picture: the picture of a translucent drawing comes out
+    // darker, and only the one current cell of a screen glows.
+    auto& halo = make<px::Shape>();
+    const std::uint8_t alphas[] = {70, 110, 160, 220};
     for (int i = 0; i < 4; ++i)
-        halo_->fillPolygon(px::Shape::hexagonPoints({0, 0}, r + spread * (4 - i) / 4),
-                           px::Color::hex(0xFFE45C, alphas[i]));
+        halo.fillPolygon(px::Shape::hexagonPoints({0, 0}, r + spread * (4 - i) / 4),
+                         px::Color::hex(0xFFE45C, alphas[i]));
+    halo_ = &halo;
     mouseEnabled = false;
     mouseChildren = false;
     onFrame = [this](int f) { look(f); };

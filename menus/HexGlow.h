@@ -4,10 +4,6 @@
 
 #include "engine/MovieClip.h"
 
-namespace px {
-class Shape;
-}
-
 namespace pondrix {
 
 /// A halo about (0, 0) behind a cell of outer radius r, reaching spread units beyond it at
@@ -23,7 +19,7 @@ public:
 
 private:
     void look(int frame);
-    px::Shape* halo_;
+    px::DisplayObject* halo_;
 };
 
 }  // namespace pondrix

@@ -13,12 +13,14 @@ class FontLibrary;
 namespace pondrix {
 
 class LevelItem;
+class PictureCache;
 
 /// The group clip: items `item_0` to `item_4` inside a fixed frame of kWidth x kHeight from
 /// (0, 0), so every group has the same size whatever its items show (a glow stays inside it).
 class LevelGroup : public px::DisplayObject {
 public:
-    LevelGroup(px::FontLibrary& fonts, px::ArtLibrary& art);
+    /// The fonts, the art library and the pictures must outlive the group.
+    LevelGroup(px::FontLibrary& fonts, px::ArtLibrary& art, PictureCache& pictures);
 
     /// Item j (0 to 4).
     LevelItem& item(int j) const { return *items_[static_cast<std::size_t>(j)]; }

@@ -1,13 +1,16 @@
 #include "menus/LevelItem.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/MovieClip.h"
 #include "engine/Shape.h"
 #include "engine/TextField.h"
 #include "engine/VectorImage.h"
 #include "menus/HexGlow.h"
+#include "menus/HexTouchArea.h"
 #include "menus/MenuArt.h"
+#include "menus/PictureCache.h"
 
 namespace pondrix {
 
@@ -17,17 +20,21 @@ constexpr px::Color kTitleColours[] = {px::Color::hex(0xE6ECFB), px::Color::hex(
                                        px::Color::hex(0x8A4B00)};
 }  // namespace
 
-LevelItem::LevelItem(px::FontLibrary& fonts, px::ArtLibrary& art) {
+LevelItem::LevelItem(px::FontLibrary& fonts, px::ArtLibrary& art, PictureCache& pictures) {
     glow_ = &make<HexGlow>(kRadius, 10);
     glow_->name = "mc_hexa_glow";
     glow_->visible = false;
 
+    make<HexTouchArea>(kRadius).name = "hit";
     bg_ = &make<px::MovieClip>(3, 0);
     bg_->name = "BG";
+    MenuArt::untouchable(*bg_);
     const FacePalette* faces[] = {&MenuArt::kSlate, &MenuArt::kHoney, &MenuArt::kCream};
     for (int f = 1; f <= 3; ++f) {
-        auto& cell = bg_->frameLayer(f).make<px::Shape>();
-        MenuArt::hexCell(cell, kRadius, *faces[f - 1]);
+        const FacePalette& face = *faces[f - 1];
+        pictures.add(bg_->frameLayer(f), "level cell " + std::to_string(f),
+                     MenuArt::hexArea(kRadius),
+                     [&face](px::Shape& s) { MenuArt::hexCell(s, kRadius, face); });
     }
 
     title_ = &MenuArt::textBox(*this, fonts, "title", 28, kTitleColours[0]);

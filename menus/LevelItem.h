@@ -15,6 +15,7 @@ class MovieClip;
 namespace pondrix {
 
 class HexGlow;
+class PictureCache;
 
 /// How a level item shows its level.
 enum class LevelLook {
@@ -25,11 +26,11 @@ enum class LevelLook {
 
 /// A level item, drawn about its centre. Its parts: the glow `mc_hexa_glow`, the three-frame
 /// background `BG` (1 locked, 2 done, 3 current), the name `title` (a text container whose
-/// snapshot the screen takes), the lock `mc_lock` and the tick `mc_check`. The fonts and the
-/// art library must outlive it.
+/// snapshot the screen takes), the lock `mc_lock` and the tick `mc_check`; it takes touches on
+/// its hexagon. The fonts, the art library and the pictures must outlive it.
 class LevelItem : public MainButtonCenter {
 public:
-    LevelItem(px::FontLibrary& fonts, px::ArtLibrary& art);
+    LevelItem(px::FontLibrary& fonts, px::ArtLibrary& art, PictureCache& pictures);
 
     int i = 0;         ///< the level index
     std::string done;  ///< the level's progress `done` text when the list was built

@@ -15,6 +15,7 @@
 #include "menus/MainScreen.h"
 #include "menus/MenuArt.h"
 #include "menus/MobileScroller.h"
+#include "menus/PictureCache.h"
 #include "menus/ScrollContent.h"
 #include "shell/GoogleAnalytics.h"
 #include "shell/LevelData.h"
@@ -25,40 +26,24 @@ namespace pondrix {
 namespace {
 constexpr double kFirstGroupY = 14;
 constexpr double kGroupGap = 40;
-constexpr double kBackSize = 60;
 constexpr double kFarOut = 100;   // groups this far outside the mask are hidden
 constexpr int kGroupsBefore = 2;  // the entrance animates from two groups before the current
 constexpr int kGroupsAfter = 10;  // to ten after it
 }  // namespace
 
-LevelsScreen::LevelsScreen(Main& main) : Screen(main) {
-    bg_ = &make<px::Shape>();
-    bg_->name = "BG";
-    MenuArt::backdrop(*bg_);
-
+LevelsScreen::LevelsScreen(Main& main) : FramedScreen(main) {
+    // The list scrolls beneath the bars.
     content_ = &make<ScrollContent>();
     content_->name = "levelsContainer";
+    setChildIndex(*content_, 1);
     // An empty picture that only gives the content its size, so the list can scroll a little
     // past its last group.
     contentBG_ = &content_->make<px::Bitmap>(nullptr, LevelGroup::kWidth, 100);
     contentBG_->name = "BG";
     MenuArt::untouchable(*contentBG_);
-
     mask_ = &make<px::Shape>();
     mask_->name = "levelsMask";
-
-    topBar_ = &make<px::Shape>();
-    topBar_->name = "topBar";
-    MenuArt::bar(*topBar_, 480, kTopBarHeight, true);
-    bottomBar_ = &make<px::Shape>();
-    bottomBar_->name = "bottomBar";
-    MenuArt::bar(*bottomBar_, 480, kBottomBarHeight, false);
-
-    title_ = &MenuArt::textBox(*this, main_.fonts(), "mc_txt_title", 34, px::Color::hex(0xFFFFFF));
-
-    backBtn_ = &make<MainButton>();
-    backBtn_->name = "backBtn";
-    MenuArt::backArrow(*backBtn_, main_.art(), kBackSize);
+    setChildIndex(*mask_, 2);
 }
 
 LevelsScreen::~LevelsScreen() {
@@ -72,22 +57,9 @@ px::DisplayObject& LevelsScreen::levelsMask() const {
 
 void LevelsScreen::setUpScreen() {
     const double w = visibleWidth(), h = visibleHeight();
-    maximizeObject(*bg_);
-    centerObject(*bg_);
-    topBar_->setWidth(w);
-    bottomBar_->setWidth(w);
-    bottomBar_->y = h - bottomBar_->height();
-
-    main_.applySnapText(*title_, "Choose level");
-    centerObject(*title_, "x");
-    title_->y = std::floor((kTopBarHeight - title_->height()) / 2) - 2;
-    backBtn_->x = 14;
-    backBtn_->y = std::floor((kTopBarHeight - kBackSize) / 2) - 2;
-    recordInitialPosition(*title_);
-    recordInitialPosition(*backBtn_);
-
+    setUpFrame("Choose level");
     mask_->clear();
-    mask_->fillRect({0, 0, w, h - kListTop - bottomBar_->height()}, px::Color::hex(0xFFFFFF));
+    mask_->fillRect({0, 0, w, h - kListTop - bottomBar().height()}, px::Color::hex(0xFFFFFF));
     mask_->x = 0;
     mask_->y = kListTop;
     // Centred by the width it has now, while it holds only its background.
@@ -128,14 +100,17 @@ void LevelsScreen::createLevels() {
     levelsArray_.reserve(groups * LevelGroup::kItems);
     groupsArray_.reserve(groups);
     double y = kFirstGroupY;
+    // The progress levels are walked in step with the items: looking each up by its index
+    // would make the build grow with the square of the level count.
+    pugi::xml_node progress = main_.soData.words().child("level");
     for (std::size_t g = 0; g < groups; ++g) {
-        auto& group = content_->make<LevelGroup>(main_.fonts(), main_.art());
+        auto& group = content_->make<LevelGroup>(main_.fonts(), main_.art(), pictures());
         group.name = "groupItem" + std::to_string(g);
         for (int j = 0; j < LevelGroup::kItems; ++j) {
             LevelItem& item = group.item(j);
             item.i = static_cast<int>(g) * LevelGroup::kItems + j;
-            item.done =
-                main_.soData.level(static_cast<std::size_t>(item.i)).attribute("done").value();
+            item.done = progress.attribute("done").value();
+            progress = progress.next_sibling("level");
             if (item.i == current)
                 item.setLook(LevelLook::Current);
             else if (item.done == "0")
@@ -162,14 +137,14 @@ void LevelsScreen::createLevels() {
 
 void LevelsScreen::open() {
     createXML();
-    main_.applySnapText(*title_, "Choose level");
+    main_.applySnapText(title(), "Choose level");
     attachOnTop();
     // A glide left over from the last visit must not carry the list away from its new place.
     scroller_->stop();
     repopulateLevels();
     scroller_->enableScroller();
     onScrollerMove();
-    listen(*backBtn_, [this] {
+    listen(backBtn(), [this] {
         if (!pressAllowed()) return;
         close();
         main_.mainScreen->open();
@@ -246,17 +221,7 @@ void LevelsScreen::animateItems() {
         tweens().to(group, 0.5, {.y = rest, .alpha = 1},
                     {.delay = 0.2 * k, .ease = px::Ease::EaseOutBack});
     }
-    const Place back = initial(*backBtn_);
-    tweens().killTweensOf(*backBtn_);
-    backBtn_->x = back.x - 80;
-    tweens().to(*backBtn_, 0.5, {.x = back.x},
-                {.delay = 0.7, .ease = px::Ease::EaseOutBack, .onComplete = [this] {
-                     main_.animating = false;
-                 }});
-    const Place title = initial(*title_);
-    tweens().killTweensOf(*title_);
-    title_->y = -100;
-    tweens().to(*title_, 0.5, {.y = title.y}, {.delay = 0.7, .ease = px::Ease::EaseOutBack});
+    animateFrame();
 }
 
 void LevelsScreen::onScrollerMove() {
@@ -275,10 +240,6 @@ void LevelsScreen::onCategoryItemClicked(LevelItem& item) {
     main_.playButtonSound();
     close();
     main_.categoryScreen->open(item.i);
-}
-
-void LevelsScreen::backKey() {
-    if (stage()) stage()->tap(*backBtn_);
 }
 
 }  // namespace pondrix

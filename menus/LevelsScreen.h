@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "shell/Screen.h"
+#include "menus/FramedScreen.h"
 
 namespace px {
 class Bitmap;
@@ -21,7 +21,7 @@ class MobileScroller;
 class ScrollContent;
 
 /// The level list. Owned by the shell for the whole run; the shell's documents outlive it.
-class LevelsScreen : public Screen {
+class LevelsScreen : public FramedScreen {
 public:
     explicit LevelsScreen(Main& main);
     ~LevelsScreen() override;
@@ -40,13 +40,8 @@ public:
     void repopulateLevels();
     /// Hides the groups far outside the visible area and shows the others.
     void onScrollerMove();
-    /// Presses the back button.
-    void backKey() override;
-
     /// The drag scroller, made on first attachment (null before).
     MobileScroller* scroller() const { return scroller_.get(); }
-    /// The back button, pressed by the device back key.
-    px::DisplayObject& backBtn() const { return *backBtn_; }
     /// Every level item, in level order.
     const std::vector<LevelItem*>& levelsArray() const { return levelsArray_; }
     /// The group clips, in order.
@@ -61,9 +56,6 @@ public:
     /// The number of levels whose progress `done` is "1" (the current level's index).
     int levelsDone() const;
 
-    /// Height of the top bar; the current level's group comes 180 units below it.
-    static constexpr double kTopBarHeight = 80;
-    static constexpr double kBottomBarHeight = 54;
     /// The list's top: the mask's y, and the highest place of the content.
     static constexpr double kListTop = 58;
 
@@ -81,11 +73,6 @@ private:
     void onCategoryItemClicked(LevelItem& item);
 
     const LevelData* words_ = nullptr;
-    px::Shape* bg_;
-    px::Shape* topBar_;
-    px::Shape* bottomBar_;
-    px::DisplayObject* backBtn_;
-    px::DisplayObject* title_;
     ScrollContent* content_;
     px::Bitmap* contentBG_;
     px::Shape* mask_;

@@ -8,6 +8,7 @@
 
 #include "competition/CompetitionScreen.h"
 #include "engine/ArtLibrary.h"
+#include "engine/Bitmap.h"
 #include "engine/Shape.h"
 #include "engine/TextField.h"
 #include "engine/Tweener.h"
@@ -16,6 +17,7 @@
 #include "menus/LevelsScreen.h"
 #include "menus/MainButton.h"
 #include "menus/MenuArt.h"
+#include "menus/PictureCache.h"
 #include "shell/GGS.h"
 #include "shell/GoogleAnalytics.h"
 #include "shell/Main.h"
@@ -33,14 +35,16 @@ constexpr double kBrainAboveSettings = 296;
 constexpr double kRowStep = 100;
 
 // A wide button: a rounded face with an icon on the left and a caption.
-MainButton& wideButton(px::DisplayObject& parent, Main& main, const char* name,
-                       const FacePalette& colours, const char* icon, const char* caption,
-                       double captionSize) {
+MainButton& wideButton(px::DisplayObject& parent, Main& main, PictureCache& pictures,
+                       const char* name, const FacePalette& colours, const char* icon,
+                       const char* caption, double captionSize) {
     auto& button = parent.make<MainButton>();
     button.name = name;
-    auto& face = button.make<px::Shape>();
+    auto& face =
+        pictures.add(button, name, {-1, -1, kWideW + 2, kWideH + 8},
+                     [&colours](px::Shape& s) { MenuArt::pill(s, kWideW, kWideH, colours); });
     face.name = "face";
-    MenuArt::pill(face, kWideW, kWideH, colours);
+    face.mouseEnabled = true;
     auto& art = MenuArt::picture(button, main.art(), icon, 58, 58);
     art.x = 18;
     art.y = (kWideH - 58) / 2;
@@ -51,44 +55,56 @@ MainButton& wideButton(px::DisplayObject& parent, Main& main, const char* name,
 }
 
 // A round button drawn about its centre.
-MainButton& roundButton(px::DisplayObject& parent, Main& main, const char* name, const char* icon) {
+MainButton& roundButton(px::DisplayObject& parent, Main& main, PictureCache& pictures,
+                        const char* name, const char* icon) {
     auto& button = parent.make<MainButton>();
     button.name = name;
-    auto& face = button.make<px::Shape>();
+    const double r = kRound / 2;
+    auto& face = pictures.add(button, "round", {-r - 1, -r - 1, kRound + 2, kRound + 7},
+                              [](px::Shape& s) { MenuArt::disc(s, kRound, MenuArt::kSky); });
     face.name = "face";
-    MenuArt::disc(face, kRound, MenuArt::kSky);
+    face.mouseEnabled = true;
     auto& art = MenuArt::picture(button, main.art(), icon, kRound * 0.64, kRound * 0.64);
     art.x = art.y = -kRound * 0.32;
     return button;
 }
 
-MainButton& supportButton(px::DisplayObject& parent, Main& main, const char* name,
-                          const char* caption) {
+MainButton& supportButton(px::DisplayObject& parent, Main& main, PictureCache& pictures,
+                          const char* name, const char* caption) {
     auto& button = parent.make<MainButton>();
     button.name = name;
-    auto& face = button.make<px::Shape>();
-    MenuArt::pill(face, kSupportW, kSupportH, MenuArt::kSlate);
+    auto& face =
+        pictures.add(button, "support", {-1, -1, kSupportW + 2, kSupportH + 8},
+                     [](px::Shape& s) { MenuArt::pill(s, kSupportW, kSupportH, MenuArt::kSlate); });
+    face.name = "face";
+    face.mouseEnabled = true;
     auto& label = MenuArt::textBox(button, main.fonts(), "mc_label", 18, px::Color::hex(0xFFFFFF));
     MenuArt::field(label).setText(caption);
     return button;
 }
 }  // namespace
 
-MainScreen::MainScreen(Main& main) : Screen(main) {
+MainScreen::MainScreen(Main& main)
+    : Screen(main),
+      pictures_(std::make_unique<PictureCache>(main.runtime().renderer(), main.scale())) {
     buildMenu();
     buildIntro();
 }
 
+MainScreen::~MainScreen() = default;
+
 void MainScreen::buildMenu() {
-    bg_ = &make<px::Shape>();
+    bg_ = &make<px::DisplayObject>();
     bg_->name = "BG";
-    MenuArt::backdrop(*bg_);
-    topBar_ = &make<px::Shape>();
+    // A soft shade at the top, under the title.
+    topBar_ = &make<px::DisplayObject>();
     topBar_->name = "topBar";
-    topBar_->fillRect({0, 0, 480, 120}, px::Color::hex(0x0B1633, 90), px::Color::hex(0x0B1633, 0));
-    bottomBar_ = &make<px::Shape>();
+    pictures_->add(*topBar_, "shade", {0, 0, 480, 120}, [](px::Shape& s) {
+        s.fillRect({-2, -2, 484, 122}, px::Color::hex(0x0B1633, 90), px::Color::hex(0x0B1633, 0));
+    });
+    bottomBar_ = &make<px::DisplayObject>();
     bottomBar_->name = "bottomBar";
-    MenuArt::bar(*bottomBar_, 480, kBottomBarHeight, false);
+    MenuArt::addBar(*bottomBar_, *pictures_, kBottomBarHeight, false);
 
     topTitle_ = &make<px::DisplayObject>();
     topTitle_->name = "mc_toptitle";
@@ -99,24 +115,23 @@ void MainScreen::buildMenu() {
     emblem.x = 0;
     MenuArt::untouchable(*topTitle_);
 
-    play_ = &wideButton(*this, main_, "btn_play", MenuArt::kLeaf, "play", "PLAY", 40);
-    competition_ = &wideButton(*this, main_, "btn_play_competition", MenuArt::kAmber, "trophy",
-                               "COMPETITION", 28);
-    brain_ = &make<BrainButton>(main_.fonts(), main_.art());
+    play_ = &wideButton(*this, main_, *pictures_, "btn_play", MenuArt::kLeaf, "play", "PLAY", 40);
+    competition_ = &wideButton(*this, main_, *pictures_, "btn_play_competition", MenuArt::kAmber,
+                               "trophy", "COMPETITION", 28);
+    brain_ = &make<BrainButton>(main_.fonts(), main_.art(), *pictures_);
     brain_->name = "btn_iq";
-    invite_ = &roundButton(*this, main_, "btn_invite_friends", "share");
-    settings_ = &roundButton(*this, main_, "btn_settings", "settings");
-    hints_ = &roundButton(*this, main_, "btn_hints", "hint");
-    sendData_ = &supportButton(*this, main_, "btn_send_data", "SEND DATA");
-    loadData_ = &supportButton(*this, main_, "btn_load_data", "LOAD DATA");
+    invite_ = &roundButton(*this, main_, *pictures_, "btn_invite_friends", "share");
+    settings_ = &roundButton(*this, main_, *pictures_, "btn_settings", "settings");
+    hints_ = &roundButton(*this, main_, *pictures_, "btn_hints", "hint");
+    sendData_ = &supportButton(*this, main_, *pictures_, "btn_send_data", "SEND DATA");
+    loadData_ = &supportButton(*this, main_, *pictures_, "btn_load_data", "LOAD DATA");
 }
 
 void MainScreen::buildIntro() {
     intro_ = &make<px::DisplayObject>();
     intro_->name = "mc_intro";
-    auto& bg = intro_->make<px::Shape>();
+    auto& bg = intro_->make<px::DisplayObject>();
     bg.name = "BG";
-    bg.fillRect({0, 0, 480, 768}, px::Color::hex(0x3A66B5), px::Color::hex(0x1B2F63));
     // The logo: the honeycomb emblem over the game's name.
     auto& logo = intro_->make<px::DisplayObject>();
     logo.name = "logo";
@@ -170,7 +185,8 @@ void MainScreen::setUpScreen() {
 
 void MainScreen::layOut() {
     const double w = visibleWidth(), h = visibleHeight();
-    maximizeObject(*bg_);
+    // The backdrop is drawn filled to the screen already: it needs only centring.
+    MenuArt::addBackdrop(*bg_, *pictures_, w, h);
     centerObject(*bg_);
     topBar_->setWidth(w);
     bottomBar_->setWidth(w);
@@ -202,6 +218,8 @@ void MainScreen::layOut() {
     sendData_->y = loadData_->y = 12;
     maximizeObject(main_.gameBG());
     centerObject(main_.gameBG());
+    // The shell's common background lies beneath every screen: a picture of it costs little.
+    if (auto* shape = dynamic_cast<px::Shape*>(&main_.gameBG())) pictures_->flatten(*shape, true);
     for (px::DisplayObject* o :
          {static_cast<px::DisplayObject*>(play_), static_cast<px::DisplayObject*>(competition_),
           static_cast<px::DisplayObject*>(hints_), static_cast<px::DisplayObject*>(settings_),
@@ -219,7 +237,15 @@ void MainScreen::layOutIntro() {
     px::DisplayObject& bg = *intro_->getChildByName("BG");
     px::DisplayObject& logo = *intro_->getChildByName("logo");
     px::DisplayObject& loading = *intro_->getChildByName("mc_preloader");
-    maximizeObject(bg);
+    // The intro's blue, drawn filled to the screen as the fill rule would show it.
+    const double fill = std::max(visibleWidth() / 480.0, visibleHeight() / 768.0);
+    pictures_->add(
+        bg, "intro", {0, 0, std::ceil(480 * fill), std::ceil(768 * fill)},
+        [fill](px::Shape& s) {
+            s.scaleX = s.scaleY = fill;
+            s.fillRect({-2, -2, 484, 772}, px::Color::hex(0x3A66B5), px::Color::hex(0x1B2F63));
+        },
+        {.opaque = true});
     centerObject(bg);
     centerObject(logo);
     centerObject(loading, "x");

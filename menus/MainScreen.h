@@ -3,6 +3,7 @@
 // inviting friends. Until it first opens it shows the intro panel (logo and loading text) over
 // everything.
 
+#include <memory>
 #include <string>
 
 #include "shell/Screen.h"
@@ -15,11 +16,13 @@ namespace pondrix {
 
 class BrainButton;
 class MainButton;
+class PictureCache;
 
 /// The main menu. Owned by the shell for the whole run; the shell's documents outlive it.
 class MainScreen : public Screen {
 public:
     explicit MainScreen(Main& main);
+    ~MainScreen() override;
 
     /// Opens the menu on top of the shell; the intro panel goes away the first time.
     void open();
@@ -66,10 +69,11 @@ private:
     void sendData();
     void loadData();
 
+    std::unique_ptr<PictureCache> pictures_;
     px::DisplayObject* intro_ = nullptr;
-    px::Shape* bg_ = nullptr;
-    px::Shape* topBar_ = nullptr;
-    px::Shape* bottomBar_ = nullptr;
+    px::DisplayObject* bg_ = nullptr;
+    px::DisplayObject* topBar_ = nullptr;
+    px::DisplayObject* bottomBar_ = nullptr;
     px::DisplayObject* topTitle_ = nullptr;
     MainButton* play_ = nullptr;
     MainButton* competition_ = nullptr;

@@ -1,11 +1,15 @@
 #include "menus/MenuArt.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/ArtLibrary.h"
+#include "engine/Bitmap.h"
 #include "engine/Shape.h"
 #include "engine/TextField.h"
 #include "engine/VectorImage.h"
+#include "menus/PictureCache.h"
 
 namespace pondrix {
 
@@ -28,6 +32,11 @@ void MenuArt::hexCell(px::Shape& shape, double r, const FacePalette& colours) {
                       px::Color::hex(0xFFFFFF, 90), px::Color::hex(0xFFFFFF, 0));
 }
 
+px::Rect MenuArt::hexArea(double r) {
+    const double h = r * std::sqrt(3.0) / 2;
+    return {-r - 1, -h - 1, 2 * r + 2, 2 * h + 5};
+}
+
 void MenuArt::pill(px::Shape& shape, double w, double h, const FacePalette& colours) {
     const double radius = h / 2;
     shape.fillRoundRect({0, 6, w, h}, radius, darker(colours.rim, 0.8));
@@ -47,7 +56,7 @@ void MenuArt::disc(px::Shape& shape, double d, const FacePalette& colours) {
 }
 
 void MenuArt::backdrop(px::Shape& shape) {
-    shape.fillRect({0, 0, 480, 768}, px::Color::hex(0x3A66B5), px::Color::hex(0x1B2F63));
+    shape.fillRect({-2, -2, 484, 772}, px::Color::hex(0x3A66B5), px::Color::hex(0x1B2F63));
     const struct {
         double x, y, r;
         std::uint8_t alpha;
@@ -59,16 +68,38 @@ void MenuArt::backdrop(px::Shape& shape) {
 }
 
 void MenuArt::bar(px::Shape& shape, double w, double h, bool top) {
-    shape.fillRect({0, 0, w, h}, kBarTop, kBarBottom);
-    shape.fillRect({0, top ? h - 4 : 0, w, 4}, px::Color::hex(0xF6B830));
-    shape.fillRect({0, top ? h - 6 : 4, w, 2}, px::Color::hex(0xFFE08A, 160));
+    shape.fillRect({-2, -2, w + 4, h + 4}, kBarTop, kBarBottom);
+    shape.fillRect({-2, top ? h - 4 : -2, w + 4, 6}, px::Color::hex(0xF6B830));
+    shape.fillRect({-2, top ? h - 6 : 4, w + 4, 2}, px::Color::hex(0xFFE08A, 160));
 }
 
-void MenuArt::backArrow(px::DisplayObject& button, px::ArtLibrary& art, double d) {
-    auto& face = button.make<px::Shape>();
+void MenuArt::addBackdrop(px::DisplayObject& bg, PictureCache& pictures, double w, double h) {
+    // The scale at which the fill rule will show a 480 x 768 backdrop on this screen.
+    const double fill = std::max(w / 480, h / 768);
+    pictures.add(bg, "backdrop", {0, 0, std::ceil(480 * fill), std::ceil(768 * fill)},
+                 [fill](px::Shape& s) {
+                     s.scaleX = s.scaleY = fill;
+                     backdrop(s);
+                 },
+                 {.opaque = true});
+}
+
+void MenuArt::addBar(px::DisplayObject& bar, PictureCache& pictures, double h, bool top) {
+    pictures.add(bar, std::string(top ? "top bar " : "bottom bar ") + std::to_string(h),
+                 {0, 0, 480, h}, [h, top](px::Shape& s) { MenuArt::bar(s, 480, h, top); },
+                 {.opaque = true});
+}
+
+void MenuArt::backArrow(px::DisplayObject& button, px::ArtLibrary& art, PictureCache& pictures,
+                        double d) {
+    auto& face = pictures.add(button, "back " + std::to_string(d), {-1, -1, d + 2, d + 7},
+                              [d](px::Shape& s) {
+                                  s.x += d / 2;
+                                  s.y += d / 2;
+                                  disc(s, d, kSky);
+                              });
     face.name = "face";
-    face.x = face.y = d / 2;
-    disc(face, d, kSky);
+    face.mouseEnabled = true;
     auto& arrow = picture(button, art, "back", d * 0.68, d * 0.68);
     arrow.x = arrow.y = d * 0.16;
 }

@@ -18,6 +18,8 @@ class VectorImage;
 
 namespace pondrix {
 
+class PictureCache;
+
 /// The colours of one drawn face.
 struct FacePalette {
     px::Color rim;     ///< the outer edge
@@ -30,18 +32,30 @@ class MenuArt {
 public:
     /// Draws a flat-topped honeycomb cell of outer radius r about (0, 0): rim, face and gloss.
     static void hexCell(px::Shape& shape, double r, const FacePalette& colours);
+    /// The area a cell drawn by hexCell covers, its lip and smooth edge included.
+    static px::Rect hexArea(double r);
     /// Draws a rounded button face of w x h from (0, 0), with a darker lip below it.
     static void pill(px::Shape& shape, double w, double h, const FacePalette& colours);
     /// Draws a round button of diameter d about (0, 0), with a darker lip below it.
     static void disc(px::Shape& shape, double d, const FacePalette& colours);
-    /// Draws the screens' backdrop over 480 x 768 from (0, 0): the blue gradient with a few
-    /// faint honeycomb cells, all inside that rectangle so the fill rule sizes it right.
+    /// Draws the screens' backdrop over 480 x 768 from (0, 0): the blue gradient (a little
+    /// past that rectangle) with a few faint honeycomb cells inside it.
     static void backdrop(px::Shape& shape);
     /// Draws a bar of w x h from (0, 0) with a honey edge on the side facing the screen
-    /// (below it for a top bar, above it for a bottom bar).
+    /// (below it for a top bar, above it for a bottom bar), a little past its rectangle so a
+    /// picture of the rectangle has no smooth edge inside.
     static void bar(px::Shape& shape, double w, double h, bool top);
-    /// Draws a round back button of diameter d from (0, 0) into button.
-    static void backArrow(px::DisplayObject& button, px::ArtLibrary& art, double d);
+    /// Adds to bg the backdrop's picture as the fill rule shows it on a screen of w x h design
+    /// units: as wide as the screen, or as high where that is more, keeping its proportions.
+    /// Made at that size, it is copied one to one with the device's pixels; bg only needs
+    /// centring.
+    static void addBackdrop(px::DisplayObject& bg, PictureCache& pictures, double w, double h);
+    /// Adds to bar a picture of a bar of 480 x h (it is stretched to the screen's width after).
+    static void addBar(px::DisplayObject& bar, PictureCache& pictures, double h, bool top);
+    /// Draws a round back button of diameter d from (0, 0) into button, its face a picture
+    /// from pictures.
+    static void backArrow(px::DisplayObject& button, px::ArtLibrary& art, PictureCache& pictures,
+                          double d);
     /// Adds a text container (a px::DisplayObject holding the field "txt") named name.
     static px::DisplayObject& textBox(px::DisplayObject& parent, px::FontLibrary& fonts,
                                       const std::string& name, double size, px::Color color,

@@ -1,9 +1,12 @@
 #include "menus/QuestItem.h"
 
+#include "engine/Bitmap.h"
 #include "engine/Shape.h"
 #include "engine/VectorImage.h"
 #include "menus/HexGlow.h"
+#include "menus/HexTouchArea.h"
 #include "menus/MenuArt.h"
+#include "menus/PictureCache.h"
 #include "menus/ThemeIcon.h"
 
 namespace pondrix {
@@ -14,25 +17,27 @@ constexpr double kLock = 46;
 constexpr double kTick = 38;
 }  // namespace
 
-QuestItem::QuestItem(px::ArtLibrary& art) {
+QuestItem::QuestItem(px::ArtLibrary& art, PictureCache& pictures) {
     glow_ = &make<HexGlow>(kRadius, 18);
     glow_->name = "mc_hexa_glow";
     glow_->visible = false;
 
-    auto& cell = make<px::Shape>();
-    cell.name = "BG";
-    MenuArt::hexCell(cell, kRadius, MenuArt::kHoney);
+    make<HexTouchArea>(kRadius).name = "hit";
+    pictures
+        .add(*this, "quest cell", MenuArt::hexArea(kRadius),
+             [](px::Shape& s) { MenuArt::hexCell(s, kRadius, MenuArt::kHoney); })
+        .name = "BG";
 
     icon_ = &make<ThemeIcon>(art, kIcon);
     icon_->name = "gr";
     icon_->x = -kIcon / 2;
     icon_->y = -kIcon / 2 - 3;
 
-    auto& dark = make<px::Shape>();
-    dark.name = "mc_hexa_dark";
-    dark.fillPolygon(px::Shape::hexagonPoints({0, -1}, kRadius - 4), px::Color::hex(0x101B38, 150));
-    MenuArt::untouchable(dark);
-    dark_ = &dark;
+    dark_ = &pictures.add(*this, "quest cover", MenuArt::hexArea(kRadius), [](px::Shape& s) {
+        s.fillPolygon(px::Shape::hexagonPoints({0, -1}, kRadius - 4),
+                      px::Color::hex(0x101B38, 150));
+    });
+    dark_->name = "mc_hexa_dark";
 
     lock_ = &make<px::DisplayObject>();
     lock_->name = "mc_lock";

@@ -11,6 +11,7 @@ class ArtLibrary;
 namespace pondrix {
 
 class HexGlow;
+class PictureCache;
 class ThemeIcon;
 
 /// How a quest item shows its quest.
@@ -22,10 +23,11 @@ enum class QuestLook {
 
 /// A quest item, drawn about its centre. Its parts: the glow `mc_hexa_glow`, the cell `BG`,
 /// the theme icon `gr`, the dark cover `mc_hexa_dark`, the lock `mc_lock` and the tick
-/// `mc_check`. The art library must outlive it.
+/// `mc_check`; it takes touches on its hexagon. The art library and the pictures must outlive
+/// it.
 class QuestItem : public MainButtonCenter {
 public:
-    explicit QuestItem(px::ArtLibrary& art);
+    QuestItem(px::ArtLibrary& art, PictureCache& pictures);
 
     int i = 0;  ///< the quest index
 

@@ -1,0 +1,155 @@
+// Costs of the level list: building it once at start-up for the shipped 225 levels and for
+// 10,000 (the cost per level must stay flat: the build grows linearly), and one frame (update
+// and draw at 720x1600) of the open list while it glides, against an empty frame of the same
+// size.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/Runtime.h"
+#include "engine/Stage.h"
+#include "menus/LevelsScreen.h"
+#include "menus/MainScreen.h"
+#include "menus/MobileScroller.h"
+#include "shell/Main.h"
+
+namespace {
+
+constexpr double kFrame = 1000.0 / 60;
+
+std::string tempFolder() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "pondrix-bench-XXXXXX").string();
+    char* made = mkdtemp(pattern.data());
+    return made ? made : "/tmp";
+}
+
+px::RuntimeOptions runtimeOptions(const std::string& dataDir) {
+    px::RuntimeOptions o;
+    o.headless = true;
+    o.width = 720;
+    o.height = 1600;
+    o.dataDir = dataDir;
+    o.assetsDir = PONDRIX_SOURCE_DIR "/assets";
+    o.seed = 1;
+    return o;
+}
+
+/// A started game (main menu open) in a temporary folder, removed afterwards.
+class StartedGame {
+public:
+    StartedGame()
+        : dir_(tempFolder()), runtime_(std::make_unique<px::Runtime>(runtimeOptions(dir_))) {
+        pondrix::GameOptions go;
+        go.server = "http://127.0.0.1:9";
+        main_ = std::make_unique<pondrix::Main>(*runtime_, go);
+        for (int i = 0; i < 200 && main_->state() != pondrix::ShellState::Running; ++i)
+            runtime_->advance(100);
+    }
+    ~StartedGame() {
+        main_.reset();
+        runtime_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    px::Runtime& runtime() { return *runtime_; }
+    pondrix::Main& main() { return *main_; }
+
+    /// Replaces the level data by n levels (the shipped ones over and over) and gives the
+    /// progress as many.
+    void useLevels(std::size_t n) {
+        const pondrix::LevelData& shipped = main_->defaultWordsXML;
+        std::string text = "<levels>";
+        for (std::size_t i = 0; i < n; ++i) {
+            pugi::xml_node level = shipped.level(i % shipped.levelCount());
+            text += "<level name=\"Level#" + std::to_string(i + 1) + "\" size=\"" +
+                    level.attribute("size").value() + "\">";
+            for (pugi::xml_node game : level.children("game"))
+                text += std::string("<game name=\"") + game.attribute("name").value() + "\">" +
+                        game.text().get() + "</game>";
+            text += "</level>";
+        }
+        text += "</levels>";
+        std::string reason;
+        if (!main_->defaultWordsXML.parse(text, reason)) std::abort();
+        main_->soData.addNewLevels(n);
+    }
+
+private:
+    std::string dir_;
+    std::unique_ptr<px::Runtime> runtime_;
+    std::unique_ptr<pondrix::Main> main_;
+};
+
+void BM_BuildLevelList(benchmark::State& state) {
+    StartedGame game;
+    const auto levels = static_cast<std::size_t>(state.range(0));
+    game.useLevels(levels);
+    pondrix::LevelsScreen& list = *game.main().levelsScreen;
+    for (auto _ : state) {
+        list.init();
+        benchmark::DoNotOptimize(list.levelsArray().data());
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * levels));
+    state.SetComplexityN(static_cast<std::int64_t>(levels));
+}
+
+// Throws the list the other way whenever it has come to rest.
+void flick(StartedGame& game, bool up) {
+    px::Stage& stage = game.runtime().stage();
+    const double s = game.main().scale();
+    const double from = up ? 800 : 300, step = up ? -30 : 30;
+    stage.pointerDown({240 * s, from * s});
+    for (int i = 1; i <= 5; ++i) {
+        game.runtime().stepFrame(kFrame);
+        stage.pointerMove({240 * s, (from + step * i) * s});
+    }
+    stage.pointerUp({240 * s, (from + step * 5) * s});
+}
+
+void BM_LevelListGlideFrame(benchmark::State& state) {
+    StartedGame game;
+    game.main().soData.level(0).attribute("done").set_value("1");
+    game.runtime().advance(1800);
+    game.main().mainScreen->close();
+    game.main().levelsScreen->open();
+    game.runtime().advance(3500);
+    bool up = true;
+    for (auto _ : state) {
+        if (!game.main().levelsScreen->scroller()->gliding()) {
+            state.PauseTiming();
+            flick(game, up);
+            up = !up;
+            state.ResumeTiming();
+        }
+        game.runtime().stepFrame(kFrame);
+        game.runtime().draw();
+    }
+}
+
+void BM_LevelListGlideFrame_Floor(benchmark::State& state) {
+    const std::string dir = tempFolder();
+    {
+        px::Runtime runtime(runtimeOptions(dir));
+        for (auto _ : state) {
+            runtime.stepFrame(kFrame);
+            runtime.draw();
+        }
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
+}  // namespace
+
+BENCHMARK(BM_BuildLevelList)
+    ->Arg(225)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+BENCHMARK(BM_LevelListGlideFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelListGlideFrame_Floor)->Unit(benchmark::kMicrosecond);

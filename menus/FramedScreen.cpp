@@ -1,0 +1,72 @@
+#include "menus/FramedScreen.h"
+
+#include <cmath>
+
+#include "engine/Stage.h"
+#include "engine/Tweener.h"
+#include "menus/MainButton.h"
+#include "menus/MenuArt.h"
+#include "menus/PictureCache.h"
+#include "shell/Main.h"
+
+namespace pondrix {
+
+namespace {
+constexpr double kBackSize = 60;
+}  // namespace
+
+FramedScreen::FramedScreen(Main& main)
+    : Screen(main),
+      pictures_(std::make_unique<PictureCache>(main.runtime().renderer(), main.scale())) {
+    bg_ = &make<px::DisplayObject>();
+    bg_->name = "BG";
+    topBar_ = &make<px::DisplayObject>();
+    topBar_->name = "topBar";
+    MenuArt::addBar(*topBar_, *pictures_, kTopBarHeight, true);
+    bottomBar_ = &make<px::DisplayObject>();
+    bottomBar_->name = "bottomBar";
+    MenuArt::addBar(*bottomBar_, *pictures_, kBottomBarHeight, false);
+    title_ = &MenuArt::textBox(*this, main_.fonts(), "mc_txt_title", 34, px::Color::hex(0xFFFFFF));
+    backBtn_ = &make<MainButton>();
+    backBtn_->name = "backBtn";
+    MenuArt::backArrow(*backBtn_, main_.art(), *pictures_, kBackSize);
+}
+
+FramedScreen::~FramedScreen() = default;
+
+void FramedScreen::setUpFrame(const std::string& title) {
+    const double w = visibleWidth(), h = visibleHeight();
+    // The backdrop is drawn filled to the screen already: it needs only centring.
+    MenuArt::addBackdrop(*bg_, *pictures_, w, h);
+    centerObject(*bg_);
+    topBar_->setWidth(w);
+    bottomBar_->setWidth(w);
+    bottomBar_->y = h - bottomBar_->height();
+    backBtn_->x = 14;
+    backBtn_->y = std::floor((kTopBarHeight - kBackSize) / 2) - 2;
+    main_.applySnapText(*title_, title);
+    centerObject(*title_, "x");
+    title_->y = std::floor((kTopBarHeight - title_->height()) / 2) - 2;
+    recordInitialPosition(*title_);
+    recordInitialPosition(*backBtn_);
+}
+
+void FramedScreen::animateFrame() {
+    const Place back = initial(*backBtn_);
+    tweens().killTweensOf(*backBtn_);
+    backBtn_->x = back.x - 80;
+    tweens().to(*backBtn_, 0.5, {.x = back.x},
+                {.delay = 0.7, .ease = px::Ease::EaseOutBack, .onComplete = [this] {
+                     main_.animating = false;
+                 }});
+    const Place title = initial(*title_);
+    tweens().killTweensOf(*title_);
+    title_->y = -100;
+    tweens().to(*title_, 0.5, {.y = title.y}, {.delay = 0.7, .ease = px::Ease::EaseOutBack});
+}
+
+void FramedScreen::backKey() {
+    if (stage()) stage()->tap(*backBtn_);
+}
+
+}  // namespace pondrix

@@ -1,0 +1,51 @@
+#pragma once
+// The frame shared by the level list and the quest screen: the backdrop `BG`, the top bar with
+// the back button `backBtn` and the title `mc_txt_title`, and the bottom bar.
+
+#include <memory>
+#include <string>
+
+#include "shell/Screen.h"
+
+namespace pondrix {
+
+class PictureCache;
+
+/// Base of the full menu screens that have a back button. The shell outlives it.
+class FramedScreen : public Screen {
+public:
+    ~FramedScreen() override;
+
+    /// Presses the back button.
+    void backKey() override;
+    /// The back button, pressed by the device back key.
+    px::DisplayObject& backBtn() const { return *backBtn_; }
+
+    static constexpr double kTopBarHeight = 80;
+    static constexpr double kBottomBarHeight = 54;
+
+protected:
+    explicit FramedScreen(Main& main);
+
+    /// Fits the frame to the visible area and shows title (the title's resting place is
+    /// centred in the top bar). Called from the screen's set-up.
+    void setUpFrame(const std::string& title);
+    /// The entrance of the back button (from 80 units to the left) and of the title (from
+    /// y = -100), both 0.5 s after 0.7 s; the input gate opens when the back button is in.
+    void animateFrame();
+
+    /// Pictures of the screen's drawings, at the device's density.
+    PictureCache& pictures() const { return *pictures_; }
+    px::DisplayObject& title() const { return *title_; }
+    px::DisplayObject& bottomBar() const { return *bottomBar_; }
+
+private:
+    std::unique_ptr<PictureCache> pictures_;
+    px::DisplayObject* bg_;
+    px::DisplayObject* topBar_;
+    px::DisplayObject* bottomBar_;
+    px::DisplayObject* title_;
+    px::DisplayObject* backBtn_;
+};
+
+}  // namespace pondrix

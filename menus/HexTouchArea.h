@@ -1,0 +1,21 @@
+#pragma once
+// The touch area of a honeycomb cell drawn as a picture: a hexagon that takes touches and
+// draws nothing.
+
+#include "engine/DisplayObject.h"
+
+namespace pondrix {
+
+/// A flat-topped hexagon of outer radius r about (0, 0) that only takes touches.
+class HexTouchArea : public px::DisplayObject {
+public:
+    explicit HexTouchArea(double r) : r_(r) {}
+    px::Rect contentBounds() const override;
+    bool hitTestContent(px::Point local) const override;
+    const char* className() const override { return "HexTouchArea"; }
+
+private:
+    double r_;
+};
+
+}  // namespace pondrix

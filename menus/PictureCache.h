@@ -1,0 +1,70 @@
+#pragma once
+// Drawings turned into pictures once and shared: a honeycomb cell, a bar or a backdrop is
+// drawn as polygons a single time, at the device's density, and then shown as a picture,
+// which costs far less to draw every frame than its polygons, above all on the software
+// renderer of headless runs.
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/Geometry.h"
+#include "engine/Texture.h"
+
+namespace px {
+class Bitmap;
+class DisplayObject;
+class Renderer;
+class Shape;
+}  // namespace px
+
+namespace pondrix {
+
+/// How a picture is made.
+struct PictureOptions {
+    double extraScale = 1;  ///< made at the cache's density times this
+    /// The drawing covers the whole area (drawn a little past it, so no smooth edge ends
+    /// inside): the picture is then copied without blending, which costs far less for a
+    /// background, but it cannot fade.
+    bool opaque = false;
+};
+
+/// Pictures of drawings, one per key. A translucent drawing comes out darker in a picture (it
+/// is blended once into the picture and again onto the screen), so pictures suit drawings
+/// that are opaque but for their smooth edges. The renderer must outlive the cache and every
+/// picture.
+class PictureCache {
+public:
+    /// Pictures are made at density device pixels per design unit.
+    PictureCache(px::Renderer& renderer, double density);
+
+    /// Draws the area (in design units) of a shape's local space.
+    using Drawing = std::function<void(px::Shape&)>;
+
+    /// The picture of the drawing over area, made on the first call for key.
+    px::TexturePtr picture(const std::string& key, const px::Rect& area, const Drawing& draw,
+                           PictureOptions options = {});
+    /// Adds to parent a picture of the drawing (see picture()) placed over area, untouchable,
+    /// sized to whole pixels of the picture.
+    px::Bitmap& add(px::DisplayObject& parent, const std::string& key, const px::Rect& area,
+                    const Drawing& draw, PictureOptions options = {});
+
+    /// Replaces a shape's polygons, which must lie at non-negative local coordinates, by one
+    /// picture of them made at the density the shape is shown at now (the cache's when it is
+    /// not on a stage). The picture belongs to the shape alone and is not kept here. An opaque
+    /// picture is copied without blending: much cheaper for a full-screen background, but it
+    /// cannot fade, and the smooth edge of the drawing shows as a thin line at its border, so
+    /// it suits backgrounds that other screens cover.
+    void flatten(px::Shape& shape, bool opaque = false) const;
+
+    double density() const { return density_; }
+    /// How many pictures have been made.
+    std::size_t size() const { return pictures_.size(); }
+
+private:
+    px::Renderer& renderer_;
+    double density_;
+    std::map<std::string, px::TexturePtr> pictures_;
+};
+
+}  // namespace pondrix
