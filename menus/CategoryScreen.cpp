@@ -3,15 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "engine/Bitmap.h"
-#include "engine/Shape.h"
-#include "engine/Stage.h"
 #include "engine/Tweener.h"
 #include "menus/HexGlow.h"
 #include "menus/LevelsScreen.h"
-#include "menus/MainButton.h"
 #include "menus/MenuArt.h"
-#include "menus/PictureCache.h"
 #include "menus/QuestItem.h"
 #include "menus/ThemeIcon.h"
 #include "puzzle/GameScreen.h"
@@ -75,6 +70,8 @@ void CategoryScreen::open(int levelIndex, int questIndex) {
 }
 
 void CategoryScreen::init(int levelIndex, int questIndex) {
+    // Listeners of an earlier opening go first, so no press is heard twice.
+    stopListening();
     createXML();
     level_ = levelIndex;
     quest_ = questIndex;

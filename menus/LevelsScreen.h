@@ -66,7 +66,6 @@ protected:
 
 private:
     void createLevels();
-    void showLook(LevelItem& item, int levelIndex);
     void refreshItem(LevelItem& item, bool current);
     void navigateToLevel();
     void animateItems();
