@@ -1,20 +1,331 @@
 #include "puzzle/GameScreen.h"
 
+#include <cmath>
+#include <random>
+
+#include "engine/Log.h"
+#include "engine/Shape.h"
 #include "engine/Stage.h"
+#include "engine/Tweener.h"
+#include "menus/CategoryScreen.h"
+#include "menus/LevelsScreen.h"
+#include "menus/RateScreen.h"
+#include "puzzle/GameButton.h"
+#include "puzzle/LevelCompleteSequence.h"
+#include "puzzle/LevelCompletedPanel.h"
+#include "puzzle/PuzzleReporter.h"
+#include "puzzle/QuestCompletion.h"
+#include "puzzle/SolutionString.h"
 #include "shell/Main.h"
 
 namespace pondrix {
 
-GameScreen::GameScreen(Main& main) : Screen(main) {}
+namespace {
+constexpr double kTopBarHeight = 84;
+constexpr double kBottomBarHeight = 46;
+constexpr double kRoundButton = 64;
+constexpr double kHintsW = 230, kHintsH = 64;
+// Shown when the trivia list could not be read, so the panel never asks half a question.
+constexpr const char* kFallbackTrivia = "a honeycomb is built from six-sided wax cells?";
+}  // namespace
+
+const std::vector<std::string>& GameScreen::congratulationTexts() {
+    static const std::vector<std::string> texts = {
+        "Awesome!", "Good job!", "Perfect!", "Nice!", "Peachy!",
+        "Fantastic!", "Splendid!", "Spectacular!", "Neat!", "Wonderful!"};
+    return texts;
+}
+
+GameScreen::GameScreen(Main& main)
+    : Screen(main),
+      reporter_(std::make_unique<PuzzleReporter>(main)),
+      trivia_(TriviaList::loadForGame(main.runtime().options().assetsDir + "/trivia.txt")) {
+    build();
+}
+
+GameScreen::~GameScreen() { dropPending(); }
+
+void GameScreen::setTrivia(TriviaList trivia) { trivia_ = std::move(trivia); }
+
+void GameScreen::build() {
+    bg_ = &make<px::Shape>();
+    bg_->name = "BG";
+    bg_->fillRect({0, 0, 480, 768}, px::Color::hex(0x4A7BD0), px::Color::hex(0x23438E));
+
+    topBar_ = &make<px::Shape>();
+    topBar_->name = "topBar";
+    topBar_->fillRect({0, 0, 480, kTopBarHeight}, px::Color::hex(0x1E3B80, 170),
+                      px::Color::hex(0x17306C, 200));
+    topBar_->fillRect({0, kTopBarHeight - 3, 480, 3}, px::Color::hex(0xFFFFFF, 40));
+
+    bottomBar_ = &make<px::Shape>();
+    bottomBar_->name = "bottomBar";
+    bottomBar_->fillRect({0, 0, 480, 3}, px::Color::hex(0xFFFFFF, 40));
+    bottomBar_->fillRect({0, 3, 480, kBottomBarHeight - 3}, px::Color::hex(0x17306C, 200),
+                         px::Color::hex(0x10224F, 220));
+
+    titleBlock_ = &make<px::DisplayObject>();
+    titleBlock_->name = "mc_txt_title";
+
+    auto makeButton = [this](const char* name, const char* icon) -> GameButton& {
+        auto& b = adopt(std::make_unique<GameButton>(main_.art(), main_.fonts(), kRoundButton,
+                                                     kRoundButton, ButtonPalette::sky(), icon));
+        b.name = name;
+        return b;
+    };
+    backBtn_ = &makeButton("backBtn", "back");
+    restartBtn_ = &makeButton("restartBtn", "restart");
+    askBtn_ = &makeButton("askBtn", "ask");
+    auto& hints = adopt(std::make_unique<GameButton>(main_.art(), main_.fonts(), kHintsW, kHintsH,
+                                                     ButtonPalette::honey(), "hint", true));
+    hints.name = "hintsBtn";
+    hintsBtn_ = &hints;
+
+    panel_ = &adopt(std::make_unique<LevelCompletedPanel>(main_));
+    sequence_ = std::make_unique<LevelCompleteSequence>(main_, *panel_);
+}
+
+void GameScreen::setUpScreen() {
+    layout();
+    recordHomes();
+}
+
+void GameScreen::layout() {
+    const int w = visibleWidth(), h = visibleHeight();
+    maximizeObject(*bg_);
+    centerObject(*bg_);
+    topBar_->setWidth(w);
+    bottomBar_->setWidth(w);
+    bottomBar_->y = h - bottomBar_->height();
+
+    backBtn_->x = 12;
+    backBtn_->y = std::floor((kTopBarHeight - kRoundButton) / 2);
+    hintsBtn_->y = bottomBar_->y - 11 - hintsBtn_->height();
+    centerObject(*hintsBtn_, "x");
+    restartBtn_->x = hintsBtn_->x - 20 - restartBtn_->width();
+    restartBtn_->y = hintsBtn_->y;
+    askBtn_->x = w - askBtn_->width() - 12;
+    askBtn_->y = hintsBtn_->y;
+
+    panel_->layout(*this);
+}
+
+void GameScreen::recordHomes() {
+    for (px::DisplayObject* part : {backBtn_, titleBlock_, restartBtn_, askBtn_, hintsBtn_})
+        // A part still on its way in keeps the home it is heading for.
+        if (!tweens().isTweening(*part)) recordInitialPosition(*part);
+}
 
 void GameScreen::open(int levelIndex, int questIndex) {
-    (void)levelIndex;
-    (void)questIndex;
+    main_.animating = true;
+    initGame(levelIndex, questIndex);
     attachOnTop();
+    listen(*backBtn_, [this] { onBackClicked(); });
+    listen(*restartBtn_, [this] { onRestartClicked(); });
+    listen(*askBtn_, [this] { onAskClicked(); });
+    listen(*hintsBtn_, [this] { onHintsClicked(); });
+    reporter_->screenView();
+    main_.basicInfoAtTop();
+}
+
+void GameScreen::close() {
+    dropPending();
+    sequence_->cancel();
+    panel_->hide();
+    phase_ = Phase::Closed;
+    Screen::close();
+}
+
+void GameScreen::initGame(int levelIndex, int questIndex) {
+    dropPending();
+    sequence_->cancel();
+    panel_->hide();
+    cl_ = levelIndex;
+    cc_ = questIndex;
+    loadWords();
+}
+
+void GameScreen::loadWords() {
+    main_.animating = true;
+    phase_ = Phase::Loading;
+    bonusHints_ = QuestCompletion::levelBonus(cl_);
+    pugi::xml_node game = main_.defaultWordsXML.game(cl_, cc_);
+    if (!game) px::logLine("puzzle: no quest " + std::to_string(cc_) + " on level " + std::to_string(cl_));
+    cct_ = game.attribute("name").value();
+    changeHints();
+    animateButtons();
+}
+
+void GameScreen::changeHints() {
+    auto* button = dynamic_cast<GameButton*>(hintsBtn_);
+    if (!button || !button->caption()) return;
+    const std::string stock = main_.soData.field("hints");
+    char* end = nullptr;
+    double n = std::strtod(stock.c_str(), &end);
+    main_.applySnapText(*button->caption(), end != stock.c_str() && n > 0
+                                                ? "USE HINT (" + stock + ")"
+                                                : std::string("GET MORE HINTS"));
+    px::DisplayObject& caption = *button->caption();
+    caption.y = std::floor((kHintsH - 4 - caption.height()) / 2);
+}
+
+void GameScreen::animateButtons() {
+    px::Tweener& tw = tweens();
+    const px::TweenOptions back{.delay = 0.5, .ease = px::Ease::EaseOutBack};
+    auto home = [&](px::DisplayObject& part) {
+        tw.killTweensOf(part);
+        Place p = initial(part);
+        part.x = p.x;
+        part.y = p.y;
+        return p;
+    };
+    Place p = home(*backBtn_);
+    backBtn_->x = p.x - 80;
+    tw.to(*backBtn_, 0.5, {.x = p.x, .alpha = 1}, back);
+
+    p = home(*titleBlock_);
+    titleBlock_->y = -100;
+    tw.to(*titleBlock_, 0.5, {.y = p.y, .alpha = 1}, back);
+
+    p = home(*restartBtn_);
+    restartBtn_->y = p.y + 100;
+    restartBtn_->alpha = 0;
+    tw.to(*restartBtn_, 0.5, {.y = p.y, .alpha = 1}, back);
+
+    p = home(*askBtn_);
+    askBtn_->x = visibleWidth();
+    askBtn_->alpha = 0;
+    tw.to(*askBtn_, 0.5, {.x = p.x, .alpha = 1}, {.delay = 1.0, .ease = px::Ease::EaseOutBack});
+
+    p = home(*hintsBtn_);
+    hintsBtn_->y = p.y + 100;
+    hintsBtn_->alpha = 0;
+    const double hintsAlpha = 1;
+    tw.to(*hintsBtn_, 0.5, {.y = p.y, .alpha = hintsAlpha},
+          {.delay = 0.5, .ease = px::Ease::EaseOutBack, .onComplete = [this] {
+               main_.animating = false;
+               phase_ = Phase::Playing;
+           }});
 }
 
 void GameScreen::backKey() {
-    if (px::DisplayObject* back = getChildByName("backBtn"); back && stage()) stage()->tap(*back);
+    if (stage()) stage()->tap(*backBtn_);
+}
+
+void GameScreen::onBackClicked() {
+    if (!pressAllowed()) return;
+    const int level = cl_, quest = cc_;
+    close();
+    if (main_.categoryScreen) main_.categoryScreen->open(level, quest);
+}
+
+void GameScreen::onRestartClicked() {
+    if (!pressAllowed()) return;
+    reporter_->restart();
+    loadWords();
+}
+
+void GameScreen::onAskClicked() {
+    // The ask-a-friend panel opens here once it exists; until then the press only sounds.
+    pressAllowed();
+}
+
+void GameScreen::onHintsClicked() {}
+
+void GameScreen::checkAllWords() { completeQuest(); }
+
+void GameScreen::completeQuest() {
+    pugi::xml_node level = main_.defaultWordsXML.level(cl_);
+    pugi::xml_node game = main_.defaultWordsXML.game(cl_, cc_);
+    ParsedSolution solution = SolutionString::parse(game.text().get());
+    int letters = 0;
+    for (const SolutionWord& w : solution.words) letters += static_cast<int>(w.word.size());
+
+    shouldSave_ = false;
+    CompletionOutcome outcome = QuestCompletion::complete(main_.soData, cl_, cc_, letters);
+    bonusHints_ = outcome.bonusHints;
+    if (outcome.firstCompletion) {
+        shouldSave_ = true;
+        reporter_->firstCompletion(outcome.iq / 100.0, outcome.questsDone);
+        if (outcome.levelCompleted) {
+            showNotification_ = true;
+            reporter_->levelBonus(outcome.bonusHints);
+        }
+        showRateScreen_ = outcome.rateScreen.value_or(false);
+    }
+
+    LevelCompletedPanel::Content content;
+    const auto& texts = congratulationTexts();
+    content.congratulation = texts[randomIndex(texts.size())];
+    shownSentence_ = trivia_.empty() ? std::string(kFallbackTrivia)
+                                     : std::string(trivia_.pick(randomIndex(trivia_.size())));
+    content.sentence = shownSentence_;
+    content.animation = static_cast<int>(randomIndex(3)) + 1;
+    content.iqFrom = outcome.iq - outcome.questIq;
+    content.iqTo = outcome.iq;
+    panel_->present(content, [this] { onGameCompleted(); });
+    recordHomes();
+    later(1.2, [this] { main_.playLevelCompleteSound(); });
+    if (shouldSave_) main_.saveXML();
+    main_.animating = true;
+    phase_ = Phase::Completed;
+
+    QuestRecord record;
+    record.level = level.attribute("name").value();
+    record.theme = cct_;
+    record.size = level.attribute("size").value();
+    record.word = solution.words.empty() ? std::string() : solution.words.front().word;
+    reporter_->questCompleted(cl_, cc_, record);
+}
+
+void GameScreen::onGameCompleted() {
+    const double wait = TriviaList::panelWaitSeconds(shownSentence_);
+    const bool last = QuestCompletion::isLastQuest(main_.soData, cl_, cc_) ||
+                      cc_ + 1 >= static_cast<int>(LevelData::kGamesPerLevel);
+    if (!last) {
+        ++cc_;
+        later(wait, [this] { initGame(cl_, cc_); });
+    } else {
+        later(wait, [this] { startLevelComplete(); });
+    }
+}
+
+void GameScreen::startLevelComplete() {
+    phase_ = Phase::LevelComplete;
+    cct_ = main_.defaultWordsXML.level(cl_).attribute("name").value();
+    std::optional<int> toast;
+    if (showNotification_) {
+        showNotification_ = false;
+        toast = bonusHints_;
+    }
+    LevelCompleteSequence::Steps steps;
+    steps.titleShown = [this] { reporter_->themeCompleted(cl_); };
+    steps.finished = [this] {
+        close();
+        if (main_.levelsScreen) main_.levelsScreen->open();
+    };
+    if (showRateScreen_) {
+        showRateScreen_ = false;
+        steps.rate = [this] {
+            if (main_.soData.field("rated") == "false" && main_.rateScreen) main_.rateScreen->open();
+        };
+    }
+    sequence_->start("Level " + main_.defaultWordsXML.displayName(cl_), toast, std::move(steps));
+}
+
+void GameScreen::later(double seconds, std::function<void()> fn) {
+    pending_.push_back(tweens().delayedCall(seconds, std::move(fn)));
+}
+
+void GameScreen::dropPending() {
+    for (px::TweenId id : pending_) tweens().kill(id);
+    pending_.clear();
+}
+
+std::size_t GameScreen::randomIndex(std::size_t count) {
+    if (count == 0) return 0;
+    std::uniform_int_distribution<std::size_t> pick(0, count - 1);
+    return pick(main_.runtime().random());
 }
 
 std::vector<px::Point> GameScreen::swipePath(const std::string&) const { return {}; }
