@@ -23,9 +23,11 @@ namespace {
 const char* kUsage =
     "usage: pondrix [--size WxH] [--data-dir DIR] [--test-build] [--seed N]\n"
     "               [--clock YYYY-MM-DDTHH:MM:SS] [--server URL] [--settings-url URL]\n"
-    "               [--quest L Q]\n"
+    "               [--quest L Q] [--exit-after MS]\n"
     "       pondrix --headless --script FILE [options above]\n"
-    "       pondrix --headless --demo DIR [options above]\n";
+    "       pondrix --headless --demo DIR [options above]\n"
+    "environment: PONDRIX_ANALYTICS_ID, PONDRIX_LEADERBOARD_ID, PONDRIX_ACHIEVEMENT_IDS\n"
+    "             (six ids separated by \",\") set the ids of the outside services\n";
 
 struct Flags {
     bool headless = false;
@@ -38,6 +40,7 @@ struct Flags {
     std::string clock;
     std::string server, settingsUrl;
     int questLevel = -1, questIndex = -1;
+    double exitAfterMs = 0;
 };
 
 bool parseSize(const std::string& s, int& w, int& h) {
@@ -120,6 +123,14 @@ bool parseFlags(int argc, char** argv, Flags& f, std::string& error) {
                 error = "--quest wants a level index and a quest index 0-9";
                 return false;
             }
+        } else if (a == "--exit-after") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            f.exitAfterMs = std::strtod(v.c_str(), &end);
+            if (v.empty() || *end != 0 || f.exitAfterMs <= 0) {
+                error = "--exit-after wants a positive number of milliseconds, not " + v;
+                return false;
+            }
         } else if (a == "--help" || a == "-h") {
             error.clear();
             return false;
@@ -141,6 +152,20 @@ bool parseFlags(int argc, char** argv, Flags& f, std::string& error) {
         return false;
     }
     return true;
+}
+
+// The outside services' ids are settings of the installation, kept out of the code.
+void readServiceIds(GameOptions& go) {
+    auto env = [](const char* name) -> std::string {
+        const char* v = std::getenv(name);
+        return v ? v : "";
+    };
+    go.analyticsTrackingId = env("PONDRIX_ANALYTICS_ID");
+    go.gameServices.leaderboard = env("PONDRIX_LEADERBOARD_ID");
+    std::stringstream ids(env("PONDRIX_ACHIEVEMENT_IDS"));
+    std::string id;
+    for (std::size_t i = 0; i < go.gameServices.achievements.size() && std::getline(ids, id, ','); ++i)
+        go.gameServices.achievements[i] = id;
 }
 
 std::string defaultDataDir() {
@@ -204,6 +229,7 @@ int runFromCommandLine(int argc, char** argv) {
     go.testMode = flags.testBuild;
     if (!flags.server.empty()) go.server = flags.server;
     go.settingsUrl = flags.settingsUrl;
+    readServiceIds(go);
 
     px::Runtime runtime(ro);
     if (!runtime.ok()) {
@@ -230,6 +256,7 @@ int runFromCommandLine(int argc, char** argv) {
                         std::fprintf(stderr, "pondrix: %s\n", reason.c_str());
                 });
             }
+            if (flags.exitAfterMs > 0) runtime.loop().callLater(flags.exitAfterMs, [&main] { main.exit(); });
             code = runtime.runWindow();
         }
     }

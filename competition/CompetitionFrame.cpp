@@ -1,0 +1,44 @@
+#include "competition/CompetitionFrame.h"
+
+#include "engine/ArtLibrary.h"
+#include "engine/Shape.h"
+#include "engine/Stage.h"
+#include "engine/VectorImage.h"
+#include "shell/Main.h"
+
+namespace pondrix {
+
+CompetitionFrame::CompetitionFrame(Main& main) : Screen(main) {
+    auto& bg = make<px::Shape>();
+    bg.name = "BG";
+    bg.fillRect({0, 0, 480, 768}, px::Color::hex(0x3A66B5), px::Color::hex(0x1B2F63));
+    auto& bar = make<px::Shape>();
+    bar.name = "topBar";
+    bar.fillRect({0, 0, 480, 70}, px::Color::hex(0x1B2F63, 220));
+    auto& back = make<px::VectorImage>(main.art().svg("back"), 56, 56);
+    back.name = "backBtn";
+    back.x = 10;
+    back.y = 7;
+}
+
+void CompetitionFrame::setUpScreen() {
+    maximizeObject(*getChildByName("BG"));
+    centerObject(*getChildByName("BG"));
+    getChildByName("topBar")->setWidth(visibleWidth());
+}
+
+void CompetitionFrame::openFrame(std::function<void()> goBack) {
+    attachOnTop();
+    main_.basicInfoAtTop();
+    listen(*getChildByName("backBtn"), [this, goBack = std::move(goBack)] {
+        if (!pressAllowed()) return;
+        close();
+        goBack();
+    });
+}
+
+void CompetitionFrame::backKey() {
+    if (px::DisplayObject* back = getChildByName("backBtn"); back && stage()) stage()->tap(*back);
+}
+
+}  // namespace pondrix
