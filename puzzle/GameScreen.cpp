@@ -1,5 +1,6 @@
 #include "puzzle/GameScreen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -11,11 +12,15 @@
 #include "menus/LevelsScreen.h"
 #include "menus/RateScreen.h"
 #include "puzzle/GameButton.h"
+#include "puzzle/HintsButton.h"
 #include "puzzle/LevelCompleteSequence.h"
 #include "puzzle/LevelCompletedPanel.h"
 #include "puzzle/PuzzleReporter.h"
 #include "puzzle/QuestCompletion.h"
-#include "puzzle/SolutionString.h"
+#include "puzzle/QuestHintAccount.h"
+#include "puzzle/QuestPlayfield.h"
+#include "puzzle/ShellPlayfieldHost.h"
+#include "puzzle/TitleBlock.h"
 #include "shell/Main.h"
 
 namespace pondrix {
@@ -23,29 +28,42 @@ namespace pondrix {
 namespace {
 constexpr double kTopBarHeight = 84;
 constexpr double kBottomBarHeight = 46;
-constexpr double kRoundButton = 64;
-constexpr double kHintsW = 230, kHintsH = 64;
+constexpr double kRoundButton = 62;
+// The width of the answer lines and the widest board of the classic puzzle.
+constexpr double kLineWidth = 470;
 // Shown when the trivia list could not be read, so the panel never asks half a question.
 constexpr const char* kFallbackTrivia = "a honeycomb is built from six-sided wax cells?";
 }  // namespace
 
 const std::vector<std::string>& GameScreen::congratulationTexts() {
     static const std::vector<std::string> texts = {
-        "Awesome!", "Good job!", "Perfect!", "Nice!", "Peachy!",
+        "Awesome!",   "Good job!", "Perfect!",     "Nice!", "Peachy!",
         "Fantastic!", "Splendid!", "Spectacular!", "Neat!", "Wonderful!"};
     return texts;
 }
 
 GameScreen::GameScreen(Main& main)
     : Screen(main),
+      host_(std::make_unique<ShellPlayfieldHost>(main)),
       reporter_(std::make_unique<PuzzleReporter>(main)),
       trivia_(TriviaList::loadForGame(main.runtime().options().assetsDir + "/trivia.txt")) {
     build();
 }
 
-GameScreen::~GameScreen() { dropPending(); }
+GameScreen::~GameScreen() {
+    dropPending();
+    // The parts that work through the host go while it still stands.
+    if (playfield_) destroyOwned(*playfield_);
+    destroyOwned(*titleBlock_);
+}
 
-void GameScreen::setTrivia(TriviaList trivia) { trivia_ = std::move(trivia); }
+HintsButton& GameScreen::hintsBtn() {
+    return playfield_->hintsButton();
+}
+
+void GameScreen::setTrivia(TriviaList trivia) {
+    trivia_ = std::move(trivia);
+}
 
 void GameScreen::build() {
     bg_ = &make<px::Shape>();
@@ -64,7 +82,7 @@ void GameScreen::build() {
     bottomBar_->fillRect({0, 3, 480, kBottomBarHeight - 3}, px::Color::hex(0x17306C, 200),
                          px::Color::hex(0x10224F, 220));
 
-    titleBlock_ = &make<px::DisplayObject>();
+    titleBlock_ = &make<TitleBlock>(*host_);
     titleBlock_->name = "mc_txt_title";
 
     auto makeButton = [this](const char* name, const char* icon) -> GameButton& {
@@ -76,16 +94,18 @@ void GameScreen::build() {
     backBtn_ = &makeButton("backBtn", "back");
     restartBtn_ = &makeButton("restartBtn", "restart");
     askBtn_ = &makeButton("askBtn", "ask");
-    auto& hints = adopt(std::make_unique<GameButton>(main_.art(), main_.fonts(), kHintsW, kHintsH,
-                                                     ButtonPalette::honey(), "hint", true));
-    hints.name = "hintsBtn";
-    hintsBtn_ = &hints;
 
     panel_ = &adopt(std::make_unique<LevelCompletedPanel>(main_));
     sequence_ = std::make_unique<LevelCompleteSequence>(main_, *panel_);
 }
 
 void GameScreen::setUpScreen() {
+    // The playfield is laid out across the visible width, known only now. It goes above the
+    // bars and below the title and the buttons; the hints button joins the buttons.
+    playfield_ = &adopt(std::make_unique<QuestPlayfield>(*host_, visibleWidth()));
+    setChildIndex(*playfield_, static_cast<std::size_t>(childIndex(*bottomBar_) + 1));
+    addChildAt(playfield_->hintsButton(), static_cast<std::size_t>(childIndex(*panel_)));
+    playfield_->onAllWordsFound().connect([this] { checkAllWords(); });
     layout();
     recordHomes();
 }
@@ -100,30 +120,36 @@ void GameScreen::layout() {
 
     backBtn_->x = 12;
     backBtn_->y = std::floor((kTopBarHeight - kRoundButton) / 2);
-    hintsBtn_->y = bottomBar_->y - 11 - hintsBtn_->height();
-    centerObject(*hintsBtn_, "x");
-    restartBtn_->x = hintsBtn_->x - 20 - restartBtn_->width();
-    restartBtn_->y = hintsBtn_->y;
+    HintsButton& hints = playfield_->hintsButton();
+    hints.y = bottomBar_->y - 11 - hints.height();
+    centerObject(hints, "x");
+    restartBtn_->x = hints.x - 20 - restartBtn_->width();
+    restartBtn_->y = hints.y + std::floor((hints.height() - restartBtn_->height()) / 2);
     askBtn_->x = w - askBtn_->width() - 12;
-    askBtn_->y = hintsBtn_->y;
+    askBtn_->y = restartBtn_->y;
+    titleBlock_->y = std::floor((kTopBarHeight - TitleBlock::kIconSize) / 2);
+    playfield_->setStackBounds(kTopBarHeight, restartBtn_->y);
 
     panel_->layout(*this);
 }
 
 void GameScreen::recordHomes() {
-    for (px::DisplayObject* part : {backBtn_, titleBlock_, restartBtn_, askBtn_, hintsBtn_})
+    for (px::DisplayObject* part :
+         {backBtn_, static_cast<px::DisplayObject*>(titleBlock_), restartBtn_, askBtn_,
+          static_cast<px::DisplayObject*>(&hintsBtn())})
         // A part still on its way in keeps the home it is heading for.
         if (!tweens().isTweening(*part)) recordInitialPosition(*part);
 }
 
 void GameScreen::open(int levelIndex, int questIndex) {
     main_.animating = true;
+    if (!isSetUp()) attachOnTop();  // the parts are laid out on the first attachment
     initGame(levelIndex, questIndex);
     attachOnTop();
     listen(*backBtn_, [this] { onBackClicked(); });
     listen(*restartBtn_, [this] { onRestartClicked(); });
     listen(*askBtn_, [this] { onAskClicked(); });
-    listen(*hintsBtn_, [this] { onHintsClicked(); });
+    playfield_->startListening();
     reporter_->screenView();
     main_.basicInfoAtTop();
 }
@@ -133,6 +159,7 @@ void GameScreen::close() {
     sequence_->cancel();
     panel_->hide();
     phase_ = Phase::Closed;
+    if (playfield_) playfield_->stopListening();
     Screen::close();
 }
 
@@ -149,24 +176,36 @@ void GameScreen::loadWords() {
     main_.animating = true;
     phase_ = Phase::Loading;
     bonusHints_ = QuestCompletion::levelBonus(cl_);
+    pugi::xml_node level = main_.defaultWordsXML.level(cl_);
     pugi::xml_node game = main_.defaultWordsXML.game(cl_, cc_);
-    if (!game) px::logLine("puzzle: no quest " + std::to_string(cc_) + " on level " + std::to_string(cl_));
+    if (!game)
+        px::logLine("puzzle: the level data has no quest " + std::to_string(cc_) + " on level " +
+                    std::to_string(cl_) + "; the board stays empty");
     cct_ = game.attribute("name").value();
-    changeHints();
+
+    const auto& themes = main_.categoriesArray();
+    auto theme = std::find(themes.begin(), themes.end(), cct_);
+    const int iconFrame = theme == themes.end() ? 0 : static_cast<int>(theme - themes.begin()) + 1;
+    int quests = 0;
+    for (pugi::xml_node g = main_.soData.level(cl_).child("game"); g; g = g.next_sibling("game"))
+        ++quests;
+    if (quests == 0) quests = static_cast<int>(LevelData::kGamesPerLevel);
+    titleBlock_->set(cct_, iconFrame, TitleBlock::questCounter(cc_, quests), visibleWidth());
+
+    QuestSetup setup;
+    setup.solution = game.text().get();
+    setup.size = level.attribute("size").as_int();
+    setup.tutorial = cl_ == 0 && cc_ == 0;
+    setup.lineWidth = kLineWidth;
+    auto account = std::make_unique<QuestHintAccount>(main_, cl_, cc_);
+    playfield_->load(setup, *account);
+    account_ = std::move(account);  // the old quest's record goes only now
+    playfield_->setInputEnabled(true);
     animateButtons();
 }
 
 void GameScreen::changeHints() {
-    auto* button = dynamic_cast<GameButton*>(hintsBtn_);
-    if (!button || !button->caption()) return;
-    const std::string stock = main_.soData.field("hints");
-    char* end = nullptr;
-    double n = std::strtod(stock.c_str(), &end);
-    main_.applySnapText(*button->caption(), end != stock.c_str() && n > 0
-                                                ? "USE HINT (" + stock + ")"
-                                                : std::string("GET MORE HINTS"));
-    px::DisplayObject& caption = *button->caption();
-    caption.y = std::floor((kHintsH - 4 - caption.height()) / 2);
+    if (playfield_) playfield_->changeHints();
 }
 
 void GameScreen::animateButtons() {
@@ -183,7 +222,9 @@ void GameScreen::animateButtons() {
     backBtn_->x = p.x - 80;
     tw.to(*backBtn_, 0.5, {.x = p.x, .alpha = 1}, back);
 
-    p = home(*titleBlock_);
+    // The title block keeps the x its quest centred it at; only its drop is undone.
+    tw.killTweensOf(*titleBlock_);
+    p = initial(*titleBlock_);
     titleBlock_->y = -100;
     tw.to(*titleBlock_, 0.5, {.y = p.y, .alpha = 1}, back);
 
@@ -197,11 +238,11 @@ void GameScreen::animateButtons() {
     askBtn_->alpha = 0;
     tw.to(*askBtn_, 0.5, {.x = p.x, .alpha = 1}, {.delay = 1.0, .ease = px::Ease::EaseOutBack});
 
-    p = home(*hintsBtn_);
-    hintsBtn_->y = p.y + 100;
-    hintsBtn_->alpha = 0;
-    const double hintsAlpha = 1;
-    tw.to(*hintsBtn_, 0.5, {.y = p.y, .alpha = hintsAlpha},
+    HintsButton& hints = hintsBtn();
+    p = home(hints);
+    hints.y = p.y + 100;
+    hints.alpha = 0;
+    tw.to(hints, 0.5, {.y = p.y, .alpha = playfield_->hintsButtonAlpha()},
           {.delay = 0.5, .ease = px::Ease::EaseOutBack, .onComplete = [this] {
                main_.animating = false;
                phase_ = Phase::Playing;
@@ -230,16 +271,16 @@ void GameScreen::onAskClicked() {
     pressAllowed();
 }
 
-void GameScreen::onHintsClicked() {}
-
-void GameScreen::checkAllWords() { completeQuest(); }
+void GameScreen::checkAllWords() {
+    if (phase_ != Phase::Playing || !playfield_->allFound()) return;
+    completeQuest();
+}
 
 void GameScreen::completeQuest() {
     pugi::xml_node level = main_.defaultWordsXML.level(cl_);
-    pugi::xml_node game = main_.defaultWordsXML.game(cl_, cc_);
-    ParsedSolution solution = SolutionString::parse(game.text().get());
-    int letters = 0;
-    for (const SolutionWord& w : solution.words) letters += static_cast<int>(w.word.size());
+    const BoardModel& model = playfield_->model();
+    const int letters = model.letterCount();
+    playfield_->setInputEnabled(false);
 
     shouldSave_ = false;
     CompletionOutcome outcome = QuestCompletion::complete(main_.soData, cl_, cc_, letters);
@@ -270,11 +311,11 @@ void GameScreen::completeQuest() {
     main_.animating = true;
     phase_ = Phase::Completed;
 
-    QuestRecord record;
+    RecordFields record;
     record.level = level.attribute("name").value();
     record.theme = cct_;
     record.size = level.attribute("size").value();
-    record.word = solution.words.empty() ? std::string() : solution.words.front().word;
+    record.word = model.words().empty() ? std::string() : model.words().front();
     reporter_->questCompleted(cl_, cc_, record);
 }
 
@@ -307,7 +348,8 @@ void GameScreen::startLevelComplete() {
     if (showRateScreen_) {
         showRateScreen_ = false;
         steps.rate = [this] {
-            if (main_.soData.field("rated") == "false" && main_.rateScreen) main_.rateScreen->open();
+            if (main_.soData.field("rated") == "false" && main_.rateScreen)
+                main_.rateScreen->open();
         };
     }
     sequence_->start("Level " + main_.defaultWordsXML.displayName(cl_), toast, std::move(steps));
@@ -328,6 +370,8 @@ std::size_t GameScreen::randomIndex(std::size_t count) {
     return pick(main_.runtime().random());
 }
 
-std::vector<px::Point> GameScreen::swipePath(const std::string&) const { return {}; }
+std::vector<px::Point> GameScreen::swipePath(const std::string& word) const {
+    return playfield_ && isOpen() ? playfield_->swipePath(word) : std::vector<px::Point>{};
+}
 
 }  // namespace pondrix

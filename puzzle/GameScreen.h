@@ -21,9 +21,14 @@ class Shape;
 
 namespace pondrix {
 
+class HintsButton;
 class LevelCompleteSequence;
 class LevelCompletedPanel;
 class PuzzleReporter;
+class QuestHintAccount;
+class QuestPlayfield;
+class ShellPlayfieldHost;
+class TitleBlock;
 
 /// The classic puzzle screen. Owned by the shell for the whole run; the shell outlives it.
 class GameScreen : public Screen {
@@ -76,9 +81,12 @@ public:
     px::DisplayObject& backBtn() { return *backBtn_; }
     px::DisplayObject& restartBtn() { return *restartBtn_; }
     px::DisplayObject& askBtn() { return *askBtn_; }
-    px::DisplayObject& hintsBtn() { return *hintsBtn_; }
-    px::DisplayObject& titleBlock() { return *titleBlock_; }
+    HintsButton& hintsBtn();
+    TitleBlock& titleBlock() { return *titleBlock_; }
     LevelCompletedPanel& panel_levelCompleted() { return *panel_; }
+    /// The board, caption, answer slots and hints of the open quest; null before the screen's
+    /// first attachment.
+    QuestPlayfield* playfield() { return playfield_; }
 
     const char* className() const override { return "GameScreen"; }
 
@@ -95,7 +103,6 @@ private:
     void onBackClicked();
     void onRestartClicked();
     void onAskClicked();
-    void onHintsClicked();
     /// After every letter drop: when every word is found, the completion runs.
     void checkAllWords();
     void completeQuest();
@@ -107,6 +114,7 @@ private:
     void dropPending();
     std::size_t randomIndex(std::size_t count);
 
+    std::unique_ptr<ShellPlayfieldHost> host_;
     std::unique_ptr<PuzzleReporter> reporter_;
     std::unique_ptr<LevelCompleteSequence> sequence_;
     TriviaList trivia_;
@@ -117,8 +125,11 @@ private:
     px::DisplayObject* backBtn_ = nullptr;
     px::DisplayObject* restartBtn_ = nullptr;
     px::DisplayObject* askBtn_ = nullptr;
-    px::DisplayObject* hintsBtn_ = nullptr;
-    px::DisplayObject* titleBlock_ = nullptr;
+    TitleBlock* titleBlock_ = nullptr;
+    QuestPlayfield* playfield_ = nullptr;
+    /// The hint record of the loaded quest; replaced at every load, after the playfield has
+    /// taken the new one.
+    std::unique_ptr<QuestHintAccount> account_;
     LevelCompletedPanel* panel_ = nullptr;
 
     Phase phase_ = Phase::Closed;

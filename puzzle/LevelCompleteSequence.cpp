@@ -83,11 +83,15 @@ void LevelCompleteSequence::showTitle() {
 }
 
 void LevelCompleteSequence::badgeShown() {
-    later(2.0, [this] {
+    // The rate screen comes over the level list after the puzzle has closed, so its call must
+    // outlive the sequence's end (which cancels what is left of it).
+    px::TweenId rate = steps_.rate ? main_.tweens().delayedCall(2.2, steps_.rate) : 0;
+    later(2.0, [this, rate] {
         running_ = false;
+        std::erase(calls_, rate);
         if (steps_.finished) steps_.finished();
     });
-    if (steps_.rate) later(2.2, [this] { steps_.rate(); });
+    if (rate) calls_.push_back(rate);
 }
 
 }  // namespace pondrix

@@ -17,25 +17,25 @@ void PuzzleReporter::event(const std::string& category, const std::string& actio
 }
 
 void PuzzleReporter::screenView() {
-    if (main_.analytics) main_.analytics->trackScreen("GameScreen1");
+    if (main_.analytics) main_.analytics->trackScreenView("GameScreen1", playerId());
 }
 
-void PuzzleReporter::questCompleted(int levelIndex, int questIndex, const QuestRecord& quest) {
-    QuestRecord record = quest;
+void PuzzleReporter::questCompleted(int levelIndex, int questIndex, const RecordFields& quest) {
+    RecordFields record = quest;
     record.action = "COMPLETE";
-    recordOnServer(record);
+    main_.recordOnServer(record);
     event("QuestCompleted", std::to_string(levelIndex) + "x" + std::to_string(questIndex));
 }
 
 void PuzzleReporter::firstCompletion(double iq, int questsDone) {
-    // The leaderboard and the achievements arrive with the game-services wrapper.
-    (void)iq;
-    (void)questsDone;
+    if (!main_.ggs) return;
+    main_.ggs->submitIQ(iq);
+    main_.ggs->unlockAchievement(questsDone);
 }
 
 void PuzzleReporter::levelBonus(int bonusHints) {
     event("Hints received", "Completed");
-    recordOnServer({.action = "HINT_LVL_" + std::to_string(bonusHints)});
+    main_.recordOnServer(RecordFields{.action = "HINT_LVL_" + std::to_string(bonusHints)});
 }
 
 void PuzzleReporter::themeCompleted(int levelIndex) {
@@ -44,11 +44,6 @@ void PuzzleReporter::themeCompleted(int levelIndex) {
 
 void PuzzleReporter::restart() {
     event("UI", "Restart");
-}
-
-void PuzzleReporter::recordOnServer(const QuestRecord& record) {
-    // The shell's recording service is not there yet; records go nowhere until it is.
-    (void)record;
 }
 
 }  // namespace pondrix

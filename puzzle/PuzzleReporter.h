@@ -3,18 +3,13 @@
 // screen views, and the game services' leaderboard and achievements. Every report is sent and
 // forgotten; nothing here changes the screen.
 
-#include <optional>
 #include <string>
+
+#include "shell/ServerRecord.h"
 
 namespace pondrix {
 
 class Main;
-
-/// The record object of the puzzle screen: the variables of one server record. A field left
-/// empty is not carried by the record.
-struct QuestRecord {
-    std::optional<std::string> level = {}, theme = {}, size = {}, word = {}, action = {};
-};
 
 /// Sends the puzzle screen's reports through the shell. The shell outlives the reporter.
 class PuzzleReporter {
@@ -23,8 +18,9 @@ public:
 
     /// The screen view of the puzzle screen, at every opening.
     void screenView();
-    /// A quest solved, every time: the "COMPLETE" record and the "QuestCompleted" event.
-    void questCompleted(int levelIndex, int questIndex, const QuestRecord& quest);
+    /// A quest solved, every time: the "COMPLETE" record (quest carries the level's name,
+    /// the theme, the size and the first slot's word) and the "QuestCompleted" event.
+    void questCompleted(int levelIndex, int questIndex, const RecordFields& quest);
     /// The first completion of a quest: the new IQ to the leaderboard and the achievements
     /// for questsDone quests solved.
     void firstCompletion(double iq, int questsDone);
@@ -37,8 +33,6 @@ public:
 
 private:
     void event(const std::string& category, const std::string& action);
-    /// The server record; posts through the shell's recording service.
-    void recordOnServer(const QuestRecord& record);
     std::string playerId() const;
     Main& main_;
 };

@@ -1,7 +1,6 @@
 #pragma once
-// A whole game on a small level data document, for tests of the puzzle screen: 35 levels of the
-// 4 x 7 board, every quest the same four words of 23 letters in all, so any quest of any level
-// can be opened and solved with four swipes whatever the player's level order.
+// A whole game for tests of the puzzle screen, headless at 720 x 1600, on the shipped levels or
+// on a copy of them in which one quest of the first 4 x 7 level has 23 letters.
 
 #include <filesystem>
 #include <fstream>
@@ -18,32 +17,33 @@
 
 namespace pondrix::testing {
 
-/// The fixture's quest: GARDENS and PLANETS along rows 0 and 1, MOTH and CRANE below; the cell
-/// at row 3, column 1 stays empty, so the board holds 23 letters.
+/// A quest of the 4 x 7 board with 23 letters: GARDENS and PLANETS along rows 0 and 1, MOTH
+/// and CRANE below; the cell at row 3, column 1 stays empty.
 inline constexpr const char* kQuest23 =
     "GARDENS:0x0;0x1;0x2;0x3;0x4;0x5;0x6|PLANETS:1x0;1x1;1x2;1x3;1x4;1x5;1x6|"
     "MOTH:2x0;2x1;2x2;2x3|CRANE:3x3;2x4;2x5;3x5;2x6";
 
-/// An assets folder of links to the shipped assets with the small level data in place of the
-/// shipped one. Removed at the end.
+/// An assets folder of links to the shipped assets, with a level data document in which quest
+/// 4 of the first level of size 24 is kQuest23. Removed at the end.
 class PuzzleAssets {
 public:
-    static constexpr int kLevels = 35;
     PuzzleAssets() {
         namespace fs = std::filesystem;
         const fs::path shipped = PONDRIX_SOURCE_DIR "/assets";
         for (const auto& entry : fs::directory_iterator(shipped))
             if (entry.path().filename() != "wordsCompleteInversed.xml")
-                fs::create_symlink(entry.path(), fs::path(folder_.path()) / entry.path().filename());
-        std::string xml = "<levels>";
-        for (int l = 0; l < kLevels; ++l) {
-            xml += "<level name=\"Level#" + std::to_string(l + 1) + "\" size=\"24\">";
-            for (int q = 0; q < 10; ++q)
-                xml += "<game name=\"Animals\">" + std::string(kQuest23) + "</game>";
-            xml += "</level>";
+                fs::create_symlink(entry.path(),
+                                   fs::path(folder_.path()) / entry.path().filename());
+        pugi::xml_document doc;
+        doc.load_file((shipped / "wordsCompleteInversed.xml").c_str());
+        for (pugi::xml_node level : doc.document_element().children("level")) {
+            if (level.attribute("size").as_int() != 24) continue;
+            pugi::xml_node game = level.child("game");
+            for (int q = 0; q < 4; ++q) game = game.next_sibling("game");
+            game.text().set(kQuest23);
+            break;
         }
-        xml += "</levels>";
-        std::ofstream(folder_ / "wordsCompleteInversed.xml") << xml;
+        doc.save_file((folder_ / "wordsCompleteInversed.xml").c_str());
     }
     const std::string& path() const { return folder_.path(); }
 
@@ -54,8 +54,9 @@ private:
 /// The running game and the steps the tests take on the puzzle screen.
 class PuzzleGame {
 public:
-    explicit PuzzleGame(HarnessOptions options = {}, bool smallLevels = true) {
-        if (smallLevels) {
+    /// With quest23, the level data holds kQuest23 (see PuzzleAssets).
+    explicit PuzzleGame(HarnessOptions options = {}, bool quest23 = false) {
+        if (quest23) {
             assets_ = std::make_unique<PuzzleAssets>();
             options.assetsDir = assets_->path();
         }
@@ -90,6 +91,15 @@ public:
     void openQuest(int level, int quest, bool waitForEntrance = true) {
         run("quest " + std::to_string(level) + " " + std::to_string(quest));
         if (waitForEntrance) advance(1100);
+    }
+    /// Where the level order put the quest whose solution string is text; {-1, -1} if nowhere.
+    std::pair<int, int> findQuest(const std::string& text) {
+        const LevelData& levels = main().defaultWordsXML;
+        for (std::size_t l = 0; l < levels.levelCount(); ++l)
+            for (std::size_t q = 0; q < LevelData::kGamesPerLevel; ++q)
+                if (text == levels.game(l, q).text().get())
+                    return {static_cast<int>(l), static_cast<int>(q)};
+        return {-1, -1};
     }
     /// The words of the open quest, in slot order.
     std::vector<std::string> words() {

@@ -17,7 +17,7 @@ namespace {
 // A headless script plays the first three quests of the shipped first level with swipes,
 // spending a hint on the third, and the save file written afterwards holds all of it.
 TEST(PuzzleScript, ThreeQuestsAndAHintEndUpInTheSaveFile) {
-    testing::PuzzleGame g({}, false);
+    testing::PuzzleGame g;
     auto wordsOf = [&](int quest) {
         std::string out;
         for (const SolutionWord& w :
@@ -34,6 +34,7 @@ TEST(PuzzleScript, ThreeQuestsAndAHintEndUpInTheSaveFile) {
     const std::string script = "quest 0 0\nwait 1100\n" + wordsOf(0) + "wait 8000\n" + wordsOf(1) +
                                "wait 8000\ntap gameScreen/hintsBtn\nwait 300\n" + wordsOf(2) +
                                "wait 8000\n";
+    const int hints = std::stoi(g.progress().field("hints"));
     ScriptRunner runner(g.game().runtime(), g.main());
     ASSERT_EQ(runner.run(script, "three-quests"), 0);
     EXPECT_EQ(g.screen().questIndex(), 3);
@@ -51,10 +52,11 @@ TEST(PuzzleScript, ThreeQuestsAndAHintEndUpInTheSaveFile) {
     ASSERT_TRUE(saved.parse(decoded.text, reason)) << reason;
 
     for (int quest = 0; quest < 10; ++quest)
-        EXPECT_STREQ(saved.game(0, quest).attribute("done").value(), quest < 3 ? "1" : "0") << quest;
+        EXPECT_STREQ(saved.game(0, quest).attribute("done").value(), quest < 3 ? "1" : "0")
+            << quest;
     EXPECT_STREQ(saved.level(0).attribute("done").value(), "0");
     EXPECT_EQ(saved.field("iq"), QuestCompletion::plain(letters));
-    EXPECT_EQ(saved.field("hints"), "9");
+    EXPECT_EQ(saved.field("hints"), std::to_string(hints - 1));
     const std::string record = saved.game(0, 2).attribute("hints").value();
     EXPECT_EQ(record.substr(0, 2), "1,") << record;
     EXPECT_EQ(record.find('1', 1), std::string::npos) << "one letter revealed: " << record;
