@@ -11,6 +11,7 @@
 #include "menus/CategoryScreen.h"
 #include "menus/LevelsScreen.h"
 #include "menus/RateScreen.h"
+#include "puzzle/FlatPicture.h"
 #include "puzzle/GameButton.h"
 #include "puzzle/HintsButton.h"
 #include "puzzle/LevelCompleteSequence.h"
@@ -66,21 +67,24 @@ void GameScreen::setTrivia(TriviaList trivia) {
 }
 
 void GameScreen::build() {
-    bg_ = &make<px::Shape>();
-    bg_->name = "BG";
-    bg_->fillRect({0, 0, 480, 768}, px::Color::hex(0x4A7BD0), px::Color::hex(0x23438E));
+    auto& bg = make<px::Shape>();
+    bg.name = "BG";
+    bg.fillRect({0, 0, 480, 768}, px::Color::hex(0x4A7BD0), px::Color::hex(0x23438E));
+    bg_ = &bg;
 
-    topBar_ = &make<px::Shape>();
-    topBar_->name = "topBar";
-    topBar_->fillRect({0, 0, 480, kTopBarHeight}, px::Color::hex(0x1E3B80, 170),
-                      px::Color::hex(0x17306C, 200));
-    topBar_->fillRect({0, kTopBarHeight - 3, 480, 3}, px::Color::hex(0xFFFFFF, 40));
+    auto& top = make<px::Shape>();
+    top.name = "topBar";
+    top.fillRect({0, 0, 480, kTopBarHeight}, px::Color::hex(0x1E3B80, 170),
+                 px::Color::hex(0x17306C, 200));
+    top.fillRect({0, kTopBarHeight - 3, 480, 3}, px::Color::hex(0xFFFFFF, 40));
+    topBar_ = &top;
 
-    bottomBar_ = &make<px::Shape>();
-    bottomBar_->name = "bottomBar";
-    bottomBar_->fillRect({0, 0, 480, 3}, px::Color::hex(0xFFFFFF, 40));
-    bottomBar_->fillRect({0, 3, 480, kBottomBarHeight - 3}, px::Color::hex(0x17306C, 200),
-                         px::Color::hex(0x10224F, 220));
+    auto& bottom = make<px::Shape>();
+    bottom.name = "bottomBar";
+    bottom.fillRect({0, 0, 480, 3}, px::Color::hex(0xFFFFFF, 40));
+    bottom.fillRect({0, 3, 480, kBottomBarHeight - 3}, px::Color::hex(0x17306C, 200),
+                    px::Color::hex(0x10224F, 220));
+    bottomBar_ = &bottom;
 
     titleBlock_ = &make<TitleBlock>(*host_);
     titleBlock_->name = "mc_txt_title";
@@ -108,6 +112,12 @@ void GameScreen::setUpScreen() {
     playfield_->onAllWordsFound().connect([this] { checkAllWords(); });
     layout();
     recordHomes();
+    // The gradient is smooth enough to be kept at a quarter pixel a unit; the bars keep their
+    // thin edges at the device's density.
+    px::Renderer& renderer = main_.runtime().renderer();
+    bg_ = &FlatPicture::replace(*bg_, renderer, 0.25);
+    topBar_ = &FlatPicture::replace(*topBar_, renderer, main_.scale());
+    bottomBar_ = &FlatPicture::replace(*bottomBar_, renderer, main_.scale());
 }
 
 void GameScreen::layout() {

@@ -119,9 +119,10 @@ private:
     std::unique_ptr<LevelCompleteSequence> sequence_;
     TriviaList trivia_;
 
-    px::Shape* bg_ = nullptr;
-    px::Shape* topBar_ = nullptr;
-    px::Shape* bottomBar_ = nullptr;
+    // The background and the bars: drawn as shapes, shown as pictures of them once laid out.
+    px::DisplayObject* bg_ = nullptr;
+    px::DisplayObject* topBar_ = nullptr;
+    px::DisplayObject* bottomBar_ = nullptr;
     px::DisplayObject* backBtn_ = nullptr;
     px::DisplayObject* restartBtn_ = nullptr;
     px::DisplayObject* askBtn_ = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/Tweener.h"
 #include "engine/VectorImage.h"
 #include "puzzle/BrainAnimations.h"
+#include "puzzle/FlatPicture.h"
 #include "puzzle/IqCounter.h"
 #include "puzzle/TriviaList.h"
 #include "shell/Main.h"
@@ -22,21 +23,22 @@ constexpr double kCheckSize = 150;
 constexpr double kBadgeW = 290, kBadgeH = 72;
 constexpr double kGlowRadius = 330;
 
-// A sunburst of soft rays and a halo, drawn about its own origin, set behind the brain.
+// A sunburst of soft rays and a halo, drawn about (kGlowRadius, kGlowRadius).
 void drawGlow(px::Shape& glow) {
+    const px::Point c{kGlowRadius, kGlowRadius};
     constexpr int kRays = 18;
     constexpr double kPi = std::numbers::pi;
     for (int k = 0; k < kRays; ++k) {
-        double a = k * 2 * kPi / kRays, half = kPi / kRays * 0.45;
-        glow.fillPolygon({{0, 0},
-                          {std::cos(a - half) * kGlowRadius, std::sin(a - half) * kGlowRadius},
-                          {std::cos(a + half) * kGlowRadius, std::sin(a + half) * kGlowRadius}},
-                         px::Color::hex(0xFFFFFF, 16));
+        double a = k * 2 * kPi / kRays, half = kPi / kRays * 0.3;
+        glow.fillPolygon(
+            {c,
+             {c.x + std::cos(a - half) * kGlowRadius, c.y + std::sin(a - half) * kGlowRadius},
+             {c.x + std::cos(a + half) * kGlowRadius, c.y + std::sin(a + half) * kGlowRadius}},
+            px::Color::hex(0xFFFFFF, 11));
     }
     for (int i = 0; i < 6; ++i) {
         double r = 150 - i * 18;
-        glow.fillEllipse({0, 0}, r, r,
-                         px::Color::hex(0xFFE58A, static_cast<std::uint8_t>(14 + i * 4)));
+        glow.fillEllipse(c, r, r, px::Color::hex(0xFFE58A, static_cast<std::uint8_t>(14 + i * 4)));
     }
 }
 }  // namespace
@@ -48,16 +50,20 @@ LevelCompletedPanel::LevelCompletedPanel(Main& main)
       })) {
     name = "panel_levelCompleted";
 
-    bg_ = &make<px::Shape>();
-    bg_->name = "BG";
-    bg_->fillRect({0, 0, 480, 768}, px::Color::hex(0x3557A8, 242), px::Color::hex(0x18265C, 248));
+    auto& cover = make<px::Shape>();
+    cover.name = "BG";
+    cover.fillRect({0, 0, 480, 768}, px::Color::hex(0x3557A8, 242), px::Color::hex(0x18265C, 248));
+    bg_ = &cover;
 
-    glow_ = &make<px::Shape>();
+    glow_ = &make<px::DisplayObject>();
     glow_->name = "glow";
-    glow_->mouseEnabled = false;
-    drawGlow(*glow_);
-
-    title_ = &textPart(*this, "title", 50, px::Color::hex(0xFFD54A), 470);
+    glow_->mouseEnabled = glow_->mouseChildren = false;
+    auto& halo = glow_->make<px::Shape>();
+    halo.name = "halo";
+    halo.x = halo.y = -kGlowRadius;
+    drawGlow(halo);
+    // Soft rays need few pixels: a picture at half a pixel a unit, made once.
+    FlatPicture::replace(halo, main.runtime().renderer(), 0.5);
 
     brain_ = &make<px::DisplayObject>();
     brain_->name = "mc_brain";
@@ -66,6 +72,8 @@ LevelCompletedPanel::LevelCompletedPanel(Main& main)
     pic.name = "pic";
     intelligence_ = &textPart(*brain_, "mc_intelligence", 46, px::Color::hex(0x8A1F4C), kBrainSize);
 
+    // The texts go above the brain, so the confetti flies behind them.
+    title_ = &textPart(*this, "title", 50, px::Color::hex(0xFFD54A), 470);
     proverb_ = &textPart(*this, "proverb", 25, px::Color::hex(0xFFFFFF), 420, true);
 
     check_ = &make<px::DisplayObject>();
@@ -118,6 +126,8 @@ void LevelCompletedPanel::layout(const Screen& screen) {
     h_ = screen.visibleHeight();
     screen.maximizeObject(*bg_);
     screen.centerObject(*bg_);
+    bg_ = &FlatPicture::replace(*bg_, main_.runtime().renderer(), 0.25);
+    bg_->mouseEnabled = true;
     // Snapshots of sample texts give every text part its height before the first showing.
     main_.applySnapText(*intelligence_, "0.00");
     intelligence_->y = std::floor((kBrainSize - intelligence_->height()) / 2) + 4;

@@ -55,7 +55,7 @@ public:
     static std::string triviaHtml(std::string_view sentence);
 
     // The drawn parts, by their names.
-    px::Shape& BG() { return *bg_; }
+    px::DisplayObject& BG() { return *bg_; }
     px::DisplayObject& title() { return *title_; }
     px::DisplayObject& proverb() { return *proverb_; }
     px::DisplayObject& brain() { return *brain_; }
@@ -66,7 +66,8 @@ public:
     px::DisplayObject& checkMark() { return *checkMark_; }
     px::DisplayObject& icon() { return *icon_; }
     px::DisplayObject& iconTitle() { return *iconTitle_; }
-    px::Shape& glow() { return *glow_; }
+    /// The halo behind the brain, centred on the brain's middle.
+    px::DisplayObject& glow() { return *glow_; }
     IqCounter& counter() { return *counter_; }
 
     /// Centres a part across the visible area.
@@ -83,8 +84,8 @@ private:
 
     Main& main_;
     int w_ = 480, h_ = 768;
-    px::Shape* bg_;
-    px::Shape* glow_;
+    px::DisplayObject* bg_;    // a picture of the cover once laid out
+    px::DisplayObject* glow_;  // holds the halo's picture about its own origin
     px::DisplayObject* title_;
     px::DisplayObject* proverb_;
     px::DisplayObject* brain_;

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/Log.h"
@@ -62,10 +63,10 @@ std::optional<long> QuestCompletion::parseHundredths(std::string_view text) {
 }
 
 std::string QuestCompletion::twoDecimals(long hundredths) {
-    long a = std::labs(hundredths);
-    std::string frac = std::to_string(a % 100);
-    if (frac.size() < 2) frac.insert(0, "0");
-    return (hundredths < 0 ? "-" : "") + std::to_string(a / 100) + "." + frac;
+    const long a = std::labs(hundredths);
+    char text[32];
+    std::snprintf(text, sizeof text, "%s%ld.%02ld", hundredths < 0 ? "-" : "", a / 100, a % 100);
+    return text;
 }
 
 std::string QuestCompletion::plain(long hundredths) {

@@ -242,7 +242,7 @@ TEST(GameScreen, PressesDuringTheEntranceAndThePanelDoNothing) {
         stage.tap(g.screen().backBtn());
         stage.backKey();
     };
-    g.openQuest(0, 0, false);
+    g.openQuest(3, 0, false);
     const double opened = g.now();
     g.advance(500);
     pressEverything();
@@ -251,6 +251,16 @@ TEST(GameScreen, PressesDuringTheEntranceAndThePanelDoNothing) {
     // A restart taken above would have begun the entrance again.
     ASSERT_TRUE(g.advanceUntil([&] { return g.screen().phase() == Phase::Playing; }, 2000));
     EXPECT_NEAR(g.now() - opened, 1000, 40);
+
+    // During a letter drop.
+    const std::vector<std::string> words = g.words();
+    ASSERT_GT(words.size(), 1u);
+    g.run("swipe " + words.front());
+    ASSERT_TRUE(main.animating) << "the drop is under way";
+    pressEverything();
+    EXPECT_TRUE(g.screen().isOpen());
+    ASSERT_TRUE(g.advanceUntil([&] { return !main.animating; }, 3000));
+    EXPECT_EQ(g.screen().playfield()->wordsFound().size(), 1u) << "no restart forgot the word";
 
     g.solve();
     for (double wait : {100.0, 1500.0, 2500.0}) {

@@ -2,6 +2,7 @@
 // A whole game for tests of the puzzle screen, headless at 720 x 1600, on the shipped levels or
 // on a copy of them in which one quest of the first 4 x 7 level has 23 letters.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "driver/ScriptRunner.h"
 #include "engine/TextField.h"
 #include "puzzle/GameScreen.h"
+#include "puzzle/QuestPlayfield.h"
 #include "puzzle/SolutionString.h"
 #include "tests/engine/TempFolder.h"
 #include "tests/support/GameHarness.h"
@@ -115,9 +117,14 @@ public:
         run("swipe " + word);
         advanceUntil([&] { return !main().animating; }, 3000);
     }
-    /// Swipes every word of the open quest; returns when the completion panel comes up.
+    /// Swipes every word of the open quest not found yet; returns when the completion panel
+    /// comes up.
     void solve() {
-        std::vector<std::string> all = words();
+        std::vector<std::string> all;
+        const auto& found = screen().playfield()->wordsFound();
+        for (const std::string& w : words())
+            if (std::find(found.begin(), found.end(), w) == found.end()) all.push_back(w);
+        if (all.empty()) return;
         for (std::size_t i = 0; i + 1 < all.size(); ++i) find(all[i]);
         run("swipe " + all.back());
         advanceUntil([&] { return screen().phase() == GameScreen::Phase::Completed; }, 3000);
