@@ -69,10 +69,15 @@ double AnswerSlots::drawnWidth(std::size_t first, std::size_t last) const {
 void AnswerSlots::animateIn() {
     host_.tweens().killTweensOf(*this);
     const double restY = y;
+    restY_ = restY;
     y = restY + 50;
     alpha = 0;
     host_.tweens().to(*this, 0.5, {.y = restY, .alpha = 1},
                       {.delay = 0.2, .ease = px::Ease::EaseOutBack});
+}
+
+double AnswerSlots::restingY() const {
+    return host_.tweens().isTweening(*this) ? restY_ : y;
 }
 
 WordItemBottom* AnswerSlots::firstSlotOf(const std::string& word) const {

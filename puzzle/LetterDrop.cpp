@@ -52,7 +52,8 @@ void LetterDrop::sendLettersToBottom(const std::vector<LetterItem*>& path, WordI
         if (k < boxes.size()) {
             const LetterItemBottom& box = *boxes[k];
             target.x = (slots_.x + slot.x + box.x - board_.x) / board_.scaleX;
-            target.y = (slots_.y + slot.y + box.y - board_.y) / board_.scaleY;
+            // The area's resting place, so a word found while it still slides in lands right.
+            target.y = (slots_.restingY() + slot.y + box.y - board_.y) / board_.scaleY;
             target.width = LetterItemBottom::kWidth / board_.scaleX;
             target.height = LetterItemBottom::kHeight / board_.scaleY;
         }
