@@ -56,8 +56,7 @@ double AnswerSlots::drawnWidth(std::size_t first, std::size_t last) const {
     for (std::size_t i = first; i <= last; ++i) {
         for (LetterItemBottom* l : slots_[i]->lettersArray()) {
             const double x = slots_[i]->x + l->x;
-            const double l0 = x - LetterItemBottom::kWidth / 2,
-                         r0 = x + LetterItemBottom::kWidth / 2;
+            const double l0 = x + LetterItemBottom::kLeft, r0 = l0 + LetterItemBottom::kWidth;
             left = any ? std::min(left, l0) : l0;
             right = any ? std::max(right, r0) : r0;
             any = true;

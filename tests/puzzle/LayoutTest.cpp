@@ -114,12 +114,12 @@ TEST_F(LayoutTest, SlotsFlowIntoCentredLinesThatAreNeverRefilled) {
         std::vector<int> lengths;
         std::vector<int> lines;  // the line of each slot
     };
-    // A slot of n boxes is 31n - 1 units wide; slots and lines are 10 units apart.
+    // A slot of n boxes is 25n - 1 units wide; slots and lines are 10 units apart.
     const std::vector<Case> cases = {
-        {"four fit on a line, then the next begins", {3, 3, 3, 3, 3, 3}, {0, 0, 0, 0, 1, 1}},
-        {"a later short word does not go back to an earlier line", {7, 9, 2}, {0, 1, 1}},
-        {"a first slot wider than the line still opens it", {16, 2}, {0, 1}},
-        {"a wide slot after the first takes a line of its own", {2, 16, 2}, {0, 1, 2}},
+        {"five fit on a line, then the next begins", {3, 3, 3, 3, 3, 3}, {0, 0, 0, 0, 0, 1}},
+        {"a later short word does not go back to an earlier line", {9, 10, 2}, {0, 1, 1}},
+        {"a first slot wider than the line still opens it", {20, 2}, {0, 1}},
+        {"a wide slot after the first takes a line of its own", {2, 20, 2}, {0, 1, 2}},
         {"a single slot", {5}, {0}},
     };
     AnswerSlots slots(*host_);
@@ -138,8 +138,8 @@ TEST_F(LayoutTest, SlotsFlowIntoCentredLinesThatAreNeverRefilled) {
             if (!lineOfY.count(s.y)) lineOfY[s.y] = static_cast<int>(lineOfY.size());
             const int line = lineOfY[s.y];
             EXPECT_EQ(line, c.lines[i]) << "slot " << i;
-            const double left = s.x + s.lettersArray().front()->x - LetterItemBottom::kWidth / 2;
-            const double right = s.x + s.lettersArray().back()->x + LetterItemBottom::kWidth / 2;
+            const double left = s.lettersArray().front()->getBounds(&slots).x;
+            const double right = s.lettersArray().back()->getBounds(&slots).right();
             auto [it, fresh] = extent.try_emplace(line, left, right);
             if (!fresh)
                 it->second = {std::min(it->second.first, left), std::max(it->second.second, right)};
