@@ -12,6 +12,8 @@ public:
 
     /// Opens the screen on top of the shell.
     void open();
+    /// Called by the game services after a sign-in started from the lobby has succeeded.
+    void signedInWithGoogle() {}
     const char* className() const override { return "CompetitionScreen"; }
 };
 

@@ -25,7 +25,9 @@ const char* kUsage =
     "               [--clock YYYY-MM-DDTHH:MM:SS] [--server URL] [--settings-url URL]\n"
     "               [--quest L Q] [--exit-after MS]\n"
     "       pondrix --headless --script FILE [options above]\n"
-    "       pondrix --headless --demo DIR [options above]\n";
+    "       pondrix --headless --demo DIR [options above]\n"
+    "environment: PONDRIX_ANALYTICS_ID, PONDRIX_LEADERBOARD_ID, PONDRIX_ACHIEVEMENT_IDS\n"
+    "             (six ids separated by \",\") set the ids of the outside services\n";
 
 struct Flags {
     bool headless = false;
@@ -152,6 +154,20 @@ bool parseFlags(int argc, char** argv, Flags& f, std::string& error) {
     return true;
 }
 
+// The outside services' ids are settings of the installation, kept out of the code.
+void readServiceIds(GameOptions& go) {
+    auto env = [](const char* name) -> std::string {
+        const char* v = std::getenv(name);
+        return v ? v : "";
+    };
+    go.analyticsTrackingId = env("PONDRIX_ANALYTICS_ID");
+    go.gameServices.leaderboard = env("PONDRIX_LEADERBOARD_ID");
+    std::stringstream ids(env("PONDRIX_ACHIEVEMENT_IDS"));
+    std::string id;
+    for (std::size_t i = 0; i < go.gameServices.achievements.size() && std::getline(ids, id, ','); ++i)
+        go.gameServices.achievements[i] = id;
+}
+
 std::string defaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/pondrix";
     if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/pondrix";
@@ -213,6 +229,7 @@ int runFromCommandLine(int argc, char** argv) {
     go.testMode = flags.testBuild;
     if (!flags.server.empty()) go.server = flags.server;
     go.settingsUrl = flags.settingsUrl;
+    readServiceIds(go);
 
     px::Runtime runtime(ro);
     if (!runtime.ok()) {

@@ -2,6 +2,12 @@
 
 namespace pondrix {
 
-LocalNotifications::LocalNotifications(Main& main) : main_(main) { (void)main_; }
+LocalNotifications::LocalNotifications(Main& main) : main_(main) {
+    (void)main_;
+}
+
+void LocalNotifications::init(std::optional<pugi::xml_node>) {
+    if (!isSupported()) return;
+}
 
 }  // namespace pondrix

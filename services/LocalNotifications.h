@@ -1,16 +1,25 @@
 #pragma once
-// The repeating reminder notification and the reward when the game is opened from it. Does nothing where its service is missing, as on the desktop.
+// The repeating reminder notification and the reward when the game is opened from it. Does
+// nothing where its service is missing, as on the desktop.
+
+#include <optional>
+#include <pugixml.hpp>
 
 namespace pondrix {
 
 class Main;
 
-/// The repeating reminder notification and the reward when the game is opened from it. Owned by the shell, which outlives it.
+/// The repeating reminder notification and the reward when the game is opened from it.
+/// Owned by the shell, which outlives it.
 class LocalNotifications {
 public:
     explicit LocalNotifications(Main& main);
     /// Whether the service exists on this device.
     bool isSupported() const { return false; }
+    /// Starts the schedule again from a configuration element (the remote settings'
+    /// `local_notifications`, a null node when they lack it), or from the built-in
+    /// configuration when none is given. Nothing happens where the service is missing.
+    void init(std::optional<pugi::xml_node> config = std::nullopt);
 
 private:
     Main& main_;

@@ -1,7 +1,85 @@
 #include "shell/GGS.h"
 
+#include <utility>
+
+#include "competition/CompetitionScreen.h"
+#include "engine/Log.h"
+#include "shell/Main.h"
+
 namespace pondrix {
 
-GGS::GGS(Main& main) : main_(main) { (void)main_; }
+GGS::GGS(Main& main, std::unique_ptr<GameServicesBackend> backend, GameServicesIds ids)
+    : main_(main), backend_(std::move(backend)), ids_(std::move(ids)) {
+    supported_ = backend_ && backend_->isSupported();
+    if (!supported_) return;
+    // The backend is ours, so its signals never outlive these listeners.
+    backend_->onSignedIn().connect(
+        [this](const std::string& id, const std::string& name) { signInSucceeded(id, name); });
+    backend_->onSignInFailed().connect(
+        [](const std::string& reason) { px::logLine("game services: sign-in failed: " + reason); });
+    backend_->onSignedOut().connect([this] { signedOut(); });
+    if (main_.soData.field("ggs_signed_in") == "true") signIn();
+}
+
+void GGS::signIn() {
+    if (supported_) backend_->signIn();
+}
+
+void GGS::signInCompetition() {
+    if (!supported_) return;
+    continuation_ = Continuation::Competition;
+    signIn();
+}
+
+std::int64_t GGS::iqScore(double iq) {
+    // volatile keeps the product in a 64-bit double, so 0.57 gives 56.99999... and then 56
+    // even where the compiler could otherwise keep more precision.
+    volatile double product = iq * 100.0;
+    return static_cast<std::int64_t>(product);
+}
+
+bool GGS::canReport() const {
+    return supported_ && signedIn_ && main_.soData.field("ggs_signed_in") == "true";
+}
+
+void GGS::submitIQ(double iq) {
+    if (canReport()) backend_->submitScore(ids_.leaderboard, iqScore(iq));
+}
+
+void GGS::unlockAchievement(int count) {
+    if (!canReport()) return;
+    for (std::size_t i = 0; i < kAchievementThresholds.size(); ++i)
+        if (count >= kAchievementThresholds[i]) backend_->unlockAchievement(ids_.achievements[i]);
+}
+
+void GGS::showLeaderboards() {
+    if (!supported_) return;
+    if (canReport()) {
+        continuation_ = Continuation::None;
+        backend_->showLeaderboard(ids_.leaderboard);
+        return;
+    }
+    continuation_ = Continuation::Leaderboard;
+    signIn();
+}
+
+void GGS::signInSucceeded(const std::string& id, const std::string& name) {
+    playerId_ = id;
+    playerName_ = name;
+    signedIn_ = true;
+    main_.soData.setField("ggs_signed_in", "true");
+    main_.saveXML();
+    const Continuation next = std::exchange(continuation_, Continuation::None);
+    if (next == Continuation::Leaderboard) {
+        backend_->showLeaderboard(ids_.leaderboard);
+    } else if (next == Continuation::Competition && main_.competitionScreen) {
+        main_.competitionScreen->signedInWithGoogle();
+    }
+}
+
+void GGS::signedOut() {
+    main_.soData.setField("ggs_signed_in", "false");
+    main_.saveXML();
+}
 
 }  // namespace pondrix

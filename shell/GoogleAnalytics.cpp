@@ -2,10 +2,28 @@
 
 namespace pondrix {
 
-GoogleAnalytics::GoogleAnalytics(Main& main) : main_(main) { (void)main_; }
+GoogleAnalytics::GoogleAnalytics(std::unique_ptr<AnalyticsBackend> backend,
+                                 const std::string& trackingId, bool testMode)
+    : backend_(std::move(backend)) {
+    if (testMode || !backend_ || !backend_->isSupported()) return;
+    backend_->start(trackingId);
+    active_ = true;
+}
 
-void GoogleAnalytics::trackEvent(const std::string&, const std::string&, const std::string&) {}
+void GoogleAnalytics::trackEvent(const AnalyticsText& category, const AnalyticsText& action,
+                                 const AnalyticsText& label, std::optional<double> value,
+                                 const AnalyticsText& extraParams) {
+    if (active_) backend_->event(category, action, label, value, extraParams);
+}
 
-void GoogleAnalytics::trackScreen(const std::string&) {}
+void GoogleAnalytics::trackScreenView(const std::string& screenName,
+                                      const AnalyticsText& extraParams) {
+    if (active_) backend_->screenView(screenName, extraParams);
+}
+
+void GoogleAnalytics::trackSocial(const AnalyticsText& network, const AnalyticsText& action,
+                                  const AnalyticsText& target, const AnalyticsText& extraParams) {
+    if (active_) backend_->social(network, action, target, extraParams);
+}
 
 }  // namespace pondrix

@@ -29,13 +29,16 @@
 #include "services/LocalNotifications.h"
 #include "services/SocialShare.h"
 #include "shell/BasicInfo.h"
+#include "shell/DailyReward.h"
 #include "shell/GameSounds.h"
 #include "shell/GGS.h"
 #include "shell/GoogleAnalytics.h"
+#include "shell/JsonLineAnalyticsBackend.h"
 #include "shell/Notification.h"
 #include "shell/ProgressStore.h"
 #include "shell/TextSnapshot.h"
 #include "shell/ThemeNames.h"
+#include "shell/UnsupportedGameServices.h"
 
 namespace pondrix {
 
@@ -70,6 +73,8 @@ Main::Main(px::Runtime& runtime, GameOptions options)
     soundPlayer_ = std::make_unique<px::SoundPlayer>(runtime_.options().assetsDir, loop());
     http_ = std::make_unique<px::HttpClient>(loop());
     urls_ = std::make_unique<px::UrlOpener>(!runtime_.headless());
+    serverRecord_ = std::make_unique<ServerRecord>(*this);
+    dailyReward_ = std::make_unique<DailyReward>(*this);
     sounds_ = std::make_unique<GameSounds>(*soundPlayer_, soData);
     snapshot_ = std::make_unique<TextSnapshot>(runtime_.renderer());
 
@@ -93,6 +98,8 @@ Main::Main(px::Runtime& runtime, GameOptions options)
 }
 
 Main::~Main() {
+    // Closing the window writes a save still waiting, so the last changes are never lost.
+    if (state_ != ShellState::Stopped) progressStore_->flush();
     px::Stage& stage = runtime_.stage();
     for (px::ListenerId id : stageListeners_) {
         stage.onResize().disconnect(id);
@@ -137,6 +144,7 @@ void Main::createScreen(int index) {
     };
     switch (index) {
         case 0:
+            serverRecord_->lookUpSisterApp();
             mainScreen = std::make_unique<MainScreen>(*this);
             mainScreen->name = "mainScreen";
             addChild(*mainScreen);
@@ -249,10 +257,15 @@ void Main::progressReady() {
     socialShare = std::make_unique<SocialShare>(*this);
     adBuddizAds = std::make_unique<AdBuddizAds>(*this);
     appodealAds = std::make_unique<AppodealSDK>(*this);
-    ggs = std::make_unique<GGS>(*this);
-    analytics = std::make_unique<GoogleAnalytics>(*this);
+    ggs = std::make_unique<GGS>(*this, std::make_unique<UnsupportedGameServices>(),
+                                options_.gameServices);
+    analytics = std::make_unique<GoogleAnalytics>(
+        std::make_unique<JsonLineAnalyticsBackend>(runtime_.options().dataDir + "/analytics.log",
+                                                   [this] { return loop().wallClockMs(); }),
+        options_.analyticsTrackingId, testMode);
     localNotifications = std::make_unique<LocalNotifications>(*this);
-    analytics->trackEvent("Game", "GameOpen", soData.playerId());
+    analytics->trackEvent("GameOpen", soData.playerId());
+    recordOnServer();
     state_ = ShellState::Ready;
     loop().callLater(1000, [this] { initApp(); });
 }
@@ -285,6 +298,14 @@ void Main::backKey() {
         return;
     }
     if (auto* screen = dynamic_cast<Screen*>(top)) screen->backKey();
+}
+
+void Main::recordOnServer(std::optional<RecordFields> record) {
+    serverRecord_->send(std::move(record));
+}
+
+bool Main::giveDailyReward(std::int64_t serverDateMs) {
+    return dailyReward_->giveDailyReward(serverDateMs);
 }
 
 void Main::openExitScreen() { exitScreen->open(); }

@@ -15,10 +15,12 @@
 #include "engine/DisplayObject.h"
 #include "engine/Runtime.h"
 #include "engine/Timer.h"
+#include "shell/GameServicesBackend.h"
 #include "shell/LevelData.h"
 #include "shell/ProgressDocument.h"
 #include "shell/ProgressStore.h"
 #include "shell/SaveSlot.h"
+#include "shell/ServerRecord.h"
 
 namespace px {
 class HttpClient;
@@ -37,6 +39,7 @@ class BasicInfo;
 class CategoryScreen;
 class CompetitionGameScreen;
 class CompetitionScreen;
+class DailyReward;
 class ExitScreen;
 class GameScreen;
 class GameSounds;
@@ -57,6 +60,8 @@ struct GameOptions {
     bool testMode = false;             ///< the test build
     std::string server = "https://pondrix.example.org";  ///< scheme and host of the game's server
     std::string settingsUrl;           ///< the remote settings document
+    std::string analyticsTrackingId;   ///< the analytics service's id for the game
+    GameServicesIds gameServices;      ///< the leaderboard and achievement ids
 };
 
 /// Where start-up has got to.
@@ -152,6 +157,11 @@ public:
     void basicInfoAtTop();
     /// Saves the progress document, throttled to one write every three seconds.
     void saveXML();
+    /// Posts a server record in the background; none is the opening record (start-up only).
+    void recordOnServer(std::optional<RecordFields> record = std::nullopt);
+    /// The daily-hint check against the server's date (ms since the epoch); true when the
+    /// hint was given.
+    bool giveDailyReward(std::int64_t serverDateMs);
     /// Opens the exit screen from the main menu (the back key there).
     void openExitScreen();
 
@@ -189,6 +199,8 @@ private:
     std::unique_ptr<px::SoundPlayer> soundPlayer_;
     std::unique_ptr<px::HttpClient> http_;
     std::unique_ptr<px::UrlOpener> urls_;
+    std::unique_ptr<ServerRecord> serverRecord_;  // destroyed before http_, which it cancels on
+    std::unique_ptr<DailyReward> dailyReward_;
     std::unique_ptr<GameSounds> sounds_;
     std::unique_ptr<TextSnapshot> snapshot_;
     std::unique_ptr<BasicInfo> basicInfo_;

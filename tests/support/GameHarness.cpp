@@ -1,7 +1,9 @@
 #include "tests/support/GameHarness.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "engine/Stage.h"
 
@@ -45,6 +47,17 @@ GameHarness::~GameHarness() {
 
 void GameHarness::startUp() {
     for (int i = 0; i < 200 && main_->state() != ShellState::Running; ++i) advance(100);
+}
+
+bool GameHarness::advanceUntil(const std::function<bool()>& done, double realLimitMs) {
+    const auto end = std::chrono::steady_clock::now() +
+                     std::chrono::microseconds(static_cast<long long>(realLimitMs * 1000));
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        advance(1000.0 / 60.0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 bool GameHarness::tap(const std::string& path) {

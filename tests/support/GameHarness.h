@@ -2,6 +2,7 @@
 // Boots the whole game on the headless backend in a temporary data folder, so tests can
 // advance the clock, press things and read the display list as a player would see it.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,9 @@ public:
 
     /// Moves the virtual clock on by ms, frame by frame.
     void advance(double ms) { runtime_->advance(ms); }
+    /// Advances frame by frame while also letting real time pass (for replies of servers on
+    /// other threads) until done() holds; false when realLimitMs of real time went by first.
+    bool advanceUntil(const std::function<bool()>& done, double realLimitMs = 5000);
     /// Runs start-up until the main menu is open (about seven seconds of game time).
     void startUp();
     /// The object at a "/"-separated path of names from the shell, or null.
