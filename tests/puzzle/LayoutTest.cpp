@@ -6,12 +6,14 @@
 #include <cmath>
 #include <map>
 
+#include "engine/MovieClip.h"
 #include "puzzle/AnswerSlots.h"
 #include "puzzle/Board.h"
 #include "puzzle/BoardModel.h"
 #include "puzzle/LetterItem.h"
 #include "puzzle/LetterItemBottom.h"
 #include "puzzle/StackLayout.h"
+#include "puzzle/TitleBlock.h"
 #include "puzzle/WordCaption.h"
 #include "puzzle/WordItemBottom.h"
 #include "tests/puzzle/PlayfieldFixture.h"
@@ -200,6 +202,31 @@ TEST_F(LayoutTest, ThePlayfieldStacksCaptionBoardAndSlotsOnTheBand) {
     EXPECT_EQ(field_->slots().x, 5);
     // As much room above the caption as below the band.
     EXPECT_NEAR(caption.y - 70, 977 - (band.y + band.height()), 1e-9);
+}
+
+TEST_F(LayoutTest, TheTitleBlockShowsThemeIconAndQuestCentred) {
+    struct Case {
+        const char* theme;
+        int frame;
+        std::optional<std::string> counter;
+    };
+    TitleBlock block(*host_);
+    for (const Case& c :
+         {Case{"Animals", 1, TitleBlock::questCounter(2, 10)},
+          Case{"Post Office", 74, std::nullopt}, Case{"Nowhere", 0, std::nullopt}}) {
+        SCOPED_TRACE(c.theme);
+        block.set(c.theme, c.frame, c.counter, 480);
+        EXPECT_EQ(block.findPath("title/txt")->plainText(), std::string(c.theme) + " ");
+        EXPECT_EQ(block.findPath("quest")->visible, c.counter.has_value());
+        if (c.counter) {
+            EXPECT_EQ(block.findPath("quest/txt")->plainText(), "Quest 3/10");
+        }
+        EXPECT_EQ(block.icon().visible, c.frame > 0);
+        if (c.frame > 0) {
+            EXPECT_EQ(block.icon().currentFrame(), c.frame);
+        }
+        EXPECT_EQ(block.x, std::floor((480 - block.width()) / 2));
+    }
 }
 
 }  // namespace
