@@ -56,8 +56,7 @@ double AnswerSlots::drawnWidth(std::size_t first, std::size_t last) const {
     for (std::size_t i = first; i <= last; ++i) {
         for (LetterItemBottom* l : slots_[i]->lettersArray()) {
             const double x = slots_[i]->x + l->x;
-            const double l0 = x - LetterItemBottom::kWidth / 2,
-                         r0 = x + LetterItemBottom::kWidth / 2;
+            const double l0 = x + LetterItemBottom::kLeft, r0 = l0 + LetterItemBottom::kWidth;
             left = any ? std::min(left, l0) : l0;
             right = any ? std::max(right, r0) : r0;
             any = true;
@@ -69,10 +68,15 @@ double AnswerSlots::drawnWidth(std::size_t first, std::size_t last) const {
 void AnswerSlots::animateIn() {
     host_.tweens().killTweensOf(*this);
     const double restY = y;
+    restY_ = restY;
     y = restY + 50;
     alpha = 0;
     host_.tweens().to(*this, 0.5, {.y = restY, .alpha = 1},
                       {.delay = 0.2, .ease = px::Ease::EaseOutBack});
+}
+
+double AnswerSlots::restingY() const {
+    return host_.tweens().isTweening(*this) ? restY_ : y;
 }
 
 WordItemBottom* AnswerSlots::firstSlotOf(const std::string& word) const {

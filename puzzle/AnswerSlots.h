@@ -30,6 +30,9 @@ public:
     /// The area's entrance: from 50 units below and clear to its place, after 0.2 s.
     void animateIn();
 
+    /// The y the area rests at once its entrance is over (where tiles fly to).
+    double restingY() const;
+
     /// The slots in slot order.
     const std::vector<WordItemBottom*>& slots() const { return slots_; }
     /// The first slot, in slot order, of word, found or not; null when no slot has it.
@@ -43,6 +46,7 @@ private:
     double drawnWidth(std::size_t first, std::size_t last) const;
     PlayfieldHost& host_;
     std::vector<WordItemBottom*> slots_;
+    double restY_ = 0;
 };
 
 }  // namespace pondrix

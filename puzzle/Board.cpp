@@ -78,7 +78,7 @@ void Board::build(const BoardModel& model, double maxWidth, int visibleWidth) {
                     t->showTestMark(static_cast<int>(wi), static_cast<int>(k + 1));
     }
     const double pxPerUnit = scaleX * host_.deviceScale();
-    for (LetterItem* t : tiles_) t->sharpenText(pxPerUnit);
+    for (LetterItem* t : tiles_) t->showLetter(pxPerUnit);
 }
 
 void Board::animateIn() {

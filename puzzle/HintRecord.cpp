@@ -62,7 +62,8 @@ void HintRecord::reveal(HintTarget t) {
     if (!t.valid() || t.word < 0 || static_cast<std::size_t>(t.word) >= lists_.size()) return;
     auto& list = lists_[static_cast<std::size_t>(t.word)];
     if (t.letter < 0 || static_cast<std::size_t>(t.letter) >= list.size()) return;
-    list[static_cast<std::size_t>(t.letter)] = "1";
+    // assign, not = "1": GCC 12 warns falsely about the literal at -O3.
+    list[static_cast<std::size_t>(t.letter)].assign(1, '1');
 }
 
 bool HintRecord::revealed(int word, int letter) const {

@@ -51,8 +51,11 @@ void LetterDrop::sendLettersToBottom(const std::vector<LetterItem*>& path, WordI
         px::TweenProps target;
         if (k < boxes.size()) {
             const LetterItemBottom& box = *boxes[k];
-            target.x = (slots_.x + slot.x + box.x - board_.x) / board_.scaleX;
-            target.y = (slots_.y + slot.y + box.y - board_.y) / board_.scaleY;
+            // Centre on the box's centre (the box's origin is off its middle).
+            target.x =
+                (slots_.x + slot.x + box.x + LetterItemBottom::kCentreX - board_.x) / board_.scaleX;
+            // The area's resting place, so a word found while it still slides in lands right.
+            target.y = (slots_.restingY() + slot.y + box.y - board_.y) / board_.scaleY;
             target.width = LetterItemBottom::kWidth / board_.scaleX;
             target.height = LetterItemBottom::kHeight / board_.scaleY;
         }

@@ -69,7 +69,6 @@ LetterItem::LetterItem(PlayfieldHost& host, char letterIn, int row, int column)
     hit_->alpha = 0;  // touchable, never seen
 
     onFrame = [this](int frame) { showLight(frame); };
-    setLabel(*text_, std::string(1, letter), kLetterSize, 0);
 }
 
 void LetterItem::startHighlight() {
@@ -98,10 +97,9 @@ void LetterItem::showTestMark(int wordIndex, int number) {
     bg_->gotoAndStop(frame);
     number_ = number;
     hint_->visible = true;
-    setLabel(*hint_, std::to_string(number), kNumberSize, 0);
 }
 
-void LetterItem::sharpenText(double pxPerUnit) {
+void LetterItem::showLetter(double pxPerUnit) {
     setLabel(*text_, std::string(1, letter), kLetterSize, pxPerUnit);
     if (hint_->visible) setLabel(*hint_, std::to_string(number_), kNumberSize, pxPerUnit);
 }

@@ -37,11 +37,13 @@ public:
     /// Whether the tile is lit or lighting up.
     bool lit() const;
 
-    /// Test build: shows the letter's number in its word and the colour of word wordIndex.
+    /// Test build: shows the letter's number in its word and the colour of word wordIndex
+    /// (the number's picture comes with showLetter).
     void showTestMark(int wordIndex, int number);
-    /// Redraws the letter's picture for pxPerUnit device pixels per tile unit, once the board
-    /// has its final scale, so letters are neither blurred nor grainy.
-    void sharpenText(double pxPerUnit);
+    /// Shows the letter (and the number, in the test build) through the text snapshot, drawn
+    /// for pxPerUnit device pixels per tile unit. Called once the board has its final scale,
+    /// so letters are neither blurred nor grainy.
+    void showLetter(double pxPerUnit);
 
     px::MovieClip& bg() { return *bg_; }
     px::DisplayObject& textPart() { return *text_; }

@@ -23,19 +23,19 @@ LetterItemBottom::LetterItemBottom(PlayfieldHost& host, int index, char letterIn
     name = "letter_" + std::to_string(index);
     mouseEnabled = false;
     mouseChildren = false;
-    TileArt::drawBox(frameLayer(1).make<px::Shape>(), kWidth, kHeight, emptyBox());
-    TileArt::drawBox(frameLayer(2).make<px::Shape>(), kWidth, kHeight, TileArt::honey());
+    TileArt::drawBox(frameLayer(1).make<px::Shape>(), kCentreX, kWidth, kHeight, emptyBox());
+    TileArt::drawBox(frameLayer(2).make<px::Shape>(), kCentreX, kWidth, kHeight, TileArt::honey());
 
     auto& part = make<px::DisplayObject>();
     part.name = "mc_text";
     auto& field = part.make<px::TextField>(host.fonts());
     field.name = "txt";
-    field.format.size = 24;
+    field.format.size = 20;
     field.format.bold = true;
     field.format.color = TileArt::letterColour();
     host.applySnapText(part, std::string(1, letter));
     px::Rect b = part.localBounds();
-    part.x = -b.w / 2;
+    part.x = kCentreX - b.w / 2;
     part.y = -b.h / 2 + 1;
     part.alpha = host.testMode() ? 0.4 : 0;
     text_ = &part;

@@ -1,8 +1,9 @@
 #pragma once
-// One letter box of an answer slot. Its origin is the box's centre. Three states, told by the
-// opacity of its letter and its frame: hidden (letter clear, or faint in the test build; frame 1
-// the empty box), revealed by a hint (letter shown; frame 1) and found (letter shown; frame 2,
-// the honey box).
+// One letter box of an answer slot. Its origin stands 15 units in from the box's left edge (so the
+// first box of a slot starts 5 units into it and lines centre exactly) and halfway down. Three
+// states, told by the opacity of its letter and its frame: hidden (letter clear, or faint in the
+// test build; frame 1 the empty box), revealed by a hint (letter shown; frame 1) and found (letter
+// shown; frame 2, the honey box).
 
 #include "engine/MovieClip.h"
 
@@ -14,8 +15,11 @@ class PlayfieldHost;
 class LetterItemBottom : public px::MovieClip {
 public:
     /// The box's size in design units; its width sets how long a slot is.
-    static constexpr double kWidth = 30;
-    static constexpr double kHeight = 36;
+    static constexpr double kWidth = 24;
+    static constexpr double kHeight = 30;
+    /// The box's left edge and its centre, from the origin.
+    static constexpr double kLeft = -15;
+    static constexpr double kCentreX = kLeft + kWidth / 2;
 
     /// A hidden slot letter showing letter (in capitals) at index in its word.
     LetterItemBottom(PlayfieldHost& host, int index, char letter);

@@ -34,19 +34,20 @@ void QuestHintAccount::setRecord(const std::string& text) {
     a.set_value(text.c_str());
 }
 
-HintServerRecord QuestHintAccount::serverRecord(const std::string& word, char letter) const {
+RecordFields QuestHintAccount::serverRecord(const std::string& word, char letter) const {
     pugi::xml_node level = main_.defaultWordsXML.level(static_cast<std::size_t>(level_));
     pugi::xml_node game = main_.defaultWordsXML.game(static_cast<std::size_t>(level_),
                                                      static_cast<std::size_t>(quest_));
     const char capital = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    return {level.attribute("name").value(), game.attribute("name").value(),
-            level.attribute("size").value(), word, "HINT: " + std::string(1, capital)};
+    return {.level = level.attribute("name").value(),
+            .theme = game.attribute("name").value(),
+            .size = level.attribute("size").value(),
+            .word = word,
+            .action = "HINT: " + std::string(1, capital)};
 }
 
 void QuestHintAccount::hintUsed(const std::string& word, char letter) {
-    // The shell's server record is not in place yet; the record goes out from here once it is.
-    HintServerRecord r = serverRecord(word, letter);
-    (void)r;
+    main_.recordOnServer(serverRecord(word, letter));
     if (main_.analytics)
         main_.analytics->trackEvent("Hints Used",
                                     std::to_string(level_) + "x" + std::to_string(quest_),

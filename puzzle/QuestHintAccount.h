@@ -6,15 +6,11 @@
 #include <string>
 
 #include "puzzle/HintAccount.h"
+#include "shell/ServerRecord.h"
 
 namespace pondrix {
 
 class Main;
-
-/// The fields of a server record, as the recording server takes them.
-struct HintServerRecord {
-    std::string level, theme, size, word, action;
-};
 
 /// The hint account of one classic quest. The shell outlives it.
 class QuestHintAccount final : public HintAccount {
@@ -28,7 +24,7 @@ public:
 
     /// The server record of a hint revealing letter of word: the level's name, the quest's
     /// theme, the level's size, the word and "HINT: " with the letter.
-    HintServerRecord serverRecord(const std::string& word, char letter) const;
+    RecordFields serverRecord(const std::string& word, char letter) const;
 
 private:
     Main& main_;

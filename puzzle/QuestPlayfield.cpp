@@ -34,7 +34,6 @@ QuestPlayfield::QuestPlayfield(PlayfieldHost& host, int visibleWidth)
     band_->name = "mc_letters_bottom_bg";
     band_->mouseEnabled = false;
     caption_ = &make<WordCaption>(host);
-    caption_->x = std::floor((visibleWidth_ - caption_->width()) / 2);
     board_ = &make<Board>(host);
     slots_ = &make<AnswerSlots>(host);
     hand_ = &make<TutorialHand>(host);
@@ -86,6 +85,7 @@ void QuestPlayfield::layOut(double lineWidth) {
     band_->fillRect({0, 0, double(visibleWidth_), 2}, px::Color::hex(0xFFFFFF, 60));
     band_->fillRect({0, bandHeight - 2, double(visibleWidth_), 2}, px::Color::hex(0x0B1A3A, 50));
 
+    caption_->x = std::floor((visibleWidth_ - caption_->width()) / 2);
     StackPlaces p = StackLayout::compute({.top = stackTop_,
                                           .bottom = stackBottom_,
                                           .captionHeight = caption_->height(),

@@ -54,6 +54,9 @@ public:
     QuestPlayfield(PlayfieldHost& host, int visibleWidth);
     ~QuestPlayfield() override;
 
+    /// The visible width to lay out across (a screen knows it only once it is first attached);
+    /// takes effect at the next load.
+    void setVisibleWidth(int visibleWidth) { visibleWidth_ = visibleWidth; }
     /// The room of the stack: from the bottom edge of the top bar (top) to the home y of the
     /// row of buttons (bottom), in this object's units. Takes effect at the next load.
     void setStackBounds(double top, double bottom);
@@ -111,7 +114,7 @@ private:
     bool chain(const std::string& word, std::size_t k, std::vector<LetterItem*>& path) const;
 
     PlayfieldHost& host_;
-    const int visibleWidth_;
+    int visibleWidth_;
     double stackTop_ = 0, stackBottom_ = 0;
     BoardModel model_;
     std::unique_ptr<HintsButton> hintsButton_;

@@ -83,12 +83,13 @@ void TileArt::drawLit(px::Shape& shape) {
                         px::Color::hex(0xFFFFFF, 230));
 }
 
-void TileArt::drawBox(px::Shape& shape, double w, double h, const TileColours& colours) {
+void TileArt::drawBox(px::Shape& shape, double centreX, double w, double h,
+                      const TileColours& colours) {
     shape.clear();
-    const px::Rect outer{-w / 2, -h / 2, w, h};
-    shape.fillRoundRect({outer.x, outer.y + 2, w, h}, 7, px::Color::hex(0x0B1A3A, 60));
-    shape.fillRoundRect(outer, 7, colours.rimTop, colours.rimBottom);
-    shape.fillRoundRect({outer.x + 2, outer.y + 2, w - 4, h - 5}, 5, colours.faceTop,
+    const px::Rect outer{centreX - w / 2, -h / 2, w, h};
+    shape.fillRoundRect({outer.x, outer.y + 2, w, h}, 6, px::Color::hex(0x0B1A3A, 60));
+    shape.fillRoundRect(outer, 6, colours.rimTop, colours.rimBottom);
+    shape.fillRoundRect({outer.x + 2, outer.y + 2, w - 4, h - 5}, 4, colours.faceTop,
                         colours.faceBottom);
 }
 

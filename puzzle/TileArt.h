@@ -31,8 +31,9 @@ public:
     static void drawTile(px::Shape& shape, const TileColours& colours);
     /// The lit look laid over a tile.
     static void drawLit(px::Shape& shape);
-    /// A rounded box of w x h centred on the origin.
-    static void drawBox(px::Shape& shape, double w, double h, const TileColours& colours);
+    /// A rounded box of w x h centred on (centreX, 0).
+    static void drawBox(px::Shape& shape, double centreX, double w, double h,
+                        const TileColours& colours);
 
     /// A flat-topped hexagon of outer radius r whose corners are rounded by corner units.
     static std::vector<px::Point> roundedHexagon(px::Point centre, double r, double corner);

@@ -98,6 +98,8 @@ Main::Main(px::Runtime& runtime, GameOptions options)
 }
 
 Main::~Main() {
+    // Closing the window writes a save still waiting, so the last changes are never lost.
+    if (state_ != ShellState::Stopped) progressStore_->flush();
     px::Stage& stage = runtime_.stage();
     for (px::ListenerId id : stageListeners_) {
         stage.onResize().disconnect(id);

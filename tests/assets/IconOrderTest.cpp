@@ -28,7 +28,7 @@ TEST(ThemeAssets, IconsAndWordListsFollowTheThemeOrder) {
     ASSERT_EQ(iconThemes.size(), names.size());
     for (std::size_t i = 0; i < names.size(); ++i) {
         EXPECT_EQ(iconThemes[i], names[i]) << "icon " << i + 1;
-        char number[8];
+        char number[24];
         std::snprintf(number, sizeof number, "%02zu", i + 1);
         std::string file = std::string(names[i]);
         std::string stem;

@@ -1,7 +1,7 @@
 // Takes pictures of the puzzle's playing area on the headless game, for looking at the board,
 // the swipe, the letter drop and the hints before the puzzle screens exist:
 //   pondrix-playfield-shots [--size WxH] [--level L] [--quest Q] [--test-build] [--out DIR]
-// writes DIR/playfield-WxH-{fresh,swipe,drop,hints}.png.
+// writes DIR/playfield-WxH-{entrance,fresh,swipe,drop,hints}.png.
 
 #include "shell/Main.h"
 
@@ -128,8 +128,7 @@ int main(int argc, char** argv) {
                     .tutorial = level == 0 && quest == 0},
                    account);
         field.startListening();
-        runtime.advance(1600);
-
+        runtime.advance(1000);
         const std::string base =
             out + "/playfield-" + std::to_string(width) + "x" + std::to_string(height);
         auto shot = [&](const char* what) {
@@ -139,6 +138,9 @@ int main(int argc, char** argv) {
             else
                 std::printf("%s\n", path.c_str());
         };
+        shot("entrance");
+        runtime.advance(600);
+
         shot("fresh");
 
         const std::string first = field.model().words().front();
