@@ -1,27 +1,20 @@
 #include "puzzle/GameButton.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/ArtLibrary.h"
 #include "engine/Shape.h"
-#include "engine/TextField.h"
 #include "engine/VectorImage.h"
 
 namespace pondrix {
-
-ButtonPalette ButtonPalette::honey() {
-    return {px::Color::hex(0xFFE58A), px::Color::hex(0xFFAA22), px::Color::hex(0xD98A10),
-            px::Color::hex(0xA8650A)};
-}
 
 ButtonPalette ButtonPalette::sky() {
     return {px::Color::hex(0xF4FAFF), px::Color::hex(0xB9DDFB), px::Color::hex(0x4E8FD1),
             px::Color::hex(0x2E5F9E)};
 }
 
-GameButton::GameButton(px::ArtLibrary& art, px::FontLibrary& fonts, double w, double h,
-                       const ButtonPalette& palette, const std::string& icon, bool caption) {
+GameButton::GameButton(px::ArtLibrary& art, double w, double h, const ButtonPalette& palette,
+                       const std::string& icon) {
     mouseChildren = false;  // the button takes the touch, whichever of its parts is hit
     const double r = h / 2;
     auto& body = make<px::Shape>();
@@ -35,24 +28,8 @@ GameButton::GameButton(px::ArtLibrary& art, px::FontLibrary& fonts, double w, do
     const double iconSize = (h - 4) * 0.72;
     auto& image = make<px::VectorImage>(art.svg(icon), iconSize, iconSize);
     image.name = "icon";
+    image.x = std::floor((w - iconSize) / 2);
     image.y = std::floor((h - 4 - iconSize) / 2);
-    image.x = caption ? r * 0.45 : std::floor((w - iconSize) / 2);
-    if (!caption) return;
-
-    captionLeft_ = image.x + iconSize + 4;
-    captionWidth_ = std::max(0.0, w - captionLeft_ - r * 0.5);
-    auto& part = make<px::DisplayObject>();
-    part.name = "txt";
-    part.x = captionLeft_;
-    auto& field = part.make<px::TextField>(fonts);
-    field.name = "txt";
-    field.format.size = 22;
-    field.format.bold = true;
-    field.format.color = px::Color::hex(0x6B3E0A);
-    field.format.align = px::TextAlign::Center;
-    field.fieldWidth = captionWidth_;
-    field.visible = false;
-    caption_ = &part;
 }
 
 }  // namespace pondrix

@@ -90,8 +90,8 @@ void GameScreen::build() {
     titleBlock_->name = "mc_txt_title";
 
     auto makeButton = [this](const char* name, const char* icon) -> GameButton& {
-        auto& b = adopt(std::make_unique<GameButton>(main_.art(), main_.fonts(), kRoundButton,
-                                                     kRoundButton, ButtonPalette::sky(), icon));
+        auto& b = adopt(std::make_unique<GameButton>(main_.art(), kRoundButton, kRoundButton,
+                                                     ButtonPalette::sky(), icon));
         b.name = name;
         return b;
     };

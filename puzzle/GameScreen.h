@@ -15,10 +15,6 @@
 #include "puzzle/TriviaList.h"
 #include "shell/Screen.h"
 
-namespace px {
-class Shape;
-}
-
 namespace pondrix {
 
 class HintsButton;
