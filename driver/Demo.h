@@ -1,6 +1,6 @@
 #pragma once
 // The headless demo: runs the start-up and the screens that exist and writes screenshots of
-// each to a folder.
+// each to a folder, the puzzle screen at each step of a quest.
 
 #include <string>
 
@@ -11,6 +11,7 @@ class Runtime;
 namespace pondrix {
 
 class Main;
+class ScriptRunner;
 
 /// Plays a fixed tour of the game and saves a screenshot at each stop. The runtime and the
 /// shell must outlive it.
@@ -21,6 +22,11 @@ public:
     int run(const std::string& folder);
 
 private:
+    /// The main menu, the level list and the quest screen, for a new player and mid-game;
+    /// file names start with f.
+    int menuTour(ScriptRunner& runner, const std::string& f);
+    /// The puzzle screen's stops; file names start with f.
+    int puzzleTour(ScriptRunner& runner, const std::string& f);
     px::Runtime& runtime_;
     Main& main_;
 };

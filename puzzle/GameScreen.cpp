@@ -1,22 +1,387 @@
 #include "puzzle/GameScreen.h"
 
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "engine/Log.h"
+#include "engine/Shape.h"
 #include "engine/Stage.h"
+#include "engine/Tweener.h"
+#include "menus/CategoryScreen.h"
+#include "menus/LevelsScreen.h"
+#include "menus/RateScreen.h"
+#include "puzzle/FlatPicture.h"
+#include "puzzle/GameButton.h"
+#include "puzzle/HintsButton.h"
+#include "puzzle/LevelCompleteSequence.h"
+#include "puzzle/LevelCompletedPanel.h"
+#include "puzzle/PuzzleReporter.h"
+#include "puzzle/QuestCompletion.h"
+#include "puzzle/QuestHintAccount.h"
+#include "puzzle/QuestPlayfield.h"
+#include "puzzle/ShellPlayfieldHost.h"
+#include "puzzle/TitleBlock.h"
 #include "shell/Main.h"
 
 namespace pondrix {
 
-GameScreen::GameScreen(Main& main) : Screen(main) {}
+namespace {
+constexpr double kTopBarHeight = 84;
+constexpr double kBottomBarHeight = 46;
+constexpr double kRoundButton = 62;
+// The width of the answer lines and the widest board of the classic puzzle.
+constexpr double kLineWidth = 470;
+// Shown when the trivia list could not be read, so the panel never asks half a question.
+constexpr const char* kFallbackTrivia = "a honeycomb is built from six-sided wax cells?";
+}  // namespace
+
+const std::vector<std::string>& GameScreen::congratulationTexts() {
+    static const std::vector<std::string> texts = {
+        "Awesome!",   "Good job!", "Perfect!",     "Nice!", "Peachy!",
+        "Fantastic!", "Splendid!", "Spectacular!", "Neat!", "Wonderful!"};
+    return texts;
+}
+
+GameScreen::GameScreen(Main& main)
+    : Screen(main),
+      host_(std::make_unique<ShellPlayfieldHost>(main)),
+      reporter_(std::make_unique<PuzzleReporter>(main)),
+      trivia_(TriviaList::loadForGame(main.runtime().options().assetsDir + "/trivia.txt")) {
+    build();
+}
+
+GameScreen::~GameScreen() {
+    dropPending();
+    // The parts that work through the host go while it still stands.
+    if (playfield_) destroyOwned(*playfield_);
+    destroyOwned(*titleBlock_);
+}
+
+HintsButton& GameScreen::hintsBtn() {
+    return playfield_->hintsButton();
+}
+
+void GameScreen::setTrivia(TriviaList trivia) {
+    trivia_ = std::move(trivia);
+}
+
+void GameScreen::build() {
+    auto& bg = make<px::Shape>();
+    bg.name = "BG";
+    bg.fillRect({0, 0, 480, 768}, px::Color::hex(0x4A7BD0), px::Color::hex(0x23438E));
+    bg_ = &bg;
+
+    auto& top = make<px::Shape>();
+    top.name = "topBar";
+    top.fillRect({0, 0, 480, kTopBarHeight}, px::Color::hex(0x1E3B80, 170),
+                 px::Color::hex(0x17306C, 200));
+    top.fillRect({0, kTopBarHeight - 3, 480, 3}, px::Color::hex(0xFFFFFF, 40));
+    topBar_ = &top;
+
+    auto& bottom = make<px::Shape>();
+    bottom.name = "bottomBar";
+    bottom.fillRect({0, 0, 480, 3}, px::Color::hex(0xFFFFFF, 40));
+    bottom.fillRect({0, 3, 480, kBottomBarHeight - 3}, px::Color::hex(0x17306C, 200),
+                    px::Color::hex(0x10224F, 220));
+    bottomBar_ = &bottom;
+
+    titleBlock_ = &make<TitleBlock>(*host_);
+    titleBlock_->name = "mc_txt_title";
+
+    auto makeButton = [this](const char* name, const char* icon) -> GameButton& {
+        auto& b = adopt(std::make_unique<GameButton>(main_.art(), kRoundButton, kRoundButton,
+                                                     ButtonPalette::sky(), icon));
+        b.name = name;
+        return b;
+    };
+    backBtn_ = &makeButton("backBtn", "back");
+    restartBtn_ = &makeButton("restartBtn", "restart");
+    askBtn_ = &makeButton("askBtn", "ask");
+
+    panel_ = &adopt(std::make_unique<LevelCompletedPanel>(main_));
+    sequence_ = std::make_unique<LevelCompleteSequence>(main_, *panel_);
+}
+
+void GameScreen::setUpScreen() {
+    // The playfield is laid out across the visible width, known only now. It goes above the
+    // bars and below the title and the buttons; the hints button joins the buttons.
+    playfield_ = &adopt(std::make_unique<QuestPlayfield>(*host_, visibleWidth()));
+    setChildIndex(*playfield_, static_cast<std::size_t>(childIndex(*bottomBar_) + 1));
+    addChildAt(playfield_->hintsButton(), static_cast<std::size_t>(childIndex(*panel_)));
+    playfield_->onAllWordsFound().connect([this] { checkAllWords(); });
+    layout();
+    recordHomes();
+    // The gradient is smooth enough to be kept at a quarter pixel a unit; the bars keep their
+    // thin edges at the device's density.
+    px::Renderer& renderer = main_.runtime().renderer();
+    bg_ = &FlatPicture::replace(*bg_, renderer, 0.25);
+    topBar_ = &FlatPicture::replace(*topBar_, renderer, main_.scale());
+    bottomBar_ = &FlatPicture::replace(*bottomBar_, renderer, main_.scale());
+}
+
+void GameScreen::layout() {
+    const int w = visibleWidth(), h = visibleHeight();
+    maximizeObject(*bg_);
+    centerObject(*bg_);
+    topBar_->setWidth(w);
+    bottomBar_->setWidth(w);
+    bottomBar_->y = h - bottomBar_->height();
+
+    backBtn_->x = 12;
+    backBtn_->y = std::floor((kTopBarHeight - kRoundButton) / 2);
+    HintsButton& hints = playfield_->hintsButton();
+    hints.y = bottomBar_->y - 11 - hints.height();
+    centerObject(hints, "x");
+    restartBtn_->x = hints.x - 20 - restartBtn_->width();
+    restartBtn_->y = hints.y + std::floor((hints.height() - restartBtn_->height()) / 2);
+    askBtn_->x = w - askBtn_->width() - 12;
+    askBtn_->y = restartBtn_->y;
+    titleBlock_->y = std::floor((kTopBarHeight - TitleBlock::kIconSize) / 2);
+    playfield_->setStackBounds(kTopBarHeight, restartBtn_->y);
+
+    panel_->layout(*this);
+}
+
+void GameScreen::recordHomes() {
+    for (px::DisplayObject* part :
+         {backBtn_, static_cast<px::DisplayObject*>(titleBlock_), restartBtn_, askBtn_,
+          static_cast<px::DisplayObject*>(&hintsBtn())})
+        // A part still on its way in keeps the home it is heading for.
+        if (!tweens().isTweening(*part)) recordInitialPosition(*part);
+}
 
 void GameScreen::open(int levelIndex, int questIndex) {
-    (void)levelIndex;
-    (void)questIndex;
+    main_.animating = true;
+    if (!isSetUp()) attachOnTop();  // the parts are laid out on the first attachment
+    initGame(levelIndex, questIndex);
     attachOnTop();
+    listen(*backBtn_, [this] { onBackClicked(); });
+    listen(*restartBtn_, [this] { onRestartClicked(); });
+    listen(*askBtn_, [this] { onAskClicked(); });
+    playfield_->startListening();
+    reporter_->screenView();
+    main_.basicInfoAtTop();
+}
+
+void GameScreen::close() {
+    dropPending();
+    sequence_->cancel();
+    panel_->hide();
+    phase_ = Phase::Closed;
+    if (playfield_) playfield_->stopListening();
+    Screen::close();
+}
+
+void GameScreen::initGame(int levelIndex, int questIndex) {
+    dropPending();
+    sequence_->cancel();
+    panel_->hide();
+    cl_ = levelIndex;
+    cc_ = questIndex;
+    loadWords();
+}
+
+void GameScreen::loadWords() {
+    main_.animating = true;
+    phase_ = Phase::Loading;
+    bonusHints_ = QuestCompletion::levelBonus(cl_);
+    pugi::xml_node level = main_.defaultWordsXML.level(cl_);
+    pugi::xml_node game = main_.defaultWordsXML.game(cl_, cc_);
+    if (!game)
+        px::logLine("puzzle: the level data has no quest " + std::to_string(cc_) + " on level " +
+                    std::to_string(cl_) + "; the board stays empty");
+    cct_ = game.attribute("name").value();
+
+    const auto& themes = main_.categoriesArray();
+    auto theme = std::find(themes.begin(), themes.end(), cct_);
+    const int iconFrame = theme == themes.end() ? 0 : static_cast<int>(theme - themes.begin()) + 1;
+    int quests = 0;
+    for (pugi::xml_node g = main_.soData.level(cl_).child("game"); g; g = g.next_sibling("game"))
+        ++quests;
+    if (quests == 0) quests = static_cast<int>(LevelData::kGamesPerLevel);
+    titleBlock_->set(cct_, iconFrame, TitleBlock::questCounter(cc_, quests), visibleWidth());
+
+    QuestSetup setup;
+    setup.solution = game.text().get();
+    setup.size = level.attribute("size").as_int();
+    setup.tutorial = cl_ == 0 && cc_ == 0;
+    setup.lineWidth = kLineWidth;
+    auto account = std::make_unique<QuestHintAccount>(main_, cl_, cc_);
+    playfield_->load(setup, *account);
+    account_ = std::move(account);  // the old quest's record goes only now
+    playfield_->setInputEnabled(true);
+    animateButtons();
+}
+
+void GameScreen::changeHints() {
+    if (playfield_) playfield_->changeHints();
+}
+
+void GameScreen::animateButtons() {
+    px::Tweener& tw = tweens();
+    const px::TweenOptions back{.delay = 0.5, .ease = px::Ease::EaseOutBack};
+    auto home = [&](px::DisplayObject& part) {
+        tw.killTweensOf(part);
+        Place p = initial(part);
+        part.x = p.x;
+        part.y = p.y;
+        return p;
+    };
+    Place p = home(*backBtn_);
+    backBtn_->x = p.x - 80;
+    tw.to(*backBtn_, 0.5, {.x = p.x, .alpha = 1}, back);
+
+    // The title block keeps the x its quest centred it at; only its drop is undone.
+    tw.killTweensOf(*titleBlock_);
+    p = initial(*titleBlock_);
+    titleBlock_->y = -100;
+    tw.to(*titleBlock_, 0.5, {.y = p.y, .alpha = 1}, back);
+
+    p = home(*restartBtn_);
+    restartBtn_->y = p.y + 100;
+    restartBtn_->alpha = 0;
+    tw.to(*restartBtn_, 0.5, {.y = p.y, .alpha = 1}, back);
+
+    p = home(*askBtn_);
+    askBtn_->x = visibleWidth();
+    askBtn_->alpha = 0;
+    tw.to(*askBtn_, 0.5, {.x = p.x, .alpha = 1}, {.delay = 1.0, .ease = px::Ease::EaseOutBack});
+
+    HintsButton& hints = hintsBtn();
+    p = home(hints);
+    hints.y = p.y + 100;
+    hints.alpha = 0;
+    tw.to(hints, 0.5, {.y = p.y, .alpha = playfield_->hintsButtonAlpha()},
+          {.delay = 0.5, .ease = px::Ease::EaseOutBack, .onComplete = [this] {
+               main_.animating = false;
+               phase_ = Phase::Playing;
+           }});
 }
 
 void GameScreen::backKey() {
-    if (px::DisplayObject* back = getChildByName("backBtn"); back && stage()) stage()->tap(*back);
+    if (stage()) stage()->tap(*backBtn_);
 }
 
-std::vector<px::Point> GameScreen::swipePath(const std::string&) const { return {}; }
+void GameScreen::onBackClicked() {
+    if (!pressAllowed()) return;
+    const int level = cl_, quest = cc_;
+    close();
+    if (main_.categoryScreen) main_.categoryScreen->open(level, quest);
+}
+
+void GameScreen::onRestartClicked() {
+    if (!pressAllowed()) return;
+    reporter_->restart();
+    loadWords();
+}
+
+void GameScreen::onAskClicked() {
+    // The ask-a-friend panel opens here once it exists; until then the press only sounds.
+    pressAllowed();
+}
+
+void GameScreen::checkAllWords() {
+    if (phase_ != Phase::Playing || !playfield_->allFound()) return;
+    completeQuest();
+}
+
+void GameScreen::completeQuest() {
+    pugi::xml_node level = main_.defaultWordsXML.level(cl_);
+    const BoardModel& model = playfield_->model();
+    const int letters = model.letterCount();
+    playfield_->setInputEnabled(false);
+
+    shouldSave_ = false;
+    CompletionOutcome outcome = QuestCompletion::complete(main_.soData, cl_, cc_, letters);
+    bonusHints_ = outcome.bonusHints;
+    if (outcome.firstCompletion) {
+        shouldSave_ = true;
+        reporter_->firstCompletion(outcome.iq / 100.0, outcome.questsDone);
+        if (outcome.levelCompleted) {
+            showNotification_ = true;
+            reporter_->levelBonus(outcome.bonusHints);
+        }
+        showRateScreen_ = outcome.rateScreen.value_or(false);
+    }
+
+    LevelCompletedPanel::Content content;
+    const auto& texts = congratulationTexts();
+    content.congratulation = texts[randomIndex(texts.size())];
+    shownSentence_ = trivia_.empty() ? std::string(kFallbackTrivia)
+                                     : std::string(trivia_.pick(randomIndex(trivia_.size())));
+    content.sentence = shownSentence_;
+    content.animation = static_cast<int>(randomIndex(3)) + 1;
+    content.iqFrom = outcome.iq - outcome.questIq;
+    content.iqTo = outcome.iq;
+    panel_->present(content, [this] { onGameCompleted(); });
+    recordHomes();
+    later(1.2, [this] { main_.playLevelCompleteSound(); });
+    if (shouldSave_) main_.saveXML();
+    main_.animating = true;
+    phase_ = Phase::Completed;
+
+    RecordFields record;
+    record.level = level.attribute("name").value();
+    record.theme = cct_;
+    record.size = level.attribute("size").value();
+    record.word = model.words().empty() ? std::string() : model.words().front();
+    reporter_->questCompleted(cl_, cc_, record);
+}
+
+void GameScreen::onGameCompleted() {
+    const double wait = TriviaList::panelWaitSeconds(shownSentence_);
+    const bool last = QuestCompletion::isLastQuest(main_.soData, cl_, cc_) ||
+                      cc_ + 1 >= static_cast<int>(LevelData::kGamesPerLevel);
+    if (!last) {
+        ++cc_;
+        later(wait, [this] { initGame(cl_, cc_); });
+    } else {
+        later(wait, [this] { startLevelComplete(); });
+    }
+}
+
+void GameScreen::startLevelComplete() {
+    phase_ = Phase::LevelComplete;
+    cct_ = main_.defaultWordsXML.level(cl_).attribute("name").value();
+    std::optional<int> toast;
+    if (showNotification_) {
+        showNotification_ = false;
+        toast = bonusHints_;
+    }
+    LevelCompleteSequence::Steps steps;
+    steps.titleShown = [this] { reporter_->themeCompleted(cl_); };
+    steps.finished = [this] {
+        close();
+        if (main_.levelsScreen) main_.levelsScreen->open();
+    };
+    if (showRateScreen_) {
+        showRateScreen_ = false;
+        steps.rate = [this] {
+            if (main_.soData.field("rated") == "false" && main_.rateScreen)
+                main_.rateScreen->open();
+        };
+    }
+    sequence_->start("Level " + main_.defaultWordsXML.displayName(cl_), toast, std::move(steps));
+}
+
+void GameScreen::later(double seconds, std::function<void()> fn) {
+    pending_.push_back(tweens().delayedCall(seconds, std::move(fn)));
+}
+
+void GameScreen::dropPending() {
+    for (px::TweenId id : pending_) tweens().kill(id);
+    pending_.clear();
+}
+
+std::size_t GameScreen::randomIndex(std::size_t count) {
+    if (count == 0) return 0;
+    std::uniform_int_distribution<std::size_t> pick(0, count - 1);
+    return pick(main_.runtime().random());
+}
+
+std::vector<px::Point> GameScreen::swipePath(const std::string& word) const {
+    return playfield_ && isOpen() ? playfield_->swipePath(word) : std::vector<px::Point>{};
+}
 
 }  // namespace pondrix

@@ -1,27 +1,143 @@
 #pragma once
-// The classic puzzle screen.
+// The classic puzzle screen: one long-lived full screen reused for every quest. It opens on a
+// level and a quest, loads the quest and brings its parts in, offers back and restart, checks
+// for completion after every letter drop, pays the first-completion rewards, shows the
+// level-completed panel and moves on to the next quest, or after the level's last quest runs
+// the level-complete sequence and returns to the level list.
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Geometry.h"
+#include "engine/Tweener.h"
+#include "puzzle/TriviaList.h"
 #include "shell/Screen.h"
 
 namespace pondrix {
 
-/// The classic puzzle screen. Owned by the shell for the whole run.
+class HintsButton;
+class LevelCompleteSequence;
+class LevelCompletedPanel;
+class PuzzleReporter;
+class QuestHintAccount;
+class QuestPlayfield;
+class ShellPlayfieldHost;
+class TitleBlock;
+
+/// The classic puzzle screen. Owned by the shell for the whole run; the shell outlives it.
 class GameScreen : public Screen {
 public:
-    explicit GameScreen(Main& main);
+    /// Where the screen is in its life.
+    enum class Phase {
+        Closed,         ///< not on the display
+        Loading,        ///< a quest is coming in; input is refused
+        Playing,        ///< input is open
+        Completed,      ///< the level-completed panel is up; input is refused
+        LevelComplete,  ///< the level's title and badge show; input is refused
+    };
 
-    /// Opens the screen on top of the shell.
+    /// The ten congratulation words of the panel.
+    static const std::vector<std::string>& congratulationTexts();
+
+    explicit GameScreen(Main& main);
+    ~GameScreen() override;
+
+    /// Opens the screen on quest questIndex of level levelIndex; called by the quest screen.
     void open(int levelIndex, int questIndex);
-    /// The back key presses the screen's back button, when it has one.
+    /// Closes the screen: the input gate opens, listening stops, pending steps are dropped.
+    void close() override;
+    /// Loads a quest on the open screen, hiding the level-completed panel.
+    void initGame(int levelIndex, int questIndex);
+    /// Refreshes the hints button's caption from the stock (after every hint reward).
+    void changeHints();
+    /// The back key presses the back button.
     void backKey() override;
+
     /// The stage points of a chain of free neighbouring tiles spelling word on the open
     /// board, one per tile, or none (used by headless scripts).
     std::vector<px::Point> swipePath(const std::string& word) const;
+
+    /// Replaces the trivia sentences of the panel (read from assets/trivia.txt at start).
+    void setTrivia(TriviaList trivia);
+
+    Phase phase() const { return phase_; }
+    /// The open level and quest (`_cl`, `_cc`), from 0.
+    int levelIndex() const { return cl_; }
+    int questIndex() const { return cc_; }
+    /// The quest's theme while playing; the level's name during the level-complete sequence.
+    const std::string& currentName() const { return cct_; }
+    /// The level bonus of the open level, in hints.
+    int bonusHints() const { return bonusHints_; }
+    /// Whether the next level-complete sequence leads to the rate screen.
+    bool showRateScreen() const { return showRateScreen_; }
+
+    // Drawn parts, by their names.
+    px::DisplayObject& backBtn() { return *backBtn_; }
+    px::DisplayObject& restartBtn() { return *restartBtn_; }
+    px::DisplayObject& askBtn() { return *askBtn_; }
+    HintsButton& hintsBtn();
+    TitleBlock& titleBlock() { return *titleBlock_; }
+    LevelCompletedPanel& panel_levelCompleted() { return *panel_; }
+    /// The board, caption, answer slots and hints of the open quest; null before the screen's
+    /// first attachment.
+    QuestPlayfield* playfield() { return playfield_; }
+
     const char* className() const override { return "GameScreen"; }
+
+protected:
+    void setUpScreen() override;
+
+private:
+    void build();
+    void layout();
+    void recordHomes();
+    /// Reads the open quest and builds its parts (`loadWords`); also the restart.
+    void loadWords();
+    void animateButtons();
+    void onBackClicked();
+    void onRestartClicked();
+    void onAskClicked();
+    /// After every letter drop: when every word is found, the completion runs.
+    void checkAllWords();
+    void completeQuest();
+    /// The trivia text has come down: the next quest or the level-complete sequence follows.
+    void onGameCompleted();
+    void startLevelComplete();
+    /// A one-shot call on the tween clock, dropped when the screen closes or loads a quest.
+    void later(double seconds, std::function<void()> fn);
+    void dropPending();
+    std::size_t randomIndex(std::size_t count);
+
+    std::unique_ptr<ShellPlayfieldHost> host_;
+    std::unique_ptr<PuzzleReporter> reporter_;
+    std::unique_ptr<LevelCompleteSequence> sequence_;
+    TriviaList trivia_;
+
+    // The background and the bars: drawn as shapes, shown as pictures of them once laid out.
+    px::DisplayObject* bg_ = nullptr;
+    px::DisplayObject* topBar_ = nullptr;
+    px::DisplayObject* bottomBar_ = nullptr;
+    px::DisplayObject* backBtn_ = nullptr;
+    px::DisplayObject* restartBtn_ = nullptr;
+    px::DisplayObject* askBtn_ = nullptr;
+    TitleBlock* titleBlock_ = nullptr;
+    QuestPlayfield* playfield_ = nullptr;
+    /// The hint record of the loaded quest; replaced at every load, after the playfield has
+    /// taken the new one.
+    std::unique_ptr<QuestHintAccount> account_;
+    LevelCompletedPanel* panel_ = nullptr;
+
+    Phase phase_ = Phase::Closed;
+    int cl_ = 0, cc_ = 0;
+    std::string cct_;
+    int bonusHints_ = 2;
+    bool shouldSave_ = false;
+    bool showNotification_ = false;
+    bool showRateScreen_ = false;
+    std::string shownSentence_;  ///< the trivia sentence of the panel now up
+    std::vector<px::TweenId> pending_;
 };
 
 }  // namespace pondrix

@@ -58,7 +58,7 @@ class TextSnapshot;
 /// The outside configuration of one run of the game.
 struct GameOptions {
     bool testMode = false;             ///< the test build
-    std::string server = "https://pondrix.example.org";  ///< scheme and host of the game's server
+    std::string server;  ///< scheme and host of the game's server; empty: no records leave the game
     std::string settingsUrl;           ///< the remote settings document
     std::string analyticsTrackingId;   ///< the analytics service's id for the game
     GameServicesIds gameServices;      ///< the leaderboard and achievement ids

@@ -56,7 +56,7 @@ std::string pixelBytes(SDL_Surface* rgba) {
 // The decoded samples of a WAV file, with the format SDL reports for it.
 struct Wav {
     bool loaded = false;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec audio{};
     std::vector<int16_t> samples;
 };
 
@@ -64,9 +64,9 @@ Wav loadWav(const fs::path& file) {
     Wav wav;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(file.string().c_str(), &wav.spec, &buffer, &length)) return wav;
+    if (!SDL_LoadWAV(file.string().c_str(), &wav.audio, &buffer, &length)) return wav;
     wav.loaded = true;
-    if (wav.spec.format == AUDIO_S16LSB) {
+    if (wav.audio.format == AUDIO_S16LSB) {
         wav.samples.resize(length / 2);
         for (size_t i = 0; i < wav.samples.size(); ++i)
             wav.samples[i] = static_cast<int16_t>(buffer[2 * i] | (buffer[2 * i + 1] << 8));
@@ -109,9 +109,9 @@ TEST_P(SoundAsset, IsMono16BitAt44kHzOfTheExpectedLength) {
     const SoundCase& c = GetParam();
     const Wav wav = loadWav(kAssets / "sounds" / (std::string(c.name) + ".wav"));
     ASSERT_TRUE(wav.loaded) << SDL_GetError();
-    EXPECT_EQ(wav.spec.freq, 44100);
-    EXPECT_EQ(wav.spec.channels, 1);
-    ASSERT_EQ(wav.spec.format, AUDIO_S16LSB);
+    EXPECT_EQ(wav.audio.freq, 44100);
+    EXPECT_EQ(wav.audio.channels, 1);
+    ASSERT_EQ(wav.audio.format, AUDIO_S16LSB);
     const double ms = wav.samples.size() * 1000.0 / 44100.0;
     EXPECT_GE(ms, c.minMs);
     EXPECT_LE(ms, c.maxMs);

@@ -19,7 +19,7 @@ namespace pondrix {
 namespace {
 
 using testing::MenuGame;
-using testing::ProgressSpec;
+using testing::PlayerProgress;
 
 // What a quest item shows, read from its parts.
 std::string shows(QuestItem& item) {
@@ -65,7 +65,7 @@ TEST(QuestScreen, LooksFollowTheSolvedQuests) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        MenuGame game(ProgressSpec{.quests = c.solved});
+        MenuGame game(PlayerProgress{.quests = c.solved});
         CategoryScreen& quests = openQuests(game, 0);
         EXPECT_EQ(quests.levelIndex(), 0);
         EXPECT_EQ(quests.questIndex(), -1) << "the level list passes no quest";
@@ -81,7 +81,7 @@ TEST(QuestScreen, PressesOpenSolvedAndCurrentQuestsOnly) {
     };
     for (const Case& c : {Case{5, false}, Case{1, true}, Case{3, true}}) {
         SCOPED_TRACE(c.quest);
-        MenuGame game(ProgressSpec{.quests = {{0, 0}, {0, 1}, {0, 2}}});
+        MenuGame game(PlayerProgress{.quests = {{0, 0}, {0, 1}, {0, 2}}});
         CategoryScreen& quests = openQuests(game, 0);
         const int sounds = game.buttonSounds();
         game.tapAt(MenuGame::centreOf(quests.item(c.quest)));
@@ -94,7 +94,7 @@ TEST(QuestScreen, PressesOpenSolvedAndCurrentQuestsOnly) {
 TEST(QuestScreen, LockedQuestsOpenInATestBuild) {
     testing::HarnessOptions options;
     options.testMode = true;
-    MenuGame game(ProgressSpec{}, options);
+    MenuGame game(PlayerProgress{}, options);
     CategoryScreen& quests = openQuests(game, 0);
     ASSERT_TRUE(quests.item(7).lock().visible);
     game.tapAt(MenuGame::centreOf(quests.item(7)));
@@ -102,7 +102,7 @@ TEST(QuestScreen, LockedQuestsOpenInATestBuild) {
 }
 
 TEST(QuestScreen, TitleIconsAndHoneycomb) {
-    MenuGame game(ProgressSpec{.levelsDone = 3});
+    MenuGame game(PlayerProgress{.levelsDone = 3});
     // A theme that is not in the list shows a question mark, not some other theme's icon.
     game.main().defaultWordsXML.game(3, 7).attribute("name").set_value("Nonsense");
     CategoryScreen& quests = openQuests(game, 3);
@@ -144,7 +144,7 @@ TEST(QuestScreen, TitleIconsAndHoneycomb) {
 }
 
 TEST(QuestScreen, EntranceGrowsTheQuestsInTurnAndHoldsPressesUntilTheBackButtonIsIn) {
-    MenuGame game(ProgressSpec{.quests = {{0, 0}}});
+    MenuGame game(PlayerProgress{.quests = {{0, 0}}});
     game.openLevels();
     game.tapAt(MenuGame::centreOf(*game.main().levelsScreen->levelsArray()[0]));
     CategoryScreen& quests = *game.main().categoryScreen;

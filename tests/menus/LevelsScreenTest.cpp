@@ -19,7 +19,7 @@ namespace pondrix {
 namespace {
 
 using testing::MenuGame;
-using testing::ProgressSpec;
+using testing::PlayerProgress;
 
 const char* lookName(LevelLook look) {
     switch (look) {
@@ -61,7 +61,7 @@ TEST(LevelList, LooksAndScrollFollowTheProgress) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        MenuGame game(ProgressSpec{.levelsDone = c.done});
+        MenuGame game(PlayerProgress{.levelsDone = c.done});
         LevelsScreen& list = *game.main().levelsScreen;
         ASSERT_EQ(list.levelsArray().size(), 225u);
         ASSERT_EQ(list.groupsArray().size(), 45u);
@@ -87,7 +87,7 @@ TEST(LevelList, LooksAndScrollFollowTheProgress) {
 }
 
 TEST(LevelList, GroupsAreStackedEvenlyWhateverTheirItemsShow) {
-    MenuGame game(ProgressSpec{.levelsDone = 7});
+    MenuGame game(PlayerProgress{.levelsDone = 7});
     LevelsScreen& list = *game.main().levelsScreen;
     game.openLevels();
     double step = list.groupY(1) - list.groupY(0);
@@ -109,7 +109,7 @@ TEST(LevelList, EntranceAnimatesThirteenGroupsInOrder) {
     };
     for (const Case& c : {Case{12, 0, 12}, Case{100, 18, 30}, Case{224, 42, 44}}) {
         SCOPED_TRACE(c.done);
-        MenuGame game(ProgressSpec{.levelsDone = c.done});
+        MenuGame game(PlayerProgress{.levelsDone = c.done});
         game.advance(1800);
         ASSERT_TRUE(game.harness().tap("mainScreen/btn_play"));
         LevelsScreen& list = *game.main().levelsScreen;
@@ -135,7 +135,7 @@ TEST(LevelList, EntranceAnimatesThirteenGroupsInOrder) {
 }
 
 TEST(LevelList, FarGroupsAreHiddenAsTheListMoves) {
-    MenuGame game(ProgressSpec{.levelsDone = 100});
+    MenuGame game(PlayerProgress{.levelsDone = 100});
     LevelsScreen& list = *game.main().levelsScreen;
     game.openLevels();
     auto check = [&] {
@@ -174,7 +174,7 @@ TEST(LevelList, LockedLevelsOpenOnlyInATestBuild) {
         SCOPED_TRACE(testBuild ? "test build" : "normal build");
         testing::HarnessOptions options;
         options.testMode = testBuild;
-        MenuGame game(ProgressSpec{.levelsDone = 3}, options);
+        MenuGame game(PlayerProgress{.levelsDone = 3}, options);
         game.openLevels();
         LevelItem& locked = *game.main().levelsScreen->levelsArray()[6];
         ASSERT_EQ(locked.look(), LevelLook::Locked);
@@ -190,7 +190,7 @@ TEST(LevelList, LockedLevelsOpenOnlyInATestBuild) {
 }
 
 TEST(LevelList, PressesDuringTheEntranceDoNothing) {
-    MenuGame game(ProgressSpec{.levelsDone = 3});
+    MenuGame game(PlayerProgress{.levelsDone = 3});
     game.advance(1800);
     ASSERT_TRUE(game.harness().tap("mainScreen/btn_play"));
     game.advance(1000);  // groups in, the back button still on its way
@@ -211,7 +211,7 @@ TEST(LevelList, SmallMovesOpenLargerMovesScroll) {
     for (const Case& c :
          {Case{0, true}, Case{-10, true}, Case{10, true}, Case{-11, false}, Case{24, false}}) {
         SCOPED_TRACE(c.dy);
-        MenuGame game(ProgressSpec{.levelsDone = 12});
+        MenuGame game(PlayerProgress{.levelsDone = 12});
         game.openLevels();
         LevelsScreen& list = *game.main().levelsScreen;
         const double restY = list.levelsContainer().y;
@@ -236,7 +236,7 @@ TEST(LevelList, SmallMovesOpenLargerMovesScroll) {
 
 // A tap on a gliding list only stops it; a tap after that tap's own short glide opens.
 TEST(LevelList, ATapStopsAGlideAndTheNextTapOpens) {
-    MenuGame game(ProgressSpec{.levelsDone = 150});
+    MenuGame game(PlayerProgress{.levelsDone = 150});
     game.openLevels();
     LevelsScreen& list = *game.main().levelsScreen;
     ScrollContent& content = list.levelsContainer();
@@ -278,7 +278,7 @@ TEST(LevelList, ATapStopsAGlideAndTheNextTapOpens) {
 }
 
 TEST(LevelList, BackReturnsToTheMenuAndReopeningRefreshesTheNextLevel) {
-    MenuGame game(ProgressSpec{.levelsDone = 4});
+    MenuGame game(PlayerProgress{.levelsDone = 4});
     game.openLevels();
     Main& main = game.main();
     game.harness().runtime().stage().backKey();

@@ -21,7 +21,7 @@ namespace {
 
 using testing::HarnessOptions;
 using testing::MenuGame;
-using testing::ProgressSpec;
+using testing::PlayerProgress;
 
 std::unique_ptr<pugi::xml_document> settings(const std::string& competition) {
     auto doc = std::make_unique<pugi::xml_document>();
@@ -42,7 +42,7 @@ TEST(MainMenu, LayoutFollowsTheBottomBarOnEveryScreen) {
         HarnessOptions options;
         options.width = w;
         options.height = h;
-        MenuGame game(ProgressSpec{}, options);
+        MenuGame game(PlayerProgress{}, options);
         game.advance(2000);
         MainScreen& menu = *game.main().mainScreen;
         const double width = menu.visibleWidth();
@@ -172,7 +172,7 @@ TEST(MainMenu, CompetitionButtonFollowsIqAndRemoteSettings) {
     for (bool testBuild : {false, true}) {
         HarnessOptions options;
         options.testMode = testBuild;
-        MenuGame game(ProgressSpec{}, options);
+        MenuGame game(PlayerProgress{}, options);
         Main& main = game.main();
         for (const Case& c : cases) {
             main.soData.setField("iq", c.iq);
@@ -208,7 +208,7 @@ TEST(MainMenu, CompetitionOpensFromAnIqOfTwenty) {
         SCOPED_TRACE(std::string(c.iq) + (c.testBuild ? " test build" : ""));
         HarnessOptions options;
         options.testMode = c.testBuild;
-        MenuGame game(ProgressSpec{.iq = c.iq}, options);
+        MenuGame game(PlayerProgress{.iq = c.iq}, options);
         Main& main = game.main();
         main.serverXML = settings("");
         reopen(main);
@@ -255,7 +255,7 @@ TEST(MainMenu, OtherButtonsSoundAndKeepTheMenu) {
 }
 
 TEST(MainMenu, PlayOpensTheLevelListAndItsBackReturns) {
-    MenuGame game(ProgressSpec{.levelsDone = 2});
+    MenuGame game(PlayerProgress{.levelsDone = 2});
     game.openLevels();
     Main& main = game.main();
     EXPECT_FALSE(main.mainScreen->isOpen());

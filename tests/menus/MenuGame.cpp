@@ -16,7 +16,7 @@ namespace pondrix::testing {
 
 namespace {
 
-std::string progressText(const ProgressSpec& spec, std::size_t levels) {
+std::string progressText(const PlayerProgress& progress, std::size_t levels) {
     std::ifstream in(PONDRIX_SOURCE_DIR "/assets/progress.xml");
     std::stringstream text;
     text << in.rdbuf();
@@ -25,14 +25,14 @@ std::string progressText(const ProgressSpec& spec, std::size_t levels) {
     EXPECT_TRUE(doc.parse(text.str(), reason)) << reason;
     doc.addNewLevels(levels);
     doc.setField("uniqueID", std::string("PC#PC#") + kPlayerId);
-    doc.setField("iq", spec.iq);
+    doc.setField("iq", progress.iq);
     for (std::size_t level = 0; level < levels; ++level) {
-        const bool solved = static_cast<int>(level) < spec.levelsDone;
+        const bool solved = static_cast<int>(level) < progress.levelsDone;
         doc.level(level).attribute("done").set_value(solved ? "1" : "0");
         for (std::size_t q = 0; q < ProgressDocument::kGamesPerLevel; ++q)
             doc.game(level, q).attribute("done").set_value(solved ? "1" : "0");
     }
-    for (auto [level, quest] : spec.quests)
+    for (auto [level, quest] : progress.quests)
         doc.game(static_cast<std::size_t>(level), static_cast<std::size_t>(quest))
             .attribute("done")
             .set_value("1");
@@ -41,7 +41,7 @@ std::string progressText(const ProgressSpec& spec, std::size_t levels) {
 
 }  // namespace
 
-MenuGame::MenuGame(ProgressSpec progress, HarnessOptions options)
+MenuGame::MenuGame(PlayerProgress progress, HarnessOptions options)
     : game_(std::make_unique<GameHarness>(std::move(options))) {
     Main& m = game_->main();
     // The store is read when the level data has loaded, 1.7 s after start.

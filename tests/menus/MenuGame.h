@@ -15,7 +15,7 @@
 namespace pondrix::testing {
 
 /// What the player has solved.
-struct ProgressSpec {
+struct PlayerProgress {
     int levelsDone = 0;                            ///< levels 0 to levelsDone - 1, with all quests
     std::vector<std::pair<int, int>> quests = {};  ///< more solved quests: (level, quest)
     std::string iq = "0";
@@ -27,7 +27,7 @@ inline constexpr const char* kPlayerId = "0abcdefghijk";
 /// One started game. The harness's runtime outlives everything in it.
 class MenuGame {
 public:
-    explicit MenuGame(ProgressSpec progress = {}, HarnessOptions options = {});
+    explicit MenuGame(PlayerProgress progress = {}, HarnessOptions options = {});
 
     GameHarness& harness() { return *game_; }
     Main& main() { return game_->main(); }

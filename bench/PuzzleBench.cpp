@@ -1,0 +1,200 @@
+// The classic puzzle screen on the shipped levels, headless at 720x1600:
+// - BM_BuildQuest/<size>: loading a quest of each board shape on the open screen (board, slots,
+//   title and the entrance set up), against BM_BuildQuest_Floor/<size>, reading the same
+//   quest's solution string, the least any load has to do.
+// - BM_PuzzleFrame: one frame (update and draw on the software renderer) of the puzzle with a
+//   letter drop in flight, against BM_PuzzleFrame_Floor, an empty frame of the same size.
+// - BM_HeapAfterTenQuests: the heap in use after playing the ten quests of the first level,
+//   reported in MB and as a share of the 20 MB above which the game asks for memory back.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "driver/ScriptRunner.h"
+#include "engine/MemoryInfo.h"
+#include "engine/Runtime.h"
+#include "puzzle/BoardShape.h"
+#include "puzzle/GameScreen.h"
+#include "puzzle/SolutionString.h"
+#include "shell/Main.h"
+
+namespace {
+
+using namespace pondrix;
+
+px::RuntimeOptions options(const std::string& dataDir) {
+    px::RuntimeOptions o;
+    o.headless = true;
+    o.width = 720;
+    o.height = 1600;
+    o.dataDir = dataDir;
+    o.assetsDir = PONDRIX_SOURCE_DIR "/assets";
+    o.seed = 1;
+    return o;
+}
+
+// The game started up to its main menu, in a data folder of its own.
+struct Game {
+    std::string dir;
+    std::unique_ptr<px::Runtime> runtime;
+    std::unique_ptr<Main> main;
+    std::unique_ptr<ScriptRunner> runner;
+
+    Game() {
+        dir = (std::filesystem::temp_directory_path() / "pondrix-bench-puzzle").string();
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        runtime = std::make_unique<px::Runtime>(options(dir));
+        GameOptions go;
+        go.testMode = true;  // no records or analytics leave the bench
+        go.server = "http://127.0.0.1:9";
+        main = std::make_unique<Main>(*runtime, go);
+        for (int i = 0; i < 200 && main->state() != ShellState::Running; ++i) runtime->advance(100);
+        runner = std::make_unique<ScriptRunner>(*runtime, *main);
+    }
+    ~Game() {
+        runner.reset();
+        main.reset();
+        runtime.reset();
+        std::filesystem::remove_all(dir);
+    }
+    bool step(const std::string& line) {
+        std::string reason;
+        return runner->step(line, reason);
+    }
+    GameScreen& screen() { return *main->gameScreen; }
+    /// The first level of the shape, or -1.
+    int levelOfSize(int size) const {
+        for (std::size_t l = 0; l < main->defaultWordsXML.levelCount(); ++l)
+            if (main->defaultWordsXML.level(l).attribute("size").as_int() == size)
+                return static_cast<int>(l);
+        return -1;
+    }
+    std::vector<std::string> words(int level, int quest) const {
+        std::vector<std::string> out;
+        pugi::xml_node game = main->defaultWordsXML.game(level, quest);
+        for (const SolutionWord& w : SolutionString::parse(game.text().get()).words)
+            out.push_back(w.word);
+        return out;
+    }
+};
+
+void eachShape(benchmark::internal::Benchmark* b) {
+    for (const BoardShape& shape : BoardShape::all()) b->Arg(shape.size());
+}
+
+void BM_BuildQuest(benchmark::State& state) {
+    Game game;
+    const int level = game.levelOfSize(static_cast<int>(state.range(0)));
+    if (level < 0 || !game.step("quest " + std::to_string(level) + " 0")) {
+        state.SkipWithError("no level of that size");
+        return;
+    }
+    for (auto _ : state) {
+        game.screen().initGame(level, 0);
+        // One frame, so the last load's tweens and discarded parts are gone before the next.
+        state.PauseTiming();
+        game.runtime->stepFrame(1000.0 / 60);
+        state.ResumeTiming();
+    }
+}
+
+void BM_BuildQuest_Floor(benchmark::State& state) {
+    Game game;
+    const int level = game.levelOfSize(static_cast<int>(state.range(0)));
+    if (level < 0) {
+        state.SkipWithError("no level of that size");
+        return;
+    }
+    const std::string text = game.main->defaultWordsXML.game(level, 0).text().get();
+    ParsedSolution parsed;
+    for (auto _ : state) {
+        SolutionString::parseInto(text, parsed);
+        benchmark::DoNotOptimize(parsed);
+    }
+}
+
+void BM_PuzzleFrame(benchmark::State& state) {
+    Game game;
+    // A large board of many words, so each drop flies several tiles over a full screen.
+    const int level = game.levelOfSize(42);
+    if (level < 0 || !game.step("quest " + std::to_string(level) + " 0")) {
+        state.SkipWithError("no level of size 42");
+        return;
+    }
+    const std::vector<std::string> words = game.words(level, 0);
+    std::size_t next = 0;
+    auto startDrop = [&] {
+        // A fresh board whenever the words run out or the last drop ended the quest.
+        for (int tries = 0; tries < 2; ++tries) {
+            if (next + 1 >= words.size() || game.screen().phase() != GameScreen::Phase::Playing) {
+                game.screen().initGame(level, 0);
+                game.runtime->advance(1100);
+                next = 0;
+            }
+            if (game.step("swipe " + words[next++]) && game.main->animating) return true;
+        }
+        return false;
+    };
+    if (!startDrop()) {
+        state.SkipWithError("no drop could be started");
+        return;
+    }
+    for (auto _ : state) {
+        if (!game.main->animating) {
+            state.PauseTiming();
+            startDrop();
+            state.ResumeTiming();
+        }
+        game.runtime->stepFrame(1000.0 / 60);
+        game.runtime->draw();
+    }
+}
+
+void BM_PuzzleFrame_Floor(benchmark::State& state) {
+    px::Runtime runtime(options("/tmp/pondrix-bench"));
+    for (auto _ : state) {
+        runtime.stepFrame(1000.0 / 60);
+        runtime.draw();
+    }
+}
+
+void BM_HeapAfterTenQuests(benchmark::State& state) {
+    for (auto _ : state) {
+        Game game;
+        const double before = px::MemoryInfo::heapBytesInUse();
+        int solved = 0;
+        if (!game.step("quest 0 0")) {
+            state.SkipWithError("cannot open the first quest");
+            return;
+        }
+        game.runtime->advance(1100);
+        for (int quest = 0; quest < 10; ++quest) {
+            for (const std::string& w : game.words(0, quest)) {
+                game.step("swipe " + w);
+                game.runtime->advance(1500);
+            }
+            // The panel, its wait and the next quest's entrance.
+            game.runtime->advance(8000);
+            if (std::string(game.main->soData.game(0, quest).attribute("done").value()) == "1")
+                ++solved;
+        }
+        const double after = px::MemoryInfo::heapBytesInUse();
+        constexpr double kMb = 1024.0 * 1024.0;
+        state.counters["quests_solved"] = solved;
+        state.counters["heap_start_MB"] = before / kMb;
+        state.counters["heap_MB"] = after / kMb;
+        state.counters["x_threshold"] = after / kMb / 20.0;
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_BuildQuest)->Apply(eachShape)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildQuest_Floor)->Apply(eachShape)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PuzzleFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PuzzleFrame_Floor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeapAfterTenQuests)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,55 @@
+#pragma once
+// The per-quest hint record: "-1" when nothing is recorded, otherwise one list per word in slot
+// order, separated by "|", each with one entry per letter separated by ","; an entry is "1" once
+// a hint has revealed that letter and "0" before. Also the choice of the next letter to reveal:
+// the smallest letter index among the unrevealed letters of the words not yet found, the
+// earliest word first among equals.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pondrix {
+
+/// The letter a hint will reveal: word and letter index, or (99, 99) when there is none.
+struct HintTarget {
+    static constexpr int kNone = 99;
+    int word = kNone;
+    int letter = kNone;
+
+    bool valid() const { return word != kNone; }
+    bool operator==(const HintTarget&) const = default;
+};
+
+/// A hint record as lists of entries, kept exactly as written apart from the entries changed.
+class HintRecord {
+public:
+    /// Nothing recorded.
+    static constexpr std::string_view kNothing = "-1";
+
+    /// Reads a record as stored.
+    explicit HintRecord(std::string_view text);
+
+    /// Brings the record into shape for the quest's words: with checkWordCount, a record with
+    /// another number of "|"-parts than there are words is forgotten; "-1" becomes one "0" per
+    /// letter of every word. Returns whether the text changed.
+    bool repair(const std::vector<std::string>& words, bool checkWordCount);
+    /// The next letter to reveal, skipping the words whose found flag is set. An entry that is
+    /// missing (a list shorter than its word) or not "0" counts as revealed; entries beyond a
+    /// word's length are ignored.
+    HintTarget target(const std::vector<std::string>& words, const std::vector<bool>& found) const;
+    /// Marks the target's entry "1".
+    void reveal(HintTarget t);
+    /// Whether the entry of a letter is "1".
+    bool revealed(int word, int letter) const;
+
+    /// The record in its stored form.
+    std::string text() const;
+
+private:
+    std::string nothing_;  ///< the text when the record holds no lists ("-1" as written)
+    std::vector<std::vector<std::string>> lists_;
+    bool isNothing_ = false;
+};
+
+}  // namespace pondrix

@@ -1,0 +1,120 @@
+#include "puzzle/LetterDrop.h"
+
+#include <algorithm>
+
+#include "engine/Tweener.h"
+#include "puzzle/AnswerSlots.h"
+#include "puzzle/Board.h"
+#include "puzzle/BoardModel.h"
+#include "puzzle/LetterItem.h"
+#include "puzzle/LetterItemBottom.h"
+#include "puzzle/PlayfieldHost.h"
+#include "puzzle/WordItemBottom.h"
+
+namespace pondrix {
+
+namespace {
+constexpr double kWordFoundSoundMs = 200;
+constexpr double kCompletionCheckMs = 0.35;
+}  // namespace
+
+/// One accepted word on its way down.
+struct LetterDrop::Flight {
+    std::vector<LetterItem*> tiles;
+    WordItemBottom* slot = nullptr;
+    unsigned generation = 0;
+};
+
+LetterDrop::LetterDrop(PlayfieldHost& host, BoardModel& model, Board& board, AnswerSlots& slots)
+    : host_(host), model_(model), board_(board), slots_(slots) {}
+
+LetterDrop::~LetterDrop() {
+    // Tiles in flight go with their board; only the callbacks must not come back here.
+    ++generation_;
+}
+
+void LetterDrop::sendLettersToBottom(const std::vector<LetterItem*>& path, WordItemBottom& slot) {
+    host_.setAnimating(true);
+    auto flight = std::make_shared<Flight>();
+    flight->tiles = path;
+    flight->slot = &slot;
+    flight->generation = generation_;
+    flights_.push_back(flight);
+    inFlight_ += static_cast<int>(path.size());
+
+    const auto& boxes = slot.lettersArray();
+    for (std::size_t k = 0; k < path.size(); ++k) {
+        LetterItem& tile = *path[k];
+        board_.bringToFront(tile);
+        // Whatever the tile was doing (growing in, say) gives way to the flight.
+        host_.tweens().killTweensOf(tile);
+        px::TweenProps target;
+        if (k < boxes.size()) {
+            const LetterItemBottom& box = *boxes[k];
+            // Centre on the box's centre (the box's origin is off its middle).
+            target.x =
+                (slots_.x + slot.x + box.x + LetterItemBottom::kCentreX - board_.x) / board_.scaleX;
+            // The area's resting place, so a word found while it still slides in lands right.
+            target.y = (slots_.restingY() + slot.y + box.y - board_.y) / board_.scaleY;
+            target.width = LetterItemBottom::kWidth / board_.scaleX;
+            target.height = LetterItemBottom::kHeight / board_.scaleY;
+        }
+        std::weak_ptr<char> alive = alive_;
+        host_.tweens().to(tile, kFlight, target,
+                          {.delay = kStagger * static_cast<double>(k),
+                           .ease = px::Ease::EaseInOutQuad,
+                           .onComplete = [this, alive, flight, k] {
+                               if (!alive.expired()) onLettersToBottomComplete(flight, k);
+                           }});
+    }
+    std::weak_ptr<char> alive = alive_;
+    const unsigned generation = generation_;
+    host_.functionWithDelay(
+        [this, alive, generation] {
+            if (!alive.expired() && generation == generation_) host_.playWordFoundSound();
+        },
+        kWordFoundSoundMs);
+}
+
+void LetterDrop::onLettersToBottomComplete(const std::shared_ptr<Flight>& flight, std::size_t k) {
+    if (flight->generation != generation_) return;
+    LetterItem& tile = *flight->tiles[k];
+    --inFlight_;
+    const auto& boxes = flight->slot->lettersArray();
+    LetterItemBottom* box = k < boxes.size() ? boxes[k] : nullptr;
+    if (box) tileArrived_.emit(tile, *box);
+
+    tile.visible = false;
+    model_.clearCell({tile.i, tile.j});
+    board_.removeTile(tile);
+    flight->tiles[k] = nullptr;
+
+    if (box) {
+        box->showFound();
+        host_.tweens().killTweensOf(*box);
+        box->scaleX = box->scaleY = 0.8;
+        host_.tweens().to(*box, 0.25, {.scaleX = 1, .scaleY = 1}, {.ease = px::Ease::EaseInBack});
+    }
+    if (k + 1 < flight->tiles.size()) return;
+
+    flights_.erase(std::remove(flights_.begin(), flights_.end(), flight), flights_.end());
+    host_.setAnimating(false);
+    std::weak_ptr<char> alive = alive_;
+    const unsigned generation = generation_;
+    host_.functionWithDelay(
+        [this, alive, generation] {
+            if (!alive.expired() && generation == generation_) finished_.emit();
+        },
+        kCompletionCheckMs);
+}
+
+void LetterDrop::cancel() {
+    ++generation_;
+    for (const auto& f : flights_)
+        for (LetterItem* t : f->tiles)
+            if (t && board_.holds(t)) host_.tweens().killTweensOf(*t);
+    flights_.clear();
+    inFlight_ = 0;
+}
+
+}  // namespace pondrix

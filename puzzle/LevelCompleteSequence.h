@@ -1,0 +1,55 @@
+#pragma once
+// The close of a level: after the panel of its last quest the toast tells of the level bonus,
+// the congratulation, the brain and the trivia fade, the level's title comes up over a tick
+// and the "Completed!" badge, and two seconds later the player is taken to the level list.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Tweener.h"
+
+namespace pondrix {
+
+class LevelCompletedPanel;
+class Main;
+
+/// Runs the sequence on the panel's parts. The shell and the panel outlive it.
+class LevelCompleteSequence {
+public:
+    /// What the sequence calls back into the puzzle screen.
+    struct Steps {
+        std::function<void()> titleShown;  ///< the level's title begins to show
+        std::function<void()> finished;    ///< 2000 ms after the badge has faded in
+        std::function<void()> rate;        ///< 2200 ms after it, when the rate screen follows
+    };
+
+    LevelCompleteSequence(Main& main, LevelCompletedPanel& panel);
+    ~LevelCompleteSequence();
+
+    /// The toast after a level bonus of bonusHints hints.
+    static std::string toastText(int bonusHints);
+
+    /// Starts the sequence with the level's title; bonusHints is the bonus to announce in the
+    /// toast, none when nothing was paid; steps.rate may be empty.
+    void start(const std::string& levelTitle, std::optional<int> bonusHints, Steps steps);
+    /// Stops a running sequence; none of its steps runs afterwards.
+    void cancel();
+    /// Whether the sequence has started and not yet finished.
+    bool running() const { return running_; }
+
+private:
+    void showTitle();
+    void badgeShown();
+    px::TweenId later(double seconds, std::function<void()> fn);
+
+    Main& main_;
+    LevelCompletedPanel& panel_;
+    Steps steps_;
+    std::string title_;
+    bool running_ = false;
+    std::vector<px::TweenId> calls_;
+};
+
+}  // namespace pondrix

@@ -1,0 +1,36 @@
+#pragma once
+// The classic quest's hint account: the record is the quest's `hints` attribute in the progress
+// document; a spent hint sends the server record "HINT: " with the letter and the analytics event
+// ("Hints Used", level x quest); with no hints left the hints screen opens over the puzzle.
+
+#include <string>
+
+#include "puzzle/HintAccount.h"
+#include "shell/ServerRecord.h"
+
+namespace pondrix {
+
+class Main;
+
+/// The hint account of one classic quest. The shell outlives it.
+class QuestHintAccount final : public HintAccount {
+public:
+    QuestHintAccount(Main& main, int levelIndex, int questIndex);
+
+    std::string record() const override;
+    void setRecord(const std::string& text) override;
+    void hintUsed(const std::string& word, char letter) override;
+    void noHintsLeft() override;
+
+    /// The server record of a hint revealing letter of word: the level's name, the quest's
+    /// theme, the level's size, the word and "HINT: " with the letter.
+    RecordFields serverRecord(const std::string& word, char letter) const;
+
+private:
+    Main& main_;
+    int level_, quest_;
+    /// Kept here when the progress document has no such quest, so nothing is lost or broken.
+    std::string fallback_ = "-1";
+};
+
+}  // namespace pondrix

@@ -1,0 +1,188 @@
+#include "puzzle/QuestPlayfield.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Shape.h"
+#include "puzzle/AnswerSlots.h"
+#include "puzzle/Board.h"
+#include "puzzle/HintsButton.h"
+#include "puzzle/LetterDrop.h"
+#include "puzzle/LetterItem.h"
+#include "puzzle/PlayfieldHost.h"
+#include "puzzle/StackLayout.h"
+#include "puzzle/SwipeInput.h"
+#include "puzzle/TutorialHand.h"
+#include "puzzle/WordCaption.h"
+#include "puzzle/WordItemBottom.h"
+
+namespace pondrix {
+
+namespace {
+// The answer band is at least this high, and leaves this much room around the slots.
+constexpr double kMinBand = 96;
+constexpr double kBandPadding = 14;
+// Where the tutorial hand points, from the board's top-left corner.
+constexpr double kHandX = 250, kHandY = 70;
+}  // namespace
+
+QuestPlayfield::QuestPlayfield(PlayfieldHost& host, int visibleWidth)
+    : host_(host), visibleWidth_(visibleWidth) {
+    name = "playfield";
+    hintsButton_ = std::make_unique<HintsButton>(host);
+    band_ = &make<px::Shape>();
+    band_->name = "mc_letters_bottom_bg";
+    band_->mouseEnabled = false;
+    caption_ = &make<WordCaption>(host);
+    board_ = &make<Board>(host);
+    slots_ = &make<AnswerSlots>(host);
+    hand_ = &make<TutorialHand>(host);
+
+    swipe_ = std::make_unique<SwipeInput>(host, model_, *board_, *caption_, *hand_);
+    drop_ = std::make_unique<LetterDrop>(host, model_, *board_, *slots_);
+    hints_ = std::make_unique<Hints>(host, *slots_, *hintsButton_);
+
+    swipe_->onWordAccepted().connect(
+        [this](const std::vector<LetterItem*>& tiles, const std::string& word) {
+            wordAccepted(tiles, word);
+        });
+    swipe_->onChecked().connect([this] { hints_->calculateHint(); });
+    drop_->onFinished().connect([this] { checkAllWords(); });
+}
+
+QuestPlayfield::~QuestPlayfield() {
+    // The parts that listen go first, then the drop, while the display parts still stand.
+    hints_.reset();
+    swipe_.reset();
+    drop_.reset();
+}
+
+void QuestPlayfield::setStackBounds(double top, double bottom) {
+    stackTop_ = top;
+    stackBottom_ = bottom;
+}
+
+void QuestPlayfield::load(const QuestSetup& setup, HintAccount& account) {
+    drop_->cancel();
+    model_.load(setup.solution, setup.size);
+    swipe_->reset(setup.tutorial);
+    board_->build(model_, setup.lineWidth, visibleWidth_);
+    board_->animateIn();
+    slots_->build(model_.words());
+    slots_->flow(setup.lineWidth);
+    layOut(setup.lineWidth);
+    slots_->animateIn();
+    hints_->load(account);
+}
+
+void QuestPlayfield::layOut(double lineWidth) {
+    // The band grows with the lines of slots, so long quests keep all their slots on it.
+    px::Rect area = slots_->localBounds();
+    const double bandHeight = std::max(kMinBand, std::ceil(area.h + 2 * kBandPadding));
+    band_->clear();
+    band_->fillRect({0, 0, double(visibleWidth_), bandHeight}, px::Color::hex(0xFFFFFF, 34),
+                    px::Color::hex(0xFFFFFF, 14));
+    band_->fillRect({0, 0, double(visibleWidth_), 2}, px::Color::hex(0xFFFFFF, 60));
+    band_->fillRect({0, bandHeight - 2, double(visibleWidth_), 2}, px::Color::hex(0x0B1A3A, 50));
+
+    caption_->x = std::floor((visibleWidth_ - caption_->width()) / 2);
+    StackPlaces p = StackLayout::compute({.top = stackTop_,
+                                          .bottom = stackBottom_,
+                                          .captionHeight = caption_->height(),
+                                          .boardHeight = board_->height(),
+                                          .bandHeight = bandHeight});
+    caption_->y = p.captionY;
+    board_->y = p.boardY;
+    band_->y = p.bandY;
+    slots_->x = std::floor((visibleWidth_ - lineWidth) / 2);
+    // The slots are centred on the band by what they draw (their first line starts a little
+    // above the area's origin).
+    slots_->y = std::floor(p.bandY + bandHeight / 2 - area.h / 2 - area.y);
+
+    hand_->x = board_->x + kHandX;
+    hand_->y = board_->y + kHandY;
+}
+
+void QuestPlayfield::startListening() {
+    swipe_->startListening();
+    hints_->startListening();
+}
+
+void QuestPlayfield::stopListening() {
+    swipe_->stopListening();
+    hints_->stopListening();
+}
+
+void QuestPlayfield::setInputEnabled(bool enabled) {
+    swipe_->setEnabled(enabled);
+}
+
+void QuestPlayfield::changeHints() {
+    hints_->changeHints();
+}
+
+double QuestPlayfield::hintsButtonAlpha() const {
+    return hints_->buttonAlpha();
+}
+
+const std::vector<std::string>& QuestPlayfield::wordsFound() const {
+    return swipe_->wordsFound();
+}
+
+bool QuestPlayfield::allFound() const {
+    return swipe_->wordsFound().size() >= model_.words().size();
+}
+
+void QuestPlayfield::wordAccepted(const std::vector<LetterItem*>& tiles, const std::string& word) {
+    WordItemBottom* slot = slots_->firstSlotOf(word);
+    if (!slot) return;
+    slot->found = true;
+    drop_->sendLettersToBottom(tiles, *slot);
+    wordAccepted_.emit(word);
+}
+
+void QuestPlayfield::checkAllWords() {
+    if (!allFound()) return;
+    allWordsFound_.emit();
+}
+
+bool QuestPlayfield::chain(const std::string& word, std::size_t k,
+                           std::vector<LetterItem*>& path) const {
+    if (k == word.size()) return true;
+    for (LetterItem* t : board_->tiles()) {
+        if (t->inUse || t->letter != word[k]) continue;
+        if (std::find(path.begin(), path.end(), t) != path.end()) continue;
+        if (k > 0 &&
+            !model_.touches({t->i, t->j}, {path.back()->i, path.back()->j}, path.back()->letter))
+            continue;
+        path.push_back(t);
+        if (chain(word, k + 1, path)) return true;
+        path.pop_back();
+    }
+    return false;
+}
+
+std::vector<px::Point> QuestPlayfield::swipePath(const std::string& word) const {
+    std::vector<LetterItem*> path;
+    // The word's own tiles first, when they all still stand free.
+    const auto& words = model_.words();
+    for (std::size_t w = 0; w < words.size() && path.empty(); ++w) {
+        if (words[w] != word) continue;
+        std::vector<LetterItem*> own;
+        for (TilePosition p : model_.wordCells()[w]) {
+            LetterItem* t = board_->tileAt(p);
+            if (!t || t->inUse || t->letter != word[own.size()]) break;
+            if (!own.empty() &&
+                !model_.touches(p, {own.back()->i, own.back()->j}, own.back()->letter))
+                break;
+            own.push_back(t);
+        }
+        if (own.size() == word.size()) path = own;
+    }
+    if (path.empty() && !word.empty() && !chain(word, 0, path)) path.clear();
+    std::vector<px::Point> points;
+    for (LetterItem* t : path) points.push_back(t->localToGlobal({0, 0}));
+    return points;
+}
+
+}  // namespace pondrix

@@ -1,0 +1,84 @@
+#include "puzzle/ShellPlayfieldHost.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/Log.h"
+#include "shell/Main.h"
+#include "shell/Notification.h"
+
+namespace pondrix {
+
+ShellPlayfieldHost::ShellPlayfieldHost(Main& main) : main_(main) {}
+
+px::Stage& ShellPlayfieldHost::stage() {
+    return main_.runtime().stage();
+}
+px::Tweener& ShellPlayfieldHost::tweens() {
+    return main_.tweens();
+}
+px::FontLibrary& ShellPlayfieldHost::fonts() {
+    return main_.fonts();
+}
+px::ArtLibrary& ShellPlayfieldHost::art() {
+    return main_.art();
+}
+double ShellPlayfieldHost::deviceScale() const {
+    return main_.scale();
+}
+bool ShellPlayfieldHost::testMode() const {
+    return main_.testMode;
+}
+bool ShellPlayfieldHost::animating() const {
+    return main_.animating;
+}
+void ShellPlayfieldHost::setAnimating(bool on) {
+    main_.animating = on;
+}
+
+void ShellPlayfieldHost::applySnapText(px::DisplayObject& container,
+                                       std::optional<std::string> text) {
+    main_.applySnapText(container, std::move(text));
+}
+
+void ShellPlayfieldHost::functionWithDelay(std::function<void()> fn, double delayMs) {
+    main_.functionWithDelay(std::move(fn), delayMs);
+}
+
+void ShellPlayfieldHost::playButtonSound() {
+    main_.playButtonSound();
+}
+void ShellPlayfieldHost::playLetterSound(int n) {
+    main_.playLetterSound(n);
+}
+void ShellPlayfieldHost::playWordFoundSound() {
+    main_.playWordFoundSound();
+}
+
+void ShellPlayfieldHost::showToast(const std::string& text) {
+    if (main_.mc_notification)
+        main_.mc_notification->animateIn(text);
+    else
+        px::logLine("toast not made yet; not shown: " + text);
+}
+
+double ShellPlayfieldHost::playerIq() const {
+    const std::string s = main_.soData.field("iq");
+    char* end = nullptr;
+    const double v = std::strtod(s.c_str(), &end);
+    return end == s.c_str() || !std::isfinite(v) ? 0 : v;
+}
+
+std::string ShellPlayfieldHost::hintStock() const {
+    return main_.soData.field("hints");
+}
+
+void ShellPlayfieldHost::setHintStock(const std::string& stock) {
+    main_.soData.setField("hints", stock);
+}
+
+void ShellPlayfieldHost::saveProgress() {
+    main_.saveXML();
+}
+
+}  // namespace pondrix

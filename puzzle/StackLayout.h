@@ -1,0 +1,37 @@
+#pragma once
+// The vertical stack of caption, board and answer band between the top bar and the row of
+// buttons: the free space is shared equally above and below the stack, and up to 20 units of
+// the upper share move into the two gaps inside it.
+
+namespace pondrix {
+
+/// What the stack is made of, in design units.
+struct StackInput {
+    double top = 0;     ///< the bottom edge of the top bar
+    double bottom = 0;  ///< the home y of the row of buttons
+    double captionHeight = 0;
+    double boardHeight = 0;
+    double bandHeight = 0;  ///< the answer band behind the slots
+};
+
+/// Where the stack's parts go.
+struct StackPlaces {
+    double free = 0;  ///< the space above (and below) the stack
+    double gap = 0;   ///< the space between caption and board, and added below the board
+    double captionY = 0;
+    double boardY = 0;
+    double bandY = 0;
+};
+
+/// Computes the stack.
+class StackLayout {
+public:
+    /// The fixed space between the board and the band.
+    static constexpr double kBoardToBand = 10;
+    /// The largest gap inside the stack.
+    static constexpr double kMaxGap = 20;
+
+    static StackPlaces compute(const StackInput& in);
+};
+
+}  // namespace pondrix

@@ -1,0 +1,45 @@
+#pragma once
+// The current-word caption `mc_txt_currentText` above the board: the letters of the path being
+// traced, white on a dark pill that hugs the word and disappears while nothing is traced.
+
+#include <string>
+
+#include "engine/DisplayObject.h"
+
+namespace px {
+class Shape;
+class TextField;
+}  // namespace px
+
+namespace pondrix {
+
+class PlayfieldHost;
+
+/// The caption. Its child "txt" holds the text, shown through the host's text snapshot. The
+/// host outlives it.
+class WordCaption : public px::DisplayObject {
+public:
+    /// Width of the caption's text area and its fixed height, in design units.
+    static constexpr double kWidth = 440;
+    static constexpr double kHeight = 56;
+
+    explicit WordCaption(PlayfieldHost& host);
+
+    /// The caption's text.
+    const std::string& text() const { return text_; }
+    void append(char letter);
+    /// Drops the last character.
+    void removeLast();
+    void clear();
+
+    const char* className() const override { return "WordCaption"; }
+
+private:
+    void show();
+    PlayfieldHost& host_;
+    px::Shape* pill_ = nullptr;
+    px::TextField* field_ = nullptr;
+    std::string text_;
+};
+
+}  // namespace pondrix
