@@ -80,6 +80,7 @@ void CategoryScreen::init(int levelIndex, int questIndex) {
 }
 
 void CategoryScreen::close() {
+    stopFrameEntrance();
     main_.animating = false;
     stopListening();
     removeFromParent();

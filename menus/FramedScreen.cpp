@@ -65,6 +65,15 @@ void FramedScreen::animateFrame() {
     tweens().to(*title_, 0.5, {.y = title.y}, {.delay = 0.7, .ease = px::Ease::EaseOutBack});
 }
 
+void FramedScreen::stopFrameEntrance() {
+    for (px::DisplayObject* o : {backBtn_, title_}) {
+        tweens().killTweensOf(*o);
+        const Place rest = initial(*o);
+        o->y = rest.y;
+    }
+    backBtn_->x = initial(*backBtn_).x;
+}
+
 void FramedScreen::backKey() {
     if (stage()) stage()->tap(*backBtn_);
 }

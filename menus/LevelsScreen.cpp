@@ -160,6 +160,7 @@ void LevelsScreen::open() {
 }
 
 void LevelsScreen::close() {
+    stopFrameEntrance();
     stopListening();
     if (scroller_) scroller_->disableScroller();
     removeFromParent();

@@ -283,6 +283,21 @@ void MainScreen::open() {
     main_.basicInfoAtTop();
 }
 
+void MainScreen::close() {
+    for (px::DisplayObject* o :
+         {static_cast<px::DisplayObject*>(play_), static_cast<px::DisplayObject*>(competition_),
+          static_cast<px::DisplayObject*>(brain_), static_cast<px::DisplayObject*>(invite_),
+          static_cast<px::DisplayObject*>(hints_), static_cast<px::DisplayObject*>(settings_)}) {
+        tweens().killTweensOf(*o);
+        const Place rest = initial(*o);
+        o->x = rest.x;
+        o->y = rest.y;
+        o->alpha = rest.alpha;
+        o->scaleX = o->scaleY = 1;
+    }
+    Screen::close();
+}
+
 void MainScreen::showHideCompetitionButton() {
     bool shown = iq() >= 1 && main_.serverXML;
     if (shown) {

@@ -30,6 +30,9 @@ public:
     /// while they enable the competition and do not ban the player. Called on every opening
     /// and by the shell when the remote settings arrive.
     void showHideCompetitionButton();
+    /// Clears the input gate, stops listening and leaves the display; an entrance still
+    /// running ends at once, so it cannot open the gate later under another screen.
+    void close() override;
 
     /// The intro panel `mc_intro`.
     px::DisplayObject& intro() { return *intro_; }

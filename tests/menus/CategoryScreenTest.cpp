@@ -164,13 +164,17 @@ TEST(QuestScreen, EntranceGrowsTheQuestsInTurnAndHoldsPressesUntilTheBackButtonI
     EXPECT_TRUE(game.main().levelsScreen->isOpen());
 }
 
-TEST(QuestScreen, ClosingDuringTheEntranceLeavesTheGateOpen) {
+TEST(QuestScreen, ClosingDuringTheEntranceLeavesTheGateToTheNextScreen) {
     MenuGame game;
     game.openLevels();
     game.tapAt(MenuGame::centreOf(*game.main().levelsScreen->levelsArray()[0]));
     ASSERT_TRUE(game.main().animating);
     game.main().categoryScreen->close();
     EXPECT_FALSE(game.main().animating);
+    // Nor does its cut-short entrance open the gate of the screen that came next.
+    game.main().animating = true;
+    game.advance(1500);
+    EXPECT_TRUE(game.main().animating);
 }
 
 }  // namespace

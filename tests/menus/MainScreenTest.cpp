@@ -124,6 +124,25 @@ TEST(MainMenu, EntranceBringsTheControlsToTheirPlaces) {
     EXPECT_FALSE(main.animating);
 }
 
+// A menu closed during its entrance (a script opening a quest, say) leaves the gate to the
+// screen that opens next; its controls are back at rest for its next opening.
+TEST(MainMenu, ClosingDuringTheEntranceLeavesTheGateToTheNextScreen) {
+    MenuGame game;
+    Main& main = game.main();
+    MainScreen& menu = *main.mainScreen;
+    game.advance(1800);
+    const double playY = menu.btn_play().y;
+    reopen(main);
+    game.advance(200);
+    menu.close();
+    EXPECT_FALSE(main.animating);
+    main.animating = true;  // as the next screen's entrance sets it
+    game.advance(2000);
+    EXPECT_TRUE(main.animating);
+    EXPECT_DOUBLE_EQ(menu.btn_play().y, playY);
+    EXPECT_DOUBLE_EQ(menu.btn_settings().scaleX, 1);
+}
+
 TEST(MainMenu, BrainShowsTheIqWithTwoDecimalsAndPlaysOneAnimation) {
     const std::pair<const char*, const char*> cases[] = {
         {"0", "0.00"}, {"3.5", "3.50"}, {"20", "20.00"}, {"12.34", "12.34"}, {"oops", "0.00"}};

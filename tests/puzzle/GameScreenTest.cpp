@@ -159,7 +159,9 @@ TEST(GameScreen, TenthQuestPaysTheBonusReportsAndEndsAtTheLevelList) {
         ASSERT_TRUE(g.advanceUntil([&] { return !g.screen().isOpen(); }, 300));
         EXPECT_NEAR(g.now() - start, 2900, 60);
         EXPECT_TRUE(main.levelsScreen->isOpen());
-        EXPECT_FALSE(main.animating);
+        // The list's own entrance holds the gate until its back button is in, then no gate
+        // is left shut.
+        EXPECT_TRUE(g.advanceUntil([&] { return !main.animating; }, 1300));
 
         // One bonus record holding only its action, and the completion record of the quest.
         ASSERT_TRUE(g.game().advanceUntil([&] {
@@ -277,7 +279,8 @@ TEST(GameScreen, PressesDuringTheEntranceAndThePanelDoNothing) {
     stage.backKey();
     EXPECT_FALSE(g.screen().isOpen());
     EXPECT_TRUE(main.categoryScreen->isOpen());
-    EXPECT_FALSE(main.animating);
+    // The quest screen's own entrance holds the gate until its back button is in.
+    EXPECT_TRUE(g.advanceUntil([&] { return !main.animating; }, 1300));
 }
 
 TEST(GameScreen, RestartForgetsFoundWordsAndLeavesTheDocumentAlone) {

@@ -25,6 +25,7 @@ protected:
         o.server = server_.url();
         game_ = std::make_unique<testing::GameHarness>(o);
         game_->startUp();
+        game_->advance(1800);  // the main menu's entrance holds the input gate until it ends
         Main& main = game_->main();
         host_ = std::make_unique<ShellPlayfieldHost>(main);
         field_ = std::make_unique<QuestPlayfield>(*host_, main.visibleWidth());
