@@ -11,6 +11,7 @@ namespace pondrix {
 class HexGlow : public px::MovieClip {
 public:
     HexGlow(double r, double spread);
+    /// Breathes on while visible; a hidden glow costs nothing.
     void enterFrame(double dtMs) override;
     const char* className() const override { return "HexGlow"; }
 

@@ -25,7 +25,9 @@ public:
     /// Item j (0 to 4).
     LevelItem& item(int j) const { return *items_[static_cast<std::size_t>(j)]; }
 
+    /// Levels in a group.
     static constexpr int kItems = 5;
+    /// The group's frame, the room for its glows included.
     static constexpr double kWidth = 480;
     static constexpr double kHeight = 129;
     px::Rect contentBounds() const override { return {0, 0, kWidth, kHeight}; }

@@ -36,6 +36,7 @@ public:
 
     /// The intro panel `mc_intro`.
     px::DisplayObject& intro() { return *intro_; }
+    /// The buttons, by their drawn names.
     MainButton& btn_play() const { return *play_; }
     MainButton& btn_play_competition() const { return *competition_; }
     BrainButton& btn_iq() const { return *brain_; }

@@ -35,6 +35,7 @@ public:
     void setLook(QuestLook look);
     /// Whether the quest may be opened outside a test build: its lock is hidden.
     bool canOpen() const;
+    /// The parts: the theme icon `gr`, the tick, the lock, the dark cover and the glow.
     ThemeIcon& icon() { return *icon_; }
     px::DisplayObject& tick() { return *check_; }
     px::DisplayObject& lock() { return *lock_; }
