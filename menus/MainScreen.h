@@ -52,6 +52,7 @@ public:
     /// The progress `iq` read as a number (0 when it is not one).
     double iq() const;
 
+    /// Height of the bottom bar the round buttons stand on.
     static constexpr double kBottomBarHeight = 96;
     /// The message of the competition's IQ gate.
     static constexpr const char* kIqGateMessage = "Reach an IQ of 20 to play Competition!";
