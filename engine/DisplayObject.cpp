@@ -204,14 +204,15 @@ void DisplayObject::dispatchPointer(PointerEvent event) {
 void DisplayObject::render(Renderer& renderer, const Transform& parentTransform) {
     if (!visible || alpha <= 0) return;
     Transform t = parentTransform.child(x, y, scaleX, scaleY, alpha);
-    renderer.pushClip(mask_ ? mask_->getBounds(nullptr) : Rect{}, mask_ != nullptr);
+    // Only masked objects touch the clip: setting it costs a renderer call per object.
+    if (mask_) renderer.pushClip(mask_->getBounds(nullptr), true);
     drawContent(renderer, t);
     for (std::size_t i = 0; i < children_.size(); ++i) {
         DisplayObject* c = children_[i];
         if (c->maskUsers_ > 0) continue;
         c->render(renderer, t);
     }
-    renderer.popClip();
+    if (mask_) renderer.popClip();
 }
 
 void DisplayObject::notifyStage() {

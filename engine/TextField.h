@@ -45,6 +45,9 @@ public:
     const std::string& htmlText() const { return html_; }
     /// Call after changing format, fieldWidth or wordWrap.
     void invalidate() { version_++; }
+    /// Frees the drawn picture of the glyphs (it is made again when next drawn); used once a
+    /// snapshot has taken the field's place, so hidden fields hold no pictures.
+    void releasePicture() { cache_.reset(); }
 
     Rect contentBounds() const override;
     void drawContent(Renderer& renderer, const Transform& t) override;

@@ -31,6 +31,7 @@ void TextSnapshot::apply(px::DisplayObject& container, std::optional<std::string
     auto picture = renderer_.renderToTexture(container, static_cast<int>(std::ceil(right * k)),
                                              static_cast<int>(std::ceil(bottom * k)), k);
     field->visible = false;
+    field->releasePicture();
     auto& snap = container.make<px::Bitmap>(picture, std::ceil(right * k) / k, std::ceil(bottom * k) / k);
     snap.name = "snap";
     snap.mouseEnabled = false;
