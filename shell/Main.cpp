@@ -228,8 +228,8 @@ void Main::loadWordsXML() {
 }
 
 void Main::wordsLoaded() {
-    // Shipped content is checked by the same validator the tests run; a fault is logged and
-    // the quest concerned is refused by the puzzle, the rest of the game goes on.
+    // Shipped content is checked by the same validator the tests run. A fault is only logged:
+    // the puzzle copes with a broken quest by itself, and the rest of the game goes on.
     auto problems = ContentValidator().validateLevels(defaultWordsXML.document());
     for (std::size_t i = 0; i < problems.size() && i < 20; ++i)
         px::logLine("level data: " + problems[i].message);
