@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "shell/XmlText.h"
+
 namespace pondrix {
 namespace {
 
@@ -16,18 +18,8 @@ bool isWholeNumber(std::string_view s) {
 
 bool LevelData::parse(std::string_view text, std::string& reason) {
     pugi::xml_document fresh;
-    pugi::xml_parse_result result =
-        fresh.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
-    if (!result) {
-        reason = std::string("not XML: ") + result.description() + " at offset " +
-                 std::to_string(result.offset);
-        return false;
-    }
+    if (!XmlText::parse(text, fresh, reason)) return false;
     pugi::xml_node top = fresh.document_element();
-    if (!top) {
-        reason = "no root element";
-        return false;
-    }
     std::size_t count = 0;
     for (pugi::xml_node l = top.child("level"); l; l = l.next_sibling("level"), ++count) {
         const std::string where = "level " + std::to_string(count) + ": ";

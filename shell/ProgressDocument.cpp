@@ -1,5 +1,7 @@
 #include "shell/ProgressDocument.h"
 
+#include "shell/XmlText.h"
+
 namespace pondrix {
 namespace {
 
@@ -23,13 +25,7 @@ std::string safeName(std::string_view name) {
 
 bool ProgressDocument::parse(std::string_view text, std::string& reason) {
     pugi::xml_document fresh;
-    pugi::xml_parse_result result =
-        fresh.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
-    if (!result) {
-        reason = std::string("not XML: ") + result.description() + " at offset " +
-                 std::to_string(result.offset);
-        return false;
-    }
+    if (!XmlText::parse(text, fresh, reason)) return false;
     pugi::xml_node top = fresh.document_element();
     if (!top || std::string_view(top.name()) != "update") {
         reason = "the root element is not update";
