@@ -16,17 +16,11 @@
 #include "menus/MainScreen.h"
 #include "menus/MobileScroller.h"
 #include "shell/Main.h"
+#include "tests/support/GameHarness.h"
 
 namespace {
 
 constexpr double kFrame = 1000.0 / 60;
-
-std::string tempFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "pondrix-bench-XXXXXX").string();
-    char* made = mkdtemp(pattern.data());
-    return made ? made : "/tmp";
-}
 
 px::RuntimeOptions runtimeOptions(const std::string& dataDir) {
     px::RuntimeOptions o;
@@ -39,30 +33,22 @@ px::RuntimeOptions runtimeOptions(const std::string& dataDir) {
     return o;
 }
 
+pondrix::testing::HarnessOptions phoneScreen() {
+    pondrix::testing::HarnessOptions o;
+    o.width = 720;
+    o.height = 1600;
+    return o;
+}
+
 /// A started game (main menu open) in a temporary folder, removed afterwards.
-class StartedGame {
+class StartedGame : public pondrix::testing::GameHarness {
 public:
-    StartedGame()
-        : dir_(tempFolder()), runtime_(std::make_unique<px::Runtime>(runtimeOptions(dir_))) {
-        pondrix::GameOptions go;
-        go.server = "http://127.0.0.1:9";
-        main_ = std::make_unique<pondrix::Main>(*runtime_, go);
-        for (int i = 0; i < 200 && main_->state() != pondrix::ShellState::Running; ++i)
-            runtime_->advance(100);
-    }
-    ~StartedGame() {
-        main_.reset();
-        runtime_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    px::Runtime& runtime() { return *runtime_; }
-    pondrix::Main& main() { return *main_; }
+    StartedGame() : GameHarness(phoneScreen()) { startUp(); }
 
     /// Replaces the level data by n levels (the shipped ones over and over) and gives the
     /// progress as many.
     void useLevels(std::size_t n) {
-        const pondrix::LevelData& shipped = main_->defaultWordsXML;
+        const pondrix::LevelData& shipped = main().defaultWordsXML;
         std::string text = "<levels>";
         for (std::size_t i = 0; i < n; ++i) {
             pugi::xml_node level = shipped.level(i % shipped.levelCount());
@@ -75,14 +61,9 @@ public:
         }
         text += "</levels>";
         std::string reason;
-        if (!main_->defaultWordsXML.parse(text, reason)) std::abort();
-        main_->soData.addNewLevels(n);
+        if (!main().defaultWordsXML.parse(text, reason)) std::abort();
+        main().soData.addNewLevels(n);
     }
-
-private:
-    std::string dir_;
-    std::unique_ptr<px::Runtime> runtime_;
-    std::unique_ptr<pondrix::Main> main_;
 };
 
 void BM_BuildLevelList(benchmark::State& state) {
@@ -132,7 +113,7 @@ void BM_LevelListGlideFrame(benchmark::State& state) {
 }
 
 void BM_LevelListGlideFrame_Floor(benchmark::State& state) {
-    const std::string dir = tempFolder();
+    const std::string dir = pondrix::testing::GameHarness::makeTempDir();
     {
         px::Runtime runtime(runtimeOptions(dir));
         for (auto _ : state) {

@@ -20,6 +20,7 @@
 #include "puzzle/GameScreen.h"
 #include "puzzle/SolutionString.h"
 #include "shell/Main.h"
+#include "tests/support/GameHarness.h"
 
 namespace {
 
@@ -36,30 +37,24 @@ px::RuntimeOptions options(const std::string& dataDir) {
     return o;
 }
 
+testing::HarnessOptions quietPhone() {
+    testing::HarnessOptions o;
+    o.width = 720;
+    o.height = 1600;
+    o.testMode = true;  // no records or analytics leave the bench
+    return o;
+}
+
 // The game started up to its main menu, in a data folder of its own.
 struct Game {
-    std::string dir;
-    std::unique_ptr<px::Runtime> runtime;
-    std::unique_ptr<Main> main;
+    testing::GameHarness harness{quietPhone()};
+    px::Runtime* runtime = &harness.runtime();
+    Main* main = &harness.main();
     std::unique_ptr<ScriptRunner> runner;
 
     Game() {
-        dir = (std::filesystem::temp_directory_path() / "pondrix-bench-puzzle").string();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        runtime = std::make_unique<px::Runtime>(options(dir));
-        GameOptions go;
-        go.testMode = true;  // no records or analytics leave the bench
-        go.server = "http://127.0.0.1:9";
-        main = std::make_unique<Main>(*runtime, go);
-        for (int i = 0; i < 200 && main->state() != ShellState::Running; ++i) runtime->advance(100);
+        harness.startUp();
         runner = std::make_unique<ScriptRunner>(*runtime, *main);
-    }
-    ~Game() {
-        runner.reset();
-        main.reset();
-        runtime.reset();
-        std::filesystem::remove_all(dir);
     }
     bool step(const std::string& line) {
         std::string reason;
