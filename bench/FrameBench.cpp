@@ -11,17 +11,15 @@
 #include "driver/SampleScene.h"
 #include "engine/Runtime.h"
 #include "engine/TextField.h"
+#include "tests/support/GameHarness.h"
 
 namespace {
 
 px::RuntimeOptions options() {
-    px::RuntimeOptions o;
-    o.headless = true;
-    o.width = 720;
-    o.height = 1600;
-    o.dataDir = "/tmp/pondrix-bench";
-    o.assetsDir = PONDRIX_SOURCE_DIR "/assets";
-    return o;
+    pondrix::testing::HarnessOptions phone;
+    phone.width = 720;
+    phone.height = 1600;
+    return pondrix::testing::GameHarness::runtimeOptions(phone, "/tmp/pondrix-bench");
 }
 
 void BM_EmptyFrame(benchmark::State& state) {

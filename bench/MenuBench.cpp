@@ -22,17 +22,6 @@ namespace {
 
 constexpr double kFrame = 1000.0 / 60;
 
-px::RuntimeOptions runtimeOptions(const std::string& dataDir) {
-    px::RuntimeOptions o;
-    o.headless = true;
-    o.width = 720;
-    o.height = 1600;
-    o.dataDir = dataDir;
-    o.assetsDir = PONDRIX_SOURCE_DIR "/assets";
-    o.seed = 1;
-    return o;
-}
-
 pondrix::testing::HarnessOptions phoneScreen() {
     pondrix::testing::HarnessOptions o;
     o.width = 720;
@@ -115,7 +104,7 @@ void BM_LevelListGlideFrame(benchmark::State& state) {
 void BM_LevelListGlideFrame_Floor(benchmark::State& state) {
     const std::string dir = pondrix::testing::GameHarness::makeTempDir();
     {
-        px::Runtime runtime(runtimeOptions(dir));
+        px::Runtime runtime(pondrix::testing::GameHarness::runtimeOptions(phoneScreen(), dir));
         for (auto _ : state) {
             runtime.stepFrame(kFrame);
             runtime.draw();

@@ -26,17 +26,6 @@ namespace {
 
 using namespace pondrix;
 
-px::RuntimeOptions options(const std::string& dataDir) {
-    px::RuntimeOptions o;
-    o.headless = true;
-    o.width = 720;
-    o.height = 1600;
-    o.dataDir = dataDir;
-    o.assetsDir = PONDRIX_SOURCE_DIR "/assets";
-    o.seed = 1;
-    return o;
-}
-
 testing::HarnessOptions quietPhone() {
     testing::HarnessOptions o;
     o.width = 720;
@@ -150,7 +139,7 @@ void BM_PuzzleFrame(benchmark::State& state) {
 }
 
 void BM_PuzzleFrame_Floor(benchmark::State& state) {
-    px::Runtime runtime(options("/tmp/pondrix-bench"));
+    px::Runtime runtime(testing::GameHarness::runtimeOptions(quietPhone(), "/tmp/pondrix-bench"));
     for (auto _ : state) {
         runtime.stepFrame(1000.0 / 60);
         runtime.draw();

@@ -15,21 +15,26 @@ std::string GameHarness::makeTempDir() {
     return made ? std::string(made) : std::string();
 }
 
+px::RuntimeOptions GameHarness::runtimeOptions(const HarnessOptions& options,
+                                               const std::string& dataDir) {
+    px::RuntimeOptions ro;
+    ro.headless = true;
+    ro.width = options.width;
+    ro.height = options.height;
+    ro.dataDir = dataDir;
+    ro.assetsDir = options.assetsDir;
+    ro.clockStartMs = options.clockStartMs;
+    ro.seed = options.seed;
+    return ro;
+}
+
 GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) {
     dataDir_ = options_.dataDir;
     if (dataDir_.empty()) {
         dataDir_ = makeTempDir();
         ownsDataDir_ = true;
     }
-    px::RuntimeOptions ro;
-    ro.headless = true;
-    ro.width = options_.width;
-    ro.height = options_.height;
-    ro.dataDir = dataDir_;
-    ro.assetsDir = options_.assetsDir;
-    ro.clockStartMs = options_.clockStartMs;
-    ro.seed = options_.seed;
-    runtime_ = std::make_unique<px::Runtime>(ro);
+    runtime_ = std::make_unique<px::Runtime>(runtimeOptions(options_, dataDir_));
     GameOptions go;
     go.testMode = options_.testMode;
     go.server = options_.server;

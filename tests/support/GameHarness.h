@@ -44,6 +44,9 @@ public:
     px::DisplayObject* find(const std::string& path) { return main_->findPath(path); }
     /// Presses and releases at the centre of the object at path; false when it is not shown.
     bool tap(const std::string& path);
+    /// The runtime options a harness uses for options and a data folder (benchmarks use them
+    /// for the empty runtime of their floors).
+    static px::RuntimeOptions runtimeOptions(const HarnessOptions& options, const std::string& dataDir);
     /// A fresh empty temporary folder.
     static std::string makeTempDir();
 
