@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/DisplayObject.h"
 #include "engine/Log.h"
@@ -18,6 +20,23 @@ SDL_Vertex vertex(Point p, Color c, double alphaScale = 1.0) {
     v.color = {c.r, c.g, c.b, static_cast<Uint8>(std::lround(c.a * alphaScale))};
     v.tex_coord = {0, 0};
     return v;
+}
+
+// Blending into a clear picture leaves each pixel's colour multiplied by its coverage (it was
+// blended over transparent black); shown with ordinary blending that would darken every soft
+// edge and see-through part a second time, so the colours are divided back out, once.
+// Returns whether any pixel changed.
+bool straighten(std::vector<Uint32>& argb) {
+    bool changed = false;
+    for (Uint32& p : argb) {
+        const Uint32 a = p >> 24;
+        if (a == 0 || a == 255) continue;
+        auto straight = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
+        p = (a << 24) | (straight((p >> 16) & 0xFF) << 16) | (straight((p >> 8) & 0xFF) << 8) |
+            straight(p & 0xFF);
+        changed = true;
+    }
+    return changed;
 }
 }  // namespace
 
@@ -92,7 +111,8 @@ void Renderer::fillConvex(const std::vector<Point>& pts, const std::vector<Color
 
 void Renderer::drawTexture(const Texture& texture, const Rect& device, double alpha) {
     if (!texture.sdl() || device.empty() || alpha <= 0) return;
-    SDL_SetTextureAlphaMod(texture.sdl(), static_cast<Uint8>(std::lround(std::min(1.0, alpha) * 255)));
+    SDL_SetTextureAlphaMod(texture.sdl(),
+                           static_cast<Uint8>(std::lround(std::min(1.0, alpha) * 255)));
     SDL_FRect dst{static_cast<float>(device.x), static_cast<float>(device.y),
                   static_cast<float>(device.w), static_cast<float>(device.h)};
     SDL_RenderCopyF(sdl_, texture.sdl(), nullptr, &dst);
@@ -158,10 +178,17 @@ TexturePtr Renderer::renderToTexture(DisplayObject& obj, int pixelWidth, int pix
     obj.scaleY = osy;
     obj.alpha = oa;
     obj.visible = ov;
+    std::vector<Uint32> pixels(static_cast<std::size_t>(pixelWidth) * pixelHeight);
+    const int pitch = pixelWidth * 4;
+    const bool read =
+        SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), pitch) == 0;
     SDL_SetRenderTarget(sdl_, previous);
     clips_ = savedClips;
     targetRect_ = savedTarget;
     applyClip();
+    // A picture that cannot be corrected is still shown, only with darker soft edges.
+    if (!read || (straighten(pixels) && SDL_UpdateTexture(tex, nullptr, pixels.data(), pitch) != 0))
+        logLine(std::string("renderer: cannot correct a picture's colours: ") + SDL_GetError());
     return std::make_shared<Texture>(tex, pixelWidth, pixelHeight);
 }
 
@@ -178,8 +205,9 @@ bool Renderer::savePng(const std::string& path) {
     SDL_GetRendererOutputSize(sdl_, &w, &h);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return false;
-    bool ok = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
-              IMG_SavePNG(s, path.c_str()) == 0;
+    bool ok =
+        SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
+        IMG_SavePNG(s, path.c_str()) == 0;
     if (!ok) logLine("renderer: cannot write screenshot " + path + ": " + SDL_GetError());
     SDL_FreeSurface(s);
     return ok;

@@ -41,7 +41,9 @@ public:
     void popClip();
 
     /// Draws obj (ignoring its own position) into a new fully transparent picture of
-    /// pixelWidth x pixelHeight, with obj's content scaled by scale.
+    /// pixelWidth x pixelHeight, with obj's content scaled by scale. The picture holds
+    /// straight (not premultiplied) colours, so shown with ordinary blending it looks like obj
+    /// drawn directly, soft edges and see-through parts included.
     TexturePtr renderToTexture(DisplayObject& obj, int pixelWidth, int pixelHeight, double scale);
     /// Makes a texture from a surface (the surface stays the caller's).
     TexturePtr textureFromSurface(SDL_Surface* surface);

@@ -8,8 +8,8 @@
 namespace pondrix {
 
 HexGlow::HexGlow(double r, double spread) : px::MovieClip(kFrames, 24) {
-    // Drawn as polygons, not as a picture: the picture of a translucent drawing comes out
-    // darker, and only the one current cell of a screen glows.
+    // Drawn as polygons, not as a picture: only the one current cell of a screen glows, so a
+    // picture would save little.
     auto& halo = make<px::Shape>();
     const std::uint8_t alphas[] = {70, 110, 160, 220};
     for (int i = 0; i < 4; ++i)

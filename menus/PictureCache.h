@@ -29,10 +29,8 @@ struct PictureOptions {
     bool opaque = false;
 };
 
-/// Pictures of drawings, one per key. A translucent drawing comes out darker in a picture (it
-/// is blended once into the picture and again onto the screen), so pictures suit drawings
-/// that are opaque but for their smooth edges. The renderer must outlive the cache and every
-/// picture.
+/// Pictures of drawings, one per key; translucent drawings and smooth edges keep their look.
+/// The renderer must outlive the cache and every picture.
 class PictureCache {
 public:
     /// Pictures are made at density device pixels per design unit.

@@ -6,19 +6,11 @@
 #include "engine/Runtime.h"
 #include "engine/Shape.h"
 #include "puzzle/FlatPicture.h"
+#include "tests/engine/StagePixels.h"
 #include "tests/engine/TempFolder.h"
 
 namespace pondrix {
 namespace {
-
-// The colour drawn at a stage pixel after a full draw.
-SDL_Color pixelAt(px::Runtime& runtime, int x, int y) {
-    runtime.draw();
-    Uint32 p = 0;
-    SDL_Rect r{x, y, 1, 1};
-    SDL_RenderReadPixels(runtime.renderer().sdl(), &r, SDL_PIXELFORMAT_ARGB8888, &p, 4);
-    return {Uint8(p >> 16), Uint8(p >> 8), Uint8(p), 255};
-}
 
 bool near(SDL_Color a, SDL_Color b) {
     return std::abs(a.r - b.r) <= 3 && std::abs(a.g - b.g) <= 3 && std::abs(a.b - b.b) <= 3;
@@ -47,7 +39,8 @@ TEST(FlatPicture, LooksLikeTheDrawingItReplaces) {
 
     const int points[][2] = {{30, 22}, {60, 35}, {80, 48}, {5, 5}};
     SDL_Color before[4];
-    for (int i = 0; i < 4; ++i) before[i] = pixelAt(runtime, points[i][0], points[i][1]);
+    for (int i = 0; i < 4; ++i)
+        before[i] = px::test::stagePixel(runtime, points[i][0], points[i][1]);
 
     px::DisplayObject& picture = FlatPicture::replace(shape, runtime.renderer(), 2);
     ASSERT_NE(&picture, static_cast<px::DisplayObject*>(&shape));
@@ -58,7 +51,7 @@ TEST(FlatPicture, LooksLikeTheDrawingItReplaces) {
     EXPECT_DOUBLE_EQ(picture.scaleX, 2);
     EXPECT_NEAR(picture.width(), 80, 0.5);
     for (int i = 0; i < 4; ++i) {
-        SDL_Color after = pixelAt(runtime, points[i][0], points[i][1]);
+        SDL_Color after = px::test::stagePixel(runtime, points[i][0], points[i][1]);
         EXPECT_TRUE(near(before[i], after))
             << "at " << points[i][0] << "," << points[i][1] << ": " << int(before[i].r) << " "
             << int(before[i].g) << " " << int(before[i].b) << " became " << int(after.r) << " "
