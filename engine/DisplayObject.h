@@ -41,11 +41,11 @@ public:
 
     std::string name;        ///< found by getChildByName and shown in tree dumps
     double x = 0;            ///< position in the parent's space
-    double y = 0;               ///< also in the parent's space
-    double scaleX = 1;          ///< horizontal scale of the object and its children
-    double scaleY = 1;          ///< vertical scale of the object and its children
-    double alpha = 1;           ///< opacity, multiplied down the tree
-    bool visible = true;        ///< false: neither drawn nor touchable, nor its children
+    double y = 0;            ///< also in the parent's space
+    double scaleX = 1;       ///< horizontal scale of the object and its children
+    double scaleY = 1;       ///< vertical scale of the object and its children
+    double alpha = 1;        ///< opacity, multiplied down the tree
+    bool visible = true;     ///< false: neither drawn nor touchable, nor its children
     bool mouseEnabled = true;   ///< false: this object itself never takes a touch
     bool mouseChildren = true;  ///< false: no descendant takes a touch (this object may)
 

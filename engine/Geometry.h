@@ -61,7 +61,7 @@ struct Color {
 /// product of the alphas on the way down. The display list has no rotation.
 struct Transform {
     double sx = 1, sy = 1, tx = 0, ty = 0;  ///< scale, then translation, per axis
-    double alpha = 1;  ///< opacity to draw with
+    double alpha = 1;                       ///< opacity to draw with
 
     /// Maps a local point to device pixels.
     Point apply(Point p) const { return {p.x * sx + tx, p.y * sy + ty}; }

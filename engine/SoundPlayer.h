@@ -19,8 +19,8 @@ namespace px {
 struct SoundPlay {
     std::string name;     ///< the sound asset's name
     double offsetMs = 0;  ///< where in the sound it starts
-    double volume = 1;   ///< 0..1
-    double fadeSec = 0;  ///< seconds of the fade to silence, 0 for none
+    double volume = 1;    ///< 0..1
+    double fadeSec = 0;   ///< seconds of the fade to silence, 0 for none
 };
 
 /// One instance that is playing now.

@@ -20,8 +20,8 @@ enum class TextAlign { Left, Center, Right };
 struct TextFormat {
     double size = 20;                    ///< point size in units
     Color color = Color::hex(0xFFFFFF);  ///< colour of text outside <font> tags
-    bool bold = false;                  ///< weight of text outside <b> tags
-    TextAlign align = TextAlign::Left;  ///< placement of the lines
+    bool bold = false;                   ///< weight of text outside <b> tags
+    TextAlign align = TextAlign::Left;   ///< placement of the lines
     double leading = 0;  ///< extra space between lines, in units
 };
 

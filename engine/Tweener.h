@@ -27,7 +27,7 @@ struct TweenProps {
 /// Timing and callbacks of one tween.
 struct TweenOptions {
     double delay = 0;  ///< seconds before the tween starts
-    Ease ease = Ease::EaseOutExpo;  ///< how values move from start to end
+    Ease ease = Ease::EaseOutExpo;          ///< how values move from start to end
     std::function<void()> onComplete = {};  ///< after the last update
     std::function<void()> onUpdate = {};    ///< after every update
 };
