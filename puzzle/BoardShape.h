@@ -34,6 +34,7 @@ struct NeighbourList {
     const TilePosition& operator[](std::size_t i) const { return cells[i]; }
 };
 
+/// One of the board shapes: which cells of its matrix are positions, and their neighbours.
 class BoardShape {
   public:
     /// Largest matrix of any shape.

@@ -37,6 +37,7 @@ struct ContentStats {
     ShapeStats total() const;
 };
 
+/// Builds the level data and competition documents from the theme word lists.
 class ContentBuilder {
   public:
     /// Levels of the shipped game: 45 groups of five.

@@ -63,6 +63,7 @@ struct PuzzleLocation {
     std::string_view theme;
 };
 
+/// Checks the shipped puzzle documents and collects every fault it finds.
 class ContentValidator {
   public:
     /// Levels the per-player order reaches (indices 0 to 220).

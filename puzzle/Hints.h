@@ -27,6 +27,7 @@ struct HintUse {
 /// given to load must outlive the quest it is loaded for (until the next load).
 class Hints {
 public:
+    /// Hands out hints into slots through button; all three and host must outlive it.
     Hints(PlayfieldHost& host, AnswerSlots& slots, HintsButton& button);
     ~Hints();
     Hints(const Hints&) = delete;

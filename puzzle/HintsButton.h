@@ -17,12 +17,14 @@ public:
     static constexpr double kWidth = 230;
     static constexpr double kHeight = 58;
 
+    /// Builds the button on host, which must outlive it.
     explicit HintsButton(PlayfieldHost& host);
     /// Sets the caption (its picture is only retaken when the text changes).
     void setCaption(const std::string& text);
     /// The caption's plain text.
     std::string caption() const;
 
+    /// The class name shown in tree dumps.
     const char* className() const override { return "HintsButton"; }
 
 private:

@@ -36,6 +36,7 @@ public:
     bool revealed() const { return text_->alpha >= 1; }
     bool found() const { return currentFrame() == 2; }
 
+    /// The class name shown in tree dumps.
     const char* className() const override { return "LetterItemBottom"; }
 
 private:

@@ -39,6 +39,7 @@ public:
         long iqFrom = 0, iqTo = 0;   ///< the IQ counter's run, in hundredths
     };
 
+    /// Builds the panel's parts for the shell, hidden until shown.
     explicit LevelCompletedPanel(Main& main);
     ~LevelCompletedPanel() override;
 
@@ -75,6 +76,7 @@ public:
     int visibleWidth() const { return w_; }
     int visibleHeight() const { return h_; }
 
+    /// The class name shown in tree dumps.
     const char* className() const override { return "LevelCompletedPanel"; }
 
 private:

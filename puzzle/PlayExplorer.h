@@ -39,6 +39,7 @@ struct TracingReport {
     bool cutShort = false;
 };
 
+/// Plays a finished puzzle as a player would and says whether it can go wrong.
 class PlayExplorer {
   public:
     /// Tracings listed per word at most.

@@ -44,6 +44,7 @@ struct GeneratedPuzzle {
     TracingReport tracing;            // how the puzzle can be played
 };
 
+/// Makes puzzles for a theme and a board shape.
 class PuzzleGenerator {
   public:
     /// A generator with the given tuning.

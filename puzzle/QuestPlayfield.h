@@ -105,6 +105,7 @@ public:
     LetterDrop& drop() { return *drop_; }
     Hints& hints() { return *hints_; }
 
+    /// The class name shown in tree dumps.
     const char* className() const override { return "QuestPlayfield"; }
 
 private:

@@ -12,8 +12,10 @@ class Main;
 /// Runs the puzzle pieces on the shell, which outlives the host.
 class ShellPlayfieldHost final : public PlayfieldHost {
 public:
+    /// Serves the playfield from the shell, which must outlive it.
     explicit ShellPlayfieldHost(Main& main);
 
+    /// The runtime's stage.
     px::Stage& stage() override;
     px::Tweener& tweens() override;
     px::FontLibrary& fonts() override;

@@ -32,9 +32,11 @@ struct ParsedSolution {
     /// (word entries are counted from 0).
     std::string error;
 
+    /// Whether the text was read without fault.
     bool ok() const { return error.empty(); }
 };
 
+/// Reads and writes the text form of a puzzle.
 class SolutionString {
   public:
     /// Reads a solution string. Surrounding white space is ignored; anything else that breaks

@@ -31,6 +31,7 @@ public:
     /// The largest gap inside the stack.
     static constexpr double kMaxGap = 20;
 
+    /// The places of the caption, board and band for in.
     static StackPlaces compute(const StackInput& in);
 };
 

@@ -26,6 +26,7 @@ public:
     /// The toast for a single letter while the player is new.
     static constexpr const char* kSingleLetterToast = "Swipe the letters, create a word!";
 
+    /// Traces swipes over board into caption, with hand for the tutorial; all must outlive it.
     SwipeInput(PlayfieldHost& host, BoardModel& model, Board& board, WordCaption& caption,
                TutorialHand& hand);
     ~SwipeInput();

@@ -23,6 +23,7 @@ public:
     static constexpr double kWidth = 440;
     static constexpr double kHeight = 56;
 
+    /// Builds the empty caption on host, which must outlive it.
     explicit WordCaption(PlayfieldHost& host);
 
     /// The caption's text.
@@ -32,6 +33,7 @@ public:
     void removeLast();
     void clear();
 
+    /// The class name shown in tree dumps.
     const char* className() const override { return "WordCaption"; }
 
 private:
