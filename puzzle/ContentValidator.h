@@ -41,7 +41,7 @@ enum class ContentFault {
 
 /// One fault of a document.
 struct ContentProblem {
-    ContentFault fault = ContentFault::Document;
+    ContentFault fault = ContentFault::Document;  ///< what kind of fault it is
     /// Level index counted from 0; -1 for a competition game or a fault of the whole document.
     int level = -1;
     /// Quest index (or competition game index) counted from 0; -1 for a fault of a whole level.

@@ -18,9 +18,9 @@ class PlayfieldHost;
 
 /// What a spent hint revealed.
 struct HintUse {
-    HintTarget target;
-    std::string word;
-    char letter = 0;
+    HintTarget target;  ///< the letter revealed
+    std::string word;  ///< the word it belongs to
+    char letter = 0;  ///< the letter itself
 };
 
 /// The hint logic of one puzzle. Everything passed to the constructor outlives it; the account
@@ -52,6 +52,7 @@ public:
 
     /// Listens to the button's taps (the screen is open) or stops.
     void startListening();
+    /// Stops listening to the button.
     void stopListening();
 
     /// A hint was spent (after the save and the report).

@@ -14,6 +14,7 @@ class PlayfieldHost;
 /// The button's look and caption; what a press does is the Hints' business. The host outlives it.
 class HintsButton : public px::DisplayObject {
 public:
+    /// The button's width and height in design units.
     static constexpr double kWidth = 230;
     static constexpr double kHeight = 58;
 

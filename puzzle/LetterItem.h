@@ -34,6 +34,7 @@ public:
 
     /// Lights the tile / returns it to normal, as short animations.
     void startHighlight();
+    /// Ends the highlight.
     void stopHighlight();
     /// Whether the tile is lit or lighting up.
     bool lit() const;

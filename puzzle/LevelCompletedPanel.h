@@ -73,7 +73,9 @@ public:
 
     /// Centres a part across the visible area.
     void centreAcross(px::DisplayObject& part) const;
+    /// The visible area's width in design units.
     int visibleWidth() const { return w_; }
+    /// The visible area's height in design units.
     int visibleHeight() const { return h_; }
 
     /// The class name shown in tree dumps.

@@ -21,7 +21,7 @@ namespace pondrix {
 /// are preferred, which spreads a theme's words over the game.
 struct WordCandidate {
     std::string_view text;  // capitals A to Z; the caller's storage must outlive the call
-    int uses = 0;
+    int uses = 0;  ///< times the word has been used already
 };
 
 /// Tuning of the generator.

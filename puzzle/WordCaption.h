@@ -31,6 +31,7 @@ public:
     void append(char letter);
     /// Drops the last character.
     void removeLast();
+    /// Removes every letter.
     void clear();
 
     /// The class name shown in tree dumps.
