@@ -11,6 +11,7 @@ namespace pondrix {
 /// A full screen made only of its frame. Owned by the shell through its subclasses.
 class CompetitionFrame : public Screen {
 public:
+    /// Builds the frame; the shell, which owns the screen, outlives it.
     explicit CompetitionFrame(Main& main);
     /// The back key presses backBtn.
     void backKey() override;

@@ -17,6 +17,7 @@ class ScriptRunner;
 /// shell must outlive it.
 class Demo {
 public:
+    /// Keeps the runtime and the shell the tour drives.
     Demo(px::Runtime& runtime, Main& main);
     /// Writes the screenshots into folder; returns the process exit code.
     int run(const std::string& folder);

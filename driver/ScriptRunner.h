@@ -16,6 +16,7 @@ class Main;
 /// Executes script text against a running game. The runtime and the shell must outlive it.
 class ScriptRunner {
 public:
+    /// Keeps the runtime and the shell the script drives.
     ScriptRunner(px::Runtime& runtime, Main& main);
 
     /// Runs every line; returns 0 at the end of the script, or 2 after printing

@@ -13,6 +13,7 @@ namespace pondrix {
 /// global bounds in stage pixels and children.
 class TreeDump {
 public:
+    /// The subtree under root as one JSON document.
     static std::string toJson(const px::DisplayObject& root);
 };
 

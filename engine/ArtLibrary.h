@@ -15,8 +15,10 @@ class Renderer;
 /// Finds and caches art below the assets folder. The renderer must outlive the library.
 class ArtLibrary {
 public:
+    /// Looks for art below assetsDir and loads PNG pictures through renderer.
     ArtLibrary(std::string assetsDir, Renderer& renderer);
 
+    /// The folder the game's assets live in.
     const std::string& assetsDir() const { return assetsDir_; }
     /// The full path of a file below the assets folder.
     std::string path(const std::string& relative) const { return assetsDir_ + "/" + relative; }

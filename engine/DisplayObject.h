@@ -23,7 +23,7 @@ enum class PointerPhase { Press, Move, Release, Tap };
 
 /// One pointer event, as delivered to objects and to the stage.
 struct PointerEvent {
-    PointerPhase phase = PointerPhase::Press;
+    PointerPhase phase = PointerPhase::Press;  ///< what happened to the pointer
     Point stagePoint;                   ///< in stage (device) pixels
     DisplayObject* target = nullptr;    ///< the topmost touchable object under the pointer
     DisplayObject* currentTarget = nullptr;  ///< the object whose listener runs
@@ -33,6 +33,7 @@ struct PointerEvent {
 /// children from it; tweens on it end because they hold only its lifetime token.
 class DisplayObject {
 public:
+    /// A detached, empty object at the origin.
     DisplayObject();
     virtual ~DisplayObject();
     DisplayObject(const DisplayObject&) = delete;
@@ -40,11 +41,11 @@ public:
 
     std::string name;        ///< found by getChildByName and shown in tree dumps
     double x = 0;            ///< position in the parent's space
-    double y = 0;
-    double scaleX = 1;
-    double scaleY = 1;
-    double alpha = 1;
-    bool visible = true;
+    double y = 0;            ///< also in the parent's space
+    double scaleX = 1;       ///< horizontal scale of the object and its children
+    double scaleY = 1;       ///< vertical scale of the object and its children
+    double alpha = 1;        ///< opacity, multiplied down the tree
+    bool visible = true;     ///< false: neither drawn nor touchable, nor its children
     bool mouseEnabled = true;   ///< false: this object itself never takes a touch
     bool mouseChildren = true;  ///< false: no descendant takes a touch (this object may)
 
@@ -52,7 +53,9 @@ public:
     double width() const;
     /// Sets the width by changing scaleX (nothing happens for an object of zero width).
     void setWidth(double w);
+    /// Height in the parent's space: the local bounds' height times scaleY.
     double height() const;
+    /// Sets the height by changing scaleY (nothing happens for an object of zero height).
     void setHeight(double h);
 
     // Children, drawn in order, the last on top.
@@ -68,8 +71,11 @@ public:
     void setChildIndex(DisplayObject& child, std::size_t index);
     /// The index of child, or -1.
     int childIndex(const DisplayObject& child) const;
+    /// How many children are attached.
     std::size_t numChildren() const { return children_.size(); }
+    /// The child at index i, or null past the end.
     DisplayObject* childAt(std::size_t i) const { return i < children_.size() ? children_[i] : nullptr; }
+    /// The attached children, bottom first.
     const std::vector<DisplayObject*>& children() const { return children_; }
     /// The first direct child with that name, or null.
     DisplayObject* getChildByName(const std::string& childName) const;
@@ -77,6 +83,7 @@ public:
     DisplayObject* findPath(const std::string& path) const;
     /// Whether other is this object or one of its descendants.
     bool contains(const DisplayObject* other) const;
+    /// The object this one is attached to, or null.
     DisplayObject* parent() const { return parent_; }
     /// The stage this object is attached under, or null.
     Stage* stage() const;
@@ -112,7 +119,9 @@ public:
     Rect getBounds(const DisplayObject* target) const;
     /// The transform from local space to stage pixels.
     Transform globalTransform() const;
+    /// Converts a point from local space to stage pixels.
     Point localToGlobal(Point p) const;
+    /// Converts a point from stage pixels to local space.
     Point globalToLocal(Point p) const;
     /// Whether the object and all its ancestors are visible and it is attached to a stage.
     bool onStage() const;
@@ -121,6 +130,7 @@ public:
     /// The mask is not owned, is neither drawn nor touchable, and must outlive this object
     /// (or be cleared first).
     void setMask(DisplayObject* mask);
+    /// The clipping mask, or null.
     DisplayObject* mask() const { return mask_; }
 
     // Hit testing.

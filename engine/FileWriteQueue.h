@@ -21,9 +21,9 @@ class FileWriteQueue {
     using WriteId = std::uint64_t;
     /// The outcome of one write, collected on the loop thread.
     struct Completion {
-        WriteId id;
-        bool ok;
-        std::string path;
+        WriteId id;         ///< the id enqueue returned
+        bool ok;            ///< whether the file now holds the new text
+        std::string path;   ///< the file that was written
         std::string error;  ///< why it failed, for the loop thread to log
     };
 

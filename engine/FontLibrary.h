@@ -13,6 +13,7 @@ namespace px {
 /// fonts-quicksand) with DejaVu Sans as the fallback, at whole point sizes on demand.
 class FontLibrary {
 public:
+    /// Starts SDL_ttf and finds the font files; faces open later, on first use.
     FontLibrary();
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;

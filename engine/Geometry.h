@@ -9,20 +9,24 @@ namespace px {
 
 /// A point or vector in some object's coordinate space.
 struct Point {
-    double x = 0;
-    double y = 0;
+    double x = 0;  ///< horizontal coordinate
+    double y = 0;  ///< vertical coordinate
 };
 
 /// An axis-aligned rectangle; an empty one has zero or negative width or height.
 struct Rect {
-    double x = 0;
-    double y = 0;
-    double w = 0;
-    double h = 0;
+    double x = 0;  ///< left edge
+    double y = 0;  ///< top edge
+    double w = 0;  ///< width
+    double h = 0;  ///< height
 
+    /// Whether it covers no area.
     bool empty() const { return w <= 0 || h <= 0; }
+    /// The x just past the right edge.
     double right() const { return x + w; }
+    /// The y just past the bottom edge.
     double bottom() const { return y + h; }
+    /// Whether p lies inside (the left and top edges are in, the right and bottom out).
     bool contains(Point p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
     /// The smallest rectangle holding both; an empty side is ignored.
     Rect united(const Rect& o) const {
@@ -42,24 +46,28 @@ struct Rect {
 
 /// An RGBA colour, 8 bits a channel.
 struct Color {
-    std::uint8_t r = 0, g = 0, b = 0, a = 255;
+    std::uint8_t r = 0, g = 0, b = 0, a = 255;  ///< red, green, blue and opacity
 
     /// From 0xRRGGBB and an optional alpha.
     static constexpr Color hex(std::uint32_t rgb, std::uint8_t alpha = 255) {
         return {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
                 static_cast<std::uint8_t>(rgb), alpha};
     }
+    /// Same channels, alpha included.
     bool operator==(const Color&) const = default;
 };
 
 /// Scale-and-translate transform from an object's local space to device pixels, with the
 /// product of the alphas on the way down. The display list has no rotation.
 struct Transform {
-    double sx = 1, sy = 1, tx = 0, ty = 0;
-    double alpha = 1;
+    double sx = 1, sy = 1, tx = 0, ty = 0;  ///< scale, then translation, per axis
+    double alpha = 1;                       ///< opacity to draw with
 
+    /// Maps a local point to device pixels.
     Point apply(Point p) const { return {p.x * sx + tx, p.y * sy + ty}; }
+    /// Maps a device pixel back to local space.
     Point invert(Point p) const { return {(p.x - tx) / sx, (p.y - ty) / sy}; }
+    /// Maps a local rectangle to device pixels.
     Rect apply(const Rect& r) const {
         Point a = apply(Point{r.x, r.y});
         Point b = apply(Point{r.right(), r.bottom()});

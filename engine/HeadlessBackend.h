@@ -11,12 +11,17 @@ namespace px {
 /// Draws into an offscreen surface of the stage's size.
 class HeadlessBackend : public Backend {
 public:
+    /// Creates the offscreen surface and a software renderer drawing into it.
     HeadlessBackend(int stageWidth, int stageHeight);
     ~HeadlessBackend() override;
 
+    /// The software renderer drawing into the offscreen surface.
     SDL_Renderer* renderer() const override { return renderer_; }
+    /// Always true: there is no window.
     bool headless() const override { return true; }
+    /// Does nothing, since input comes only from the caller; the run never ends from here.
     bool pumpEvents(Stage& stage) override { return true; }
+    /// Does nothing: the picture stays in the surface until read.
     void present() override {}
 
 private:

@@ -19,8 +19,8 @@ namespace px {
 
 /// A successful reply: a 2xx status and the body as text.
 struct HttpResponse {
-    long status = 0;
-    std::string body;
+    long status = 0;   ///< the HTTP status code
+    std::string body;  ///< the reply body as received
 };
 
 /// Identifies one request, for cancelling it.

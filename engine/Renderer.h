@@ -21,9 +21,12 @@ class Stage;
 /// object must outlive every texture it made.
 class Renderer {
 public:
+    /// Draws with sdl and writes text with fonts.
     Renderer(SDL_Renderer* sdl, FontLibrary& fonts);
 
+    /// The SDL renderer drawn with.
     SDL_Renderer* sdl() const { return sdl_; }
+    /// The fonts text fields are drawn with.
     FontLibrary& fonts() const { return fonts_; }
 
     /// Clears the target with the background colour and draws the stage.
@@ -38,6 +41,7 @@ public:
     /// Limits drawing to a device rectangle inside the current clip (when active is true);
     /// every push is matched by a popClip.
     void pushClip(const Rect& device, bool active);
+    /// Ends the clip of the matching pushClip.
     void popClip();
 
     /// Draws obj (ignoring its own position) into a new fully transparent picture of

@@ -20,14 +20,14 @@ namespace px {
 
 /// How the runtime starts.
 struct RuntimeOptions {
-    bool headless = true;
+    bool headless = true;  ///< no window and no audio: the virtual clock and an offscreen picture
     int width = 720;   ///< stage size in device pixels
     int height = 1280;
     std::string dataDir;     ///< documents folder and home of the key-value store
     std::string assetsDir;   ///< shipped files
     std::int64_t clockStartMs = 0;  ///< local wall clock at start, ms since the epoch
-    std::uint64_t seed = 0;
-    std::string title = "Pondrix";
+    std::uint64_t seed = 0;         ///< seeds the random engine, so a run can be repeated
+    std::string title = "Pondrix";  ///< the window's title
 };
 
 /// Owns the platform pieces. Members are destroyed in reverse order, so everything drawn
@@ -35,20 +35,30 @@ struct RuntimeOptions {
 /// its runtime.
 class Runtime {
 public:
+    /// Makes the backend, renderer, fonts, art, tweens and documents folder for options.
     explicit Runtime(RuntimeOptions options);
     ~Runtime();
 
+    /// The options the runtime started with.
     const RuntimeOptions& options() const { return options_; }
+    /// Whether there is no window (virtual clock, offscreen picture).
     bool headless() const { return backend_->headless(); }
     /// False when the window or renderer could not be made.
     bool ok() const { return backend_ && backend_->renderer(); }
 
+    /// The game's clock.
     EventLoop& loop() { return loop_; }
+    /// The root of the display list.
     Stage& stage() { return stage_; }
+    /// The renderer everything is drawn with.
     Renderer& renderer() { return *renderer_; }
+    /// The game's fonts.
     FontLibrary& fonts() { return *fonts_; }
+    /// The shipped pictures.
     ArtLibrary& art() { return *art_; }
+    /// The tweens, advanced once a frame.
     Tweener& tweens() { return *tweens_; }
+    /// The player's documents folder.
     DocumentsFolder& documents() { return *documents_; }
     /// The random engine every random choice of the game draws from (seeded by --seed).
     std::mt19937_64& random() { return random_; }
@@ -66,6 +76,7 @@ public:
     /// Ends runWindow at the end of the frame.
     void quit() { quit_ = true; }
 
+    /// The colour the stage is drawn over.
     Color background = Color::hex(0x1B2A49);
 
 private:

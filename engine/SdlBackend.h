@@ -14,14 +14,19 @@ namespace px {
 /// fit the desktop when it is larger.
 class SdlBackend : public Backend {
 public:
+    /// Opens the window and its renderer; check ok() afterwards.
     SdlBackend(int stageWidth, int stageHeight, const std::string& title);
     ~SdlBackend() override;
     /// Whether the window and its renderer were made.
     bool ok() const { return renderer_ != nullptr; }
 
+    /// The window's renderer.
     SDL_Renderer* renderer() const override { return renderer_; }
+    /// Always false: there is a window.
     bool headless() const override { return false; }
+    /// Turns window, mouse, touch and key events into stage input; false once the window closed.
     bool pumpEvents(Stage& stage) override;
+    /// Shows the frame just drawn in the window.
     void present() override;
 
 private:

@@ -13,6 +13,7 @@ namespace px {
 /// A display object drawn from a list of filled convex polygons.
 class Shape : public DisplayObject {
 public:
+    /// An empty shape, drawn once primitives are added.
     Shape() = default;
 
     /// Removes every primitive.
@@ -40,9 +41,13 @@ public:
     /// The corners of a regular hexagon with flat top and bottom, of the given outer radius.
     static std::vector<Point> hexagonPoints(Point centre, double radius, double squash = 1.0);
 
+    /// The box holding every primitive.
     Rect contentBounds() const override;
+    /// Whether a local point falls on a touchable filled polygon.
     bool hitTestContent(Point local) const override;
+    /// Fills the polygons at the device's resolution.
     void drawContent(Renderer& renderer, const Transform& t) override;
+    /// The class name shown in tree dumps.
     const char* className() const override { return "Shape"; }
 
 private:

@@ -36,6 +36,7 @@ public:
     void clear() { slots_.clear(); }
     /// Whether any listener is connected.
     bool empty() const { return slots_.empty(); }
+    /// How many listeners are connected.
     std::size_t size() const { return slots_.size(); }
 
     /// Calls every listener connected when the emit began and still connected when its turn comes.

@@ -17,16 +17,16 @@ namespace px {
 
 /// One play request, as asked for.
 struct SoundPlay {
-    std::string name;
-    double offsetMs = 0;
-    double volume = 1;
-    double fadeSec = 0;
+    std::string name;     ///< the sound asset's name
+    double offsetMs = 0;  ///< where in the sound it starts
+    double volume = 1;    ///< 0..1
+    double fadeSec = 0;   ///< seconds of the fade to silence, 0 for none
 };
 
 /// One instance that is playing now.
 struct PlayingSound {
-    std::string name;
-    int channel = -1;
+    std::string name;   ///< the sound asset's name
+    int channel = -1;   ///< the mixer channel it plays on
     double volume = 0;  ///< the channel's volume now, 0..1
 };
 

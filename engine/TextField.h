@@ -18,18 +18,20 @@ enum class TextAlign { Left, Center, Right };
 
 /// The look a text starts from; markup changes colour, size and weight per run.
 struct TextFormat {
-    double size = 20;
-    Color color = Color::hex(0xFFFFFF);
-    bool bold = false;
-    TextAlign align = TextAlign::Left;
+    double size = 20;                    ///< point size in units
+    Color color = Color::hex(0xFFFFFF);  ///< colour of text outside <font> tags
+    bool bold = false;                   ///< weight of text outside <b> tags
+    TextAlign align = TextAlign::Left;   ///< placement of the lines
     double leading = 0;  ///< extra space between lines, in units
 };
 
 /// A live text field. The fonts must outlive it.
 class TextField : public DisplayObject {
 public:
+    /// An empty field drawn with fonts.
     explicit TextField(FontLibrary& fonts);
 
+    /// The look the text starts from; call invalidate after changing it.
     TextFormat format;
     /// Width of the field for wrapping and alignment; 0 sizes the field to its longest line.
     double fieldWidth = 0;
@@ -42,6 +44,7 @@ public:
     void setHtmlText(const std::string& html);
     /// The text without markup.
     std::string text() const;
+    /// The text as markup (plain text set with setText comes back escaped).
     const std::string& htmlText() const { return html_; }
     /// Call after changing format, fieldWidth or wordWrap.
     void invalidate() { version_++; }
@@ -49,18 +52,23 @@ public:
     /// snapshot has taken the field's place, so hidden fields hold no pictures.
     void releasePicture() { cache_.reset(); }
 
+    /// The laid-out lines, from the origin to the right and down.
     Rect contentBounds() const override;
+    /// Draws the glyphs at the device's resolution, remaking the picture when needed.
     void drawContent(Renderer& renderer, const Transform& t) override;
+    /// The class name shown in tree dumps.
     const char* className() const override { return "TextField"; }
+    /// Always true: the field has text to dump.
     bool hasText() const override { return true; }
+    /// The text without markup, for tree dumps.
     std::string plainText() const override { return text(); }
 
     /// One stretch of text in one look.
     struct Run {
-        std::string text;
-        Color color;
-        bool bold = false;
-        double size = 0;
+        std::string text;        ///< the characters, entities decoded
+        Color color;             ///< colour of the run
+        bool bold = false;       ///< whether the run is bold
+        double size = 0;         ///< point size in units
         bool lineBreak = false;  ///< a break before this run
     };
     /// The runs of a marked-up text starting from a format (exposed for tests).

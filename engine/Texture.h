@@ -16,8 +16,11 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
+    /// The SDL texture, still owned by this object.
     SDL_Texture* sdl() const { return tex_; }
+    /// Width in pixels.
     int pixelWidth() const { return w_; }
+    /// Height in pixels.
     int pixelHeight() const { return h_; }
 
 private:

@@ -29,12 +29,17 @@ class Timer {
     void stop();
     /// Stops ticking and sets the count back to 0.
     void reset();
+    /// Whether a tick is waiting.
     bool running() const { return task_ != 0; }
     /// Ticks so far since the last reset.
     int currentCount() const { return count_; }
+    /// Milliseconds between ticks.
     double delay() const { return delayMs_; }
+    /// Changes the time between ticks.
     void setDelay(double delayMs) { delayMs_ = delayMs; }
+    /// Ticks before the timer stops by itself (0: never).
     int repeatCount() const { return repeatCount_; }
+    /// Changes how many ticks the timer runs (0: for ever).
     void setRepeatCount(int n) { repeatCount_ = n; }
 
     std::function<void()> onTick;      ///< every tick

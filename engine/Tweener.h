@@ -19,6 +19,7 @@ using TweenId = std::uint64_t;
 /// The target values of a property tween; unset properties are left alone. The empty
 /// initialisers let callers name only the fields they set ({.x = 10}) with -Wextra on.
 struct TweenProps {
+    /// Target values; width and height in the parent's space, as on the object.
     std::optional<double> x = {}, y = {}, alpha = {}, scaleX = {}, scaleY = {}, width = {},
                           height = {};
 };
@@ -26,7 +27,7 @@ struct TweenProps {
 /// Timing and callbacks of one tween.
 struct TweenOptions {
     double delay = 0;  ///< seconds before the tween starts
-    Ease ease = Ease::EaseOutExpo;
+    Ease ease = Ease::EaseOutExpo;          ///< how values move from start to end
     std::function<void()> onComplete = {};  ///< after the last update
     std::function<void()> onUpdate = {};    ///< after every update
 };

@@ -16,8 +16,11 @@ public:
     /// svgText is the document itself (shared between images of the same art).
     VectorImage(std::shared_ptr<const std::string> svgText, double w, double h);
 
+    /// The w x h box the art is drawn over.
     Rect contentBounds() const override { return {0, 0, w_, h_}; }
+    /// Draws the art, rasterising it again when its device size changed noticeably.
     void drawContent(Renderer& renderer, const Transform& t) override;
+    /// The class name shown in tree dumps.
     const char* className() const override { return "VectorImage"; }
 
     /// Reads an SVG file into shared text; empty text (with a log line) when it cannot.

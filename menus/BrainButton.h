@@ -21,6 +21,7 @@ class PictureCache;
 /// `mc_animation_3`. The fonts, the art and the pictures must outlive it.
 class BrainButton : public MainButton {
 public:
+    /// Builds the brain, its IQ text and its three animations.
     BrainButton(px::FontLibrary& fonts, px::ArtLibrary& art, PictureCache& pictures);
 
     /// The IQ text container (its field is "txt"); the screen sets and snapshots it.
@@ -34,8 +35,11 @@ public:
     /// Animation k (1 to 3).
     px::MovieClip& animation(int k) const { return *animations_[static_cast<std::size_t>(k - 1)]; }
 
+    /// The button's width and height.
     static constexpr double kSize = 220;
+    /// How many animations the brain has.
     static constexpr int kAnimations = 3;
+    /// The class name shown in tree dumps.
     const char* className() const override { return "BrainButton"; }
 
 private:

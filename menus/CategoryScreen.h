@@ -19,6 +19,7 @@ class QuestItem;
 /// The quest screen. Owned by the shell for the whole run; the shell's documents outlive it.
 class CategoryScreen : public FramedScreen {
 public:
+    /// Builds the frame and the ten quest items; init fills them in.
     explicit CategoryScreen(Main& main);
 
     /// Opens the quests of level levelIndex. questIndex is the quest just left in the puzzle,
@@ -40,8 +41,10 @@ public:
     /// The number of solved quests of the level shown (the current quest's index).
     int questsDone() const;
 
+    /// Quests in a level.
     static constexpr int kQuests = 10;
 
+    /// The class name shown in tree dumps.
     const char* className() const override { return "CategoryScreen"; }
 
 protected:

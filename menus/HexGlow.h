@@ -10,9 +10,11 @@ namespace pondrix {
 /// most (its breathing only shrinks it). It plays only while visible.
 class HexGlow : public px::MovieClip {
 public:
+    /// Builds the halo for a cell of outer radius r, reaching spread units beyond it.
     HexGlow(double r, double spread);
     /// Breathes on while visible; a hidden glow costs nothing.
     void enterFrame(double dtMs) override;
+    /// The class name shown in tree dumps.
     const char* className() const override { return "HexGlow"; }
 
     /// Frames in one breath.

@@ -30,7 +30,9 @@ public:
     /// The group's frame, the room for its glows included.
     static constexpr double kWidth = 480;
     static constexpr double kHeight = 129;
+    /// The group's fixed frame.
     px::Rect contentBounds() const override { return {0, 0, kWidth, kHeight}; }
+    /// The class name shown in tree dumps.
     const char* className() const override { return "LevelGroup"; }
 
 private:

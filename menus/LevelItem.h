@@ -30,6 +30,7 @@ enum class LevelLook {
 /// its hexagon. The fonts, the art library and the pictures must outlive it.
 class LevelItem : public MainButtonCenter {
 public:
+    /// Builds the cell's parts, locked until setLook says otherwise.
     LevelItem(px::FontLibrary& fonts, px::ArtLibrary& art, PictureCache& pictures);
 
     int i = 0;         ///< the level index
@@ -48,6 +49,7 @@ public:
 
     /// The cell's outer radius.
     static constexpr double kRadius = 42;
+    /// The class name shown in tree dumps.
     const char* className() const override { return "LevelItem"; }
 
 private:

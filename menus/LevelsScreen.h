@@ -23,6 +23,7 @@ class ScrollContent;
 /// The level list. Owned by the shell for the whole run; the shell's documents outlive it.
 class LevelsScreen : public FramedScreen {
 public:
+    /// Builds the screen's frame and the empty list; the items are made by init.
     explicit LevelsScreen(Main& main);
     ~LevelsScreen() override;
 
@@ -50,6 +51,7 @@ public:
     int lastGroup() const { return lastGroup_; }
     /// The scrolled content and its clipping area.
     ScrollContent& levelsContainer() const { return *content_; }
+    /// The area the list is clipped to (`levelsMask`).
     px::DisplayObject& levelsMask() const;
     /// Where group g rests inside the content.
     double groupY(std::size_t g) const { return groupRestY_.at(g); }
@@ -59,6 +61,7 @@ public:
     /// The list's top: the mask's y, and the highest place of the content.
     static constexpr double kListTop = 58;
 
+    /// The class name shown in tree dumps.
     const char* className() const override { return "LevelsScreen"; }
 
 protected:

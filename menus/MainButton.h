@@ -10,7 +10,9 @@ namespace pondrix {
 /// pressed, and comes back to scale 1 at its remembered place on the release.
 class MainButton : public PressFeedback {
 public:
+    /// A button at rest; its children give it its look.
     MainButton() = default;
+    /// The class name shown in tree dumps.
     const char* className() const override { return "MainButton"; }
 
 protected:

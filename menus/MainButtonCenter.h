@@ -11,6 +11,7 @@ class MainButtonCenter : public PressFeedback {
 public:
     /// restScale is the scale the item is made at and returns to on every release.
     explicit MainButtonCenter(double restScale = 1);
+    /// The class name shown in tree dumps.
     const char* className() const override { return "MainButtonCenter"; }
 
 protected:

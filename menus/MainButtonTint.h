@@ -12,7 +12,9 @@ namespace pondrix {
 /// A row that shows frame 2 of its child clip "BG" while pressed and frame 1 otherwise.
 class MainButtonTint : public PressFeedback {
 public:
+    /// A row at rest; its child clip "BG" gives it its look.
     MainButtonTint() = default;
+    /// The class name shown in tree dumps.
     const char* className() const override { return "MainButtonTint"; }
 
 protected:

@@ -21,6 +21,7 @@ class PictureCache;
 /// The main menu. Owned by the shell for the whole run; the shell's documents outlive it.
 class MainScreen : public Screen {
 public:
+    /// Builds the intro panel and the menu; the menu shows from the first open.
     explicit MainScreen(Main& main);
     ~MainScreen() override;
 
@@ -57,6 +58,7 @@ public:
     /// The message of the competition's IQ gate.
     static constexpr const char* kIqGateMessage = "Reach an IQ of 20 to play Competition!";
 
+    /// The class name shown in tree dumps.
     const char* className() const override { return "MainScreen"; }
 
 protected:

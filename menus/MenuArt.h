@@ -72,20 +72,27 @@ public:
     static void untouchable(px::DisplayObject& obj);
 
     // The colours used across the menus.
+    /// Done level and quest cells.
     static constexpr FacePalette kHoney{px::Color::hex(0xC47A12), px::Color::hex(0xFFDD7A),
                                         px::Color::hex(0xF2A51F)};
+    /// The current level's cell.
     static constexpr FacePalette kCream{px::Color::hex(0xE07A00), px::Color::hex(0xFFF7D1),
                                         px::Color::hex(0xFFCF3A)};
+    /// Locked level cells and the support buttons.
     static constexpr FacePalette kSlate{px::Color::hex(0x3E4F7E), px::Color::hex(0x8FA0CC),
                                         px::Color::hex(0x5E70A3)};
+    /// The play button.
     static constexpr FacePalette kLeaf{px::Color::hex(0x1F8A43), px::Color::hex(0x7BE89A),
                                        px::Color::hex(0x2FB45A)};
+    /// The competition button.
     static constexpr FacePalette kAmber{px::Color::hex(0xC0560F), px::Color::hex(0xFFC15A),
                                         px::Color::hex(0xF57C1F)};
+    /// The round buttons of the main menu and the back button.
     static constexpr FacePalette kSky{px::Color::hex(0x2F5FA8), px::Color::hex(0xFFFFFF),
                                       px::Color::hex(0xD7E6FB)};
+    /// The bars' gradient, top.
     static constexpr px::Color kBarTop = px::Color::hex(0x274A8F);
-    static constexpr px::Color kBarBottom = px::Color::hex(0x1C3670);
+    static constexpr px::Color kBarBottom = px::Color::hex(0x1C3670);  ///< and bottom
 };
 
 }  // namespace pondrix

@@ -41,6 +41,7 @@ public:
     /// Ends a running glide where it is and clears the moving flags, as its end would.
     void stop();
 
+    /// Whether the scroller takes presses.
     bool enabled() const { return enable_; }
     /// The scroller's own moving flag (the content carries its own copy).
     bool isMoving() const { return isMoving_; }

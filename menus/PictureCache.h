@@ -55,6 +55,7 @@ public:
     /// it suits backgrounds that other screens cover.
     void flatten(px::Shape& shape, bool opaque = false) const;
 
+    /// Device pixels per design unit the pictures are made at.
     double density() const { return density_; }
     /// How many pictures have been made.
     std::size_t size() const { return pictures_.size(); }

@@ -17,6 +17,7 @@ namespace pondrix {
 /// stage must outlive a control that is being pressed.
 class PressFeedback : public px::DisplayObject {
 public:
+    /// Starts listening for presses on the control.
     PressFeedback();
     ~PressFeedback() override;
 

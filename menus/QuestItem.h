@@ -27,6 +27,7 @@ enum class QuestLook {
 /// it.
 class QuestItem : public MainButtonCenter {
 public:
+    /// Builds the cell's parts; setLook gives it its look.
     QuestItem(px::ArtLibrary& art, PictureCache& pictures);
 
     int i = 0;  ///< the quest index
@@ -44,6 +45,7 @@ public:
 
     /// The cell's outer radius.
     static constexpr double kRadius = 66;
+    /// The class name shown in tree dumps.
     const char* className() const override { return "QuestItem"; }
 
 private:

@@ -11,7 +11,8 @@ namespace pondrix {
 /// reading it.
 class ScrollContent : public px::DisplayObject {
 public:
-    bool isMoving = false;
+    bool isMoving = false;  ///< whether the scroller is dragging or gliding the content
+    /// The class name shown in tree dumps.
     const char* className() const override { return "ScrollContent"; }
 };
 

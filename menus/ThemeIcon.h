@@ -15,12 +15,14 @@ namespace pondrix {
 /// The icon clip `gr`, size x size units from (0, 0). The art library must outlive it.
 class ThemeIcon : public px::MovieClip {
 public:
+    /// Builds the untouchable clip of size x size units.
     ThemeIcon(px::ArtLibrary& art, double size);
     /// Shows the icon of icon frame `frame` (1 to 75); any other frame, for a theme name that
     /// is not in the list, shows a question mark instead of a wrong picture.
     void showTheme(int frame);
     /// Whether the question mark is shown.
     bool unknown() const;
+    /// The class name shown in tree dumps.
     const char* className() const override { return "ThemeIcon"; }
 
 private:

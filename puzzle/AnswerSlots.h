@@ -21,6 +21,7 @@ public:
     static constexpr double kGapDown = 5;
     static constexpr double kFirstLineY = 10;
 
+    /// Builds the empty area on host, which must outlive it; build adds the slots.
     explicit AnswerSlots(PlayfieldHost& host);
 
     /// Discards the old slots and makes one hidden slot per word.
@@ -38,6 +39,7 @@ public:
     /// The first slot, in slot order, of word, found or not; null when no slot has it.
     WordItemBottom* firstSlotOf(const std::string& word) const;
 
+    /// The class name shown in tree dumps.
     const char* className() const override { return "AnswerSlots"; }
 
 private:

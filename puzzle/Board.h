@@ -24,6 +24,7 @@ public:
     /// Height of the laid-out board in design units.
     static constexpr double kHeight = 380;
 
+    /// Builds the empty board on host, which must outlive it.
     explicit Board(PlayfieldHost& host);
 
     /// Discards the old tiles and makes, places and scales the tiles of model's matrix; at most
@@ -44,6 +45,7 @@ public:
     /// Puts a tile above all the others.
     void bringToFront(LetterItem& tile);
 
+    /// The class name shown in tree dumps.
     const char* className() const override { return "Board"; }
 
 private:

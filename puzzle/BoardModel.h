@@ -13,8 +13,8 @@ namespace pondrix {
 
 /// One cell of the board matrix. Cells outside the board read row and column -1.
 struct BoardCell {
-    int row = -1;
-    int column = -1;
+    int row = -1;     ///< the matrix row
+    int column = -1;  ///< the matrix column
     /// '-' not part of the board, '*' a position nothing was put on, a capital letter, or '0'
     /// once the tile of the position has left the board.
     char content = '-';
@@ -37,7 +37,9 @@ public:
     const std::vector<std::string>& words() const { return words_; }
     /// The positions each word's letters were placed on, in letter order.
     const std::vector<std::vector<TilePosition>>& wordCells() const { return wordCells_; }
+    /// The matrix's rows.
     int rows() const { return rows_; }
+    /// The matrix's columns.
     int columns() const { return columns_; }
     /// The level size the board was built for.
     int size() const { return size_; }
@@ -46,6 +48,7 @@ public:
 
     /// The cell at p; a cell outside the matrix reads as not part of the board.
     BoardCell cell(TilePosition p) const;
+    /// The content of position p (see BoardCell::content).
     char content(TilePosition p) const { return cell(p).content; }
     /// Marks the tile at p as gone (content 0).
     void clearCell(TilePosition p);

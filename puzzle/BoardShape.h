@@ -15,8 +15,8 @@ namespace pondrix {
 
 /// One cell of a board matrix: row counted from 0 at the top, column from 0 at the left.
 struct TilePosition {
-    int row = 0;
-    int column = 0;
+    int row = 0;     ///< the matrix row, from 0
+    int column = 0;  ///< the matrix column, from 0
 
     /// Same row and column.
     bool operator==(const TilePosition&) const = default;
@@ -25,15 +25,19 @@ struct TilePosition {
 /// Up to six cells next to a position, in the fixed candidate order of the neighbour rule.
 struct NeighbourList {
     std::array<TilePosition, 6> cells{};  // the first `count` entries are used
-    int count = 0;
+    int count = 0;  ///< how many entries of cells are used
 
     /// Range access over the used entries, for range-for loops and algorithms.
     const TilePosition* begin() const { return cells.data(); }
+    /// The end of the used entries.
     const TilePosition* end() const { return cells.data() + count; }
+    /// How many entries are used.
     std::size_t size() const { return static_cast<std::size_t>(count); }
+    /// Entry i, which must be below size().
     const TilePosition& operator[](std::size_t i) const { return cells[i]; }
 };
 
+/// One of the board shapes: which cells of its matrix are positions, and their neighbours.
 class BoardShape {
   public:
     /// Largest matrix of any shape.
@@ -59,6 +63,7 @@ class BoardShape {
     int size() const { return size_; }
     /// Matrix dimensions.
     int rows() const { return rows_; }
+    /// The matrix's columns.
     int columns() const { return columns_; }
     /// Number of board positions.
     int positionCount() const { return count_; }

@@ -18,8 +18,10 @@ namespace pondrix {
 /// side size design units, centred on it. The art library must outlive the object.
 class BrainAnimations : public px::DisplayObject {
 public:
+    /// How many animations there are.
     static constexpr int kCount = 3;
 
+    /// Builds the clips over size x size units; the art library must outlive them.
     BrainAnimations(px::ArtLibrary& art, double size);
 
     /// Clip n, from 1 to kCount.
@@ -29,6 +31,7 @@ public:
     /// Stops every clip on its first frame and hides it.
     void stopAll();
 
+    /// The class name shown in tree dumps.
     const char* className() const override { return "BrainAnimations"; }
 
 private:

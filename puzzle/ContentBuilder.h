@@ -20,8 +20,8 @@ class WordLists;
 
 /// How the puzzles of one board size came out.
 struct ShapeStats {
-    int size = 0;
-    int puzzles = 0;
+    int size = 0;     ///< the board size (positions)
+    int puzzles = 0;  ///< puzzles built for it
     int single = 0;  // every word traceable only where it lies
     int safe = 0;    // other tracings exist but none strands the player
     int risky = 0;   // some order of play strands the player
@@ -29,7 +29,7 @@ struct ShapeStats {
 
 /// Tally of the puzzles built, by board size (smallest first).
 struct ContentStats {
-    std::vector<ShapeStats> shapes;
+    std::vector<ShapeStats> shapes;  ///< one entry per board size built
 
     /// Counts one puzzle.
     void add(int size, TracingVerdict verdict);
@@ -37,6 +37,7 @@ struct ContentStats {
     ShapeStats total() const;
 };
 
+/// Builds the level data and competition documents from the theme word lists.
 class ContentBuilder {
   public:
     /// Levels of the shipped game: 45 groups of five.

@@ -41,7 +41,7 @@ enum class ContentFault {
 
 /// One fault of a document.
 struct ContentProblem {
-    ContentFault fault = ContentFault::Document;
+    ContentFault fault = ContentFault::Document;  ///< what kind of fault it is
     /// Level index counted from 0; -1 for a competition game or a fault of the whole document.
     int level = -1;
     /// Quest index (or competition game index) counted from 0; -1 for a fault of a whole level.
@@ -63,6 +63,7 @@ struct PuzzleLocation {
     std::string_view theme;
 };
 
+/// Checks the shipped puzzle documents and collects every fault it finds.
 class ContentValidator {
   public:
     /// Levels the per-player order reaches (indices 0 to 220).

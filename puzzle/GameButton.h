@@ -25,9 +25,11 @@ struct ButtonPalette {
 /// The art library must outlive it.
 class GameButton : public px::DisplayObject {
 public:
+    /// Builds a w x h button in palette with the icon art named icon.
     GameButton(px::ArtLibrary& art, double w, double h, const ButtonPalette& palette,
                const std::string& icon);
 
+    /// The class name shown in tree dumps.
     const char* className() const override { return "GameButton"; }
 };
 

@@ -41,6 +41,7 @@ public:
     /// The ten congratulation words of the panel.
     static const std::vector<std::string>& congratulationTexts();
 
+    /// Builds the screen's buttons, title and panel for the shell.
     explicit GameScreen(Main& main);
     ~GameScreen() override;
 
@@ -62,6 +63,7 @@ public:
     /// Replaces the trivia sentences of the panel (read from assets/trivia.txt at start).
     void setTrivia(TriviaList trivia);
 
+    /// Where the quest's play has got to.
     Phase phase() const { return phase_; }
     /// The open level and quest (`_cl`, `_cc`), from 0.
     int levelIndex() const { return cl_; }
@@ -84,6 +86,7 @@ public:
     /// first attachment.
     QuestPlayfield* playfield() { return playfield_; }
 
+    /// The class name shown in tree dumps.
     const char* className() const override { return "GameScreen"; }
 
 protected:

@@ -14,6 +14,7 @@ public:
 
     /// The record as stored ("-1" or the lists).
     virtual std::string record() const = 0;
+    /// Replaces the stored record.
     virtual void setRecord(const std::string& text) = 0;
     /// Whether a record with another number of words than the puzzle is forgotten.
     virtual bool checksWordCount() const { return true; }

@@ -18,15 +18,16 @@ class PlayfieldHost;
 
 /// What a spent hint revealed.
 struct HintUse {
-    HintTarget target;
-    std::string word;
-    char letter = 0;
+    HintTarget target;  ///< the letter revealed
+    std::string word;  ///< the word it belongs to
+    char letter = 0;  ///< the letter itself
 };
 
 /// The hint logic of one puzzle. Everything passed to the constructor outlives it; the account
 /// given to load must outlive the quest it is loaded for (until the next load).
 class Hints {
 public:
+    /// Hands out hints into slots through button; all three and host must outlive it.
     Hints(PlayfieldHost& host, AnswerSlots& slots, HintsButton& button);
     ~Hints();
     Hints(const Hints&) = delete;
@@ -51,6 +52,7 @@ public:
 
     /// Listens to the button's taps (the screen is open) or stops.
     void startListening();
+    /// Stops listening to the button.
     void stopListening();
 
     /// A hint was spent (after the save and the report).

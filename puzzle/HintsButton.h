@@ -14,15 +14,18 @@ class PlayfieldHost;
 /// The button's look and caption; what a press does is the Hints' business. The host outlives it.
 class HintsButton : public px::DisplayObject {
 public:
+    /// The button's width and height in design units.
     static constexpr double kWidth = 230;
     static constexpr double kHeight = 58;
 
+    /// Builds the button on host, which must outlive it.
     explicit HintsButton(PlayfieldHost& host);
     /// Sets the caption (its picture is only retaken when the text changes).
     void setCaption(const std::string& text);
     /// The caption's plain text.
     std::string caption() const;
 
+    /// The class name shown in tree dumps.
     const char* className() const override { return "HintsButton"; }
 
 private:

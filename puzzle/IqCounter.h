@@ -25,6 +25,7 @@ public:
     /// The figures of a count of durationSec seconds from one value to another (hundredths).
     static Plan plan(long fromHundredths, long toHundredths, double durationSec = kDurationSec);
 
+    /// Seconds the count takes.
     static constexpr double kDurationSec = 1.5;
     static constexpr double kStartDelayMs = 1000;
 

@@ -27,6 +27,7 @@ public:
     static constexpr double kFlight = 0.5;
     static constexpr double kStagger = 0.1;
 
+    /// Drops letters on board and slots; host and the three parts must outlive it.
     LetterDrop(PlayfieldHost& host, BoardModel& model, Board& board, AnswerSlots& slots);
     ~LetterDrop();
     LetterDrop(const LetterDrop&) = delete;

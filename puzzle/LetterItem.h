@@ -24,6 +24,7 @@ public:
     static constexpr double kWidth = 200;
     static constexpr double kHeight = 173.20508075688772;
 
+    /// A tile showing letter at row and column of the board; host must outlive it.
     LetterItem(PlayfieldHost& host, char letter, int row, int column);
 
     char letter;         ///< its letter in capitals
@@ -33,6 +34,7 @@ public:
 
     /// Lights the tile / returns it to normal, as short animations.
     void startHighlight();
+    /// Ends the highlight.
     void stopHighlight();
     /// Whether the tile is lit or lighting up.
     bool lit() const;
@@ -45,6 +47,7 @@ public:
     /// so letters are neither blurred nor grainy.
     void showLetter(double pxPerUnit);
 
+    /// The tile's parts: the background clip, the letter, the hint mark and the touch area.
     px::MovieClip& bg() { return *bg_; }
     px::DisplayObject& textPart() { return *text_; }
     px::DisplayObject& hintPart() { return *hint_; }
@@ -53,6 +56,7 @@ public:
     /// The tile whose touch area is target, or null.
     static LetterItem* fromHitArea(px::DisplayObject* target);
 
+    /// The class name shown in tree dumps.
     const char* className() const override { return "LetterItem"; }
 
 private:

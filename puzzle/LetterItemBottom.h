@@ -33,9 +33,12 @@ public:
     void reveal() { text_->alpha = 1; }
     /// The found look: letter shown on the honey box.
     void showFound();
+    /// Whether the letter shows.
     bool revealed() const { return text_->alpha >= 1; }
+    /// Whether the box shows its found look.
     bool found() const { return currentFrame() == 2; }
 
+    /// The class name shown in tree dumps.
     const char* className() const override { return "LetterItemBottom"; }
 
 private:

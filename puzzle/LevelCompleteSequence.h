@@ -25,6 +25,7 @@ public:
         std::function<void()> rate;        ///< 2200 ms after it, when the rate screen follows
     };
 
+    /// Runs on panel for the shell; both must outlive it.
     LevelCompleteSequence(Main& main, LevelCompletedPanel& panel);
     ~LevelCompleteSequence();
 

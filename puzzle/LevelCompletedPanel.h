@@ -39,6 +39,7 @@ public:
         long iqFrom = 0, iqTo = 0;   ///< the IQ counter's run, in hundredths
     };
 
+    /// Builds the panel's parts for the shell, hidden until shown.
     explicit LevelCompletedPanel(Main& main);
     ~LevelCompletedPanel() override;
 
@@ -72,9 +73,12 @@ public:
 
     /// Centres a part across the visible area.
     void centreAcross(px::DisplayObject& part) const;
+    /// The visible area's width in design units.
     int visibleWidth() const { return w_; }
+    /// The visible area's height in design units.
     int visibleHeight() const { return h_; }
 
+    /// The class name shown in tree dumps.
     const char* className() const override { return "LevelCompletedPanel"; }
 
 private:

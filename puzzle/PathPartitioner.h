@@ -11,6 +11,7 @@ namespace pondrix {
 
 class SeededRandom;
 
+/// Splits one board shape into chains of neighbouring positions of chosen lengths.
 class PathPartitioner {
   public:
     /// A partitioner for one shape; the shape must outlive it.

@@ -28,7 +28,7 @@ enum class TracingVerdict {
 
 /// The explorer's findings for one puzzle.
 struct TracingReport {
-    TracingVerdict verdict = TracingVerdict::Single;
+    TracingVerdict verdict = TracingVerdict::Single;  ///< how the puzzle can be played
     /// For each word in solution order, the different tile sets it can be traced on (at least 1
     /// for a sound puzzle; capped at PlayExplorer::kTracingCap).
     std::vector<int> tracings;
@@ -39,6 +39,7 @@ struct TracingReport {
     bool cutShort = false;
 };
 
+/// Plays a finished puzzle as a player would and says whether it can go wrong.
 class PlayExplorer {
   public:
     /// Tracings listed per word at most.

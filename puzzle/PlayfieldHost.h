@@ -42,6 +42,7 @@ public:
     /// Calls fn once after delayMs on the animation clock.
     virtual void functionWithDelay(std::function<void()> fn, double delayMs) = 0;
 
+    /// The tap of a button.
     virtual void playButtonSound() = 0;
     /// The rising letter tone for a swipe of n letters.
     virtual void playLetterSound(int n) = 0;

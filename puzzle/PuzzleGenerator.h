@@ -21,7 +21,7 @@ namespace pondrix {
 /// are preferred, which spreads a theme's words over the game.
 struct WordCandidate {
     std::string_view text;  // capitals A to Z; the caller's storage must outlive the call
-    int uses = 0;
+    int uses = 0;  ///< times the word has been used already
 };
 
 /// Tuning of the generator.
@@ -44,6 +44,7 @@ struct GeneratedPuzzle {
     TracingReport tracing;            // how the puzzle can be played
 };
 
+/// Makes puzzles for a theme and a board shape.
 class PuzzleGenerator {
   public:
     /// A generator with the given tuning.

@@ -14,6 +14,7 @@ class Main;
 /// Sends the puzzle screen's reports through the shell. The shell outlives the reporter.
 class PuzzleReporter {
 public:
+    /// Reports through the shell.
     explicit PuzzleReporter(Main& main);
 
     /// The screen view of the puzzle screen, at every opening.

@@ -15,11 +15,16 @@ class Main;
 /// The hint account of one classic quest. The shell outlives it.
 class QuestHintAccount final : public HintAccount {
 public:
+    /// The account of quest questIndex of level levelIndex in the shell's progress.
     QuestHintAccount(Main& main, int levelIndex, int questIndex);
 
+    /// The quest's hint record from the progress document.
     std::string record() const override;
+    /// Stores the quest's hint record in the progress document (for this visit only when the quest is missing).
     void setRecord(const std::string& text) override;
+    /// Sends a server record and an analytics event for the hint given.
     void hintUsed(const std::string& word, char letter) override;
+    /// Opens the hints screen and reports that the player ran out.
     void noHintsLeft() override;
 
     /// The server record of a hint revealing letter of word: the level's name, the quest's

@@ -67,6 +67,7 @@ public:
 
     /// Listening to the stage and the hints button, while the screen is open.
     void startListening();
+    /// Stops listening to the stage and the hints button.
     void stopListening();
     /// While disabled (a panel covers the puzzle) no swipe starts and one in progress is let go.
     void setInputEnabled(bool enabled);
@@ -105,6 +106,7 @@ public:
     LetterDrop& drop() { return *drop_; }
     Hints& hints() { return *hints_; }
 
+    /// The class name shown in tree dumps.
     const char* className() const override { return "QuestPlayfield"; }
 
 private:

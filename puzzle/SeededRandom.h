@@ -8,6 +8,7 @@
 
 namespace pondrix {
 
+/// The content generator's random source, the same for a seed on every platform.
 class SeededRandom {
   public:
     /// A source started from `seed`.

@@ -12,25 +12,44 @@ class Main;
 /// Runs the puzzle pieces on the shell, which outlives the host.
 class ShellPlayfieldHost final : public PlayfieldHost {
 public:
+    /// Serves the playfield from the shell, which must outlive it.
     explicit ShellPlayfieldHost(Main& main);
 
+    /// The runtime's stage.
     px::Stage& stage() override;
+    /// The runtime's tweens.
     px::Tweener& tweens() override;
+    /// The runtime's fonts.
     px::FontLibrary& fonts() override;
+    /// The runtime's art.
     px::ArtLibrary& art() override;
+    /// The shell's scale from design units to device pixels.
     double deviceScale() const override;
+    /// Whether this is the test build.
     bool testMode() const override;
+    /// The shell's input gate.
     bool animating() const override;
+    /// Shuts or opens the shell's input gate.
     void setAnimating(bool on) override;
+    /// The shell's text snapshot of container's "txt" field.
     void applySnapText(px::DisplayObject& container, std::optional<std::string> text) override;
+    /// The shell's delayed call.
     void functionWithDelay(std::function<void()> fn, double delayMs) override;
+    /// The shell's button sound.
     void playButtonSound() override;
+    /// The shell's letter tone for n letters.
     void playLetterSound(int n) override;
+    /// The shell's word-found sound.
     void playWordFoundSound() override;
+    /// Shows text in the shell's toast (a log line when the toast is not made yet).
     void showToast(const std::string& text) override;
+    /// The progress `iq` as a number, 0 when it is not one.
     double playerIq() const override;
+    /// The progress `hints` field.
     std::string hintStock() const override;
+    /// Sets the progress `hints` field.
     void setHintStock(const std::string& stock) override;
+    /// Saves the progress document through the shell's throttled save.
     void saveProgress() override;
 
 private:

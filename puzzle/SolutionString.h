@@ -18,8 +18,8 @@ namespace pondrix {
 
 /// One hidden word and the positions of its letters, the k-th position holding the k-th letter.
 struct SolutionWord {
-    std::string word;
-    std::vector<TilePosition> tiles;
+    std::string word;                 ///< the word in capitals
+    std::vector<TilePosition> tiles;  ///< one position per letter
 
     /// Same word on the same positions.
     bool operator==(const SolutionWord&) const = default;
@@ -27,14 +27,16 @@ struct SolutionWord {
 
 /// The words of a parsed solution string, or the reason the text could not be read.
 struct ParsedSolution {
-    std::vector<SolutionWord> words;
+    std::vector<SolutionWord> words;  ///< the words in solution order, when there is no error
     /// Empty when the text was well formed; otherwise one line saying what is wrong and where
     /// (word entries are counted from 0).
     std::string error;
 
+    /// Whether the text was read without fault.
     bool ok() const { return error.empty(); }
 };
 
+/// Reads and writes the text form of a puzzle.
 class SolutionString {
   public:
     /// Reads a solution string. Surrounding white space is ignored; anything else that breaks

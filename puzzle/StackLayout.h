@@ -9,8 +9,8 @@ namespace pondrix {
 struct StackInput {
     double top = 0;     ///< the bottom edge of the top bar
     double bottom = 0;  ///< the home y of the row of buttons
-    double captionHeight = 0;
-    double boardHeight = 0;
+    double captionHeight = 0;  ///< the caption's height
+    double boardHeight = 0;  ///< the board's height
     double bandHeight = 0;  ///< the answer band behind the slots
 };
 
@@ -18,9 +18,9 @@ struct StackInput {
 struct StackPlaces {
     double free = 0;  ///< the space above (and below) the stack
     double gap = 0;   ///< the space between caption and board, and added below the board
-    double captionY = 0;
-    double boardY = 0;
-    double bandY = 0;
+    double captionY = 0;  ///< the caption's top
+    double boardY = 0;  ///< the board's top
+    double bandY = 0;  ///< the answer band's top
 };
 
 /// Computes the stack.
@@ -31,6 +31,7 @@ public:
     /// The largest gap inside the stack.
     static constexpr double kMaxGap = 20;
 
+    /// The places of the caption, board and band for in.
     static StackPlaces compute(const StackInput& in);
 };
 

@@ -26,6 +26,7 @@ public:
     /// The toast for a single letter while the player is new.
     static constexpr const char* kSingleLetterToast = "Swipe the letters, create a word!";
 
+    /// Traces swipes over board into caption, with hand for the tutorial; all must outlive it.
     SwipeInput(PlayfieldHost& host, BoardModel& model, Board& board, WordCaption& caption,
                TutorialHand& hand);
     ~SwipeInput();
@@ -37,15 +38,19 @@ public:
     void reset(bool tutorial);
     /// Listens to the stage's pointer (the screen is open) or stops (it closed).
     void startListening();
+    /// Stops listening to the stage's pointer.
     void stopListening();
+    /// Whether presses are being taken.
     bool listening() const { return listener_ != 0; }
     /// While disabled (a panel covers the board) presses start nothing and a path being traced
     /// is let go.
     void setEnabled(bool enabled);
+    /// Whether presses may start a path.
     bool enabled() const { return enabled_; }
 
     /// The path being traced, in order.
     const std::vector<LetterItem*>& path() const { return wordInProgressArray_; }
+    /// Whether a path is being traced.
     bool tracing() const { return tracing_; }
     /// The words found in this quest, each once.
     const std::vector<std::string>& wordsFound() const { return wordsFound_; }

@@ -21,6 +21,7 @@ public:
     /// The icon's size in design units.
     static constexpr double kIconSize = 56;
 
+    /// Builds the title and icon on host, which must outlive it.
     explicit TitleBlock(PlayfieldHost& host);
 
     /// Shows theme (followed by one space, as the snapshot of the title), the icon of
@@ -31,7 +32,9 @@ public:
     /// The counter text of a quest: "Quest " + (questIndex + 1) + "/" + questCount.
     static std::string questCounter(int questIndex, int questCount);
 
+    /// The theme icon clip.
     px::MovieClip& icon() { return *icon_; }
+    /// The class name shown in tree dumps.
     const char* className() const override { return "TitleBlock"; }
 
 private:

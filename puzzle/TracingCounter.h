@@ -15,8 +15,10 @@
 
 namespace pondrix {
 
+/// Counts the ways a word can be traced on a board of letters.
 class TracingCounter {
   public:
+    /// A set of board positions, one bit per position index.
     using Mask = BoardShape::PositionMask;
 
     /// A counter for boards of one shape; the shape must outlive the counter.

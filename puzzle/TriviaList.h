@@ -45,7 +45,9 @@ class TriviaList {
 
     /// The sentences, in file order, without the lead-in.
     const std::vector<std::string>& sentences() const { return sentences_; }
+    /// How many sentences there are.
     std::size_t size() const { return sentences_.size(); }
+    /// Whether there are none.
     bool empty() const { return sentences_.empty(); }
 
     /// The sentence for one draw of the caller's random generator: randomIndex should be drawn

@@ -15,6 +15,7 @@ class PlayfieldHost;
 /// The hand. Takes no touches. The host outlives it.
 class TutorialHand : public px::MovieClip {
 public:
+    /// Builds the hidden hand on host, which must outlive it.
     explicit TutorialHand(PlayfieldHost& host);
 
     /// Plays the pointing animation from frame 2, looping.
@@ -24,6 +25,7 @@ public:
     /// Whether the pointing animation is running.
     bool pointing() const { return isPlaying() && currentFrame() > 1; }
 
+    /// The class name shown in tree dumps.
     const char* className() const override { return "TutorialHand"; }
 
 private:

@@ -23,6 +23,7 @@ public:
     static constexpr double kWidth = 440;
     static constexpr double kHeight = 56;
 
+    /// Builds the empty caption on host, which must outlive it.
     explicit WordCaption(PlayfieldHost& host);
 
     /// The caption's text.
@@ -30,8 +31,10 @@ public:
     void append(char letter);
     /// Drops the last character.
     void removeLast();
+    /// Removes every letter.
     void clear();
 
+    /// The class name shown in tree dumps.
     const char* className() const override { return "WordCaption"; }
 
 private:

@@ -19,6 +19,7 @@ public:
     static constexpr double kFirstX = 20;
     static constexpr double kSpacing = 1;
 
+    /// The row of hidden boxes for word; host must outlive it.
     WordItemBottom(PlayfieldHost& host, std::string word);
 
     std::string word;    ///< the word as written in the solution string
@@ -27,6 +28,7 @@ public:
     /// The slot letters in letter order.
     const std::vector<LetterItemBottom*>& lettersArray() const { return letters_; }
 
+    /// The class name shown in tree dumps.
     const char* className() const override { return "WordItemBottom"; }
 
 private:

@@ -14,6 +14,7 @@
 
 namespace pondrix {
 
+/// The theme word lists, read from a folder of text files.
 class WordLists {
   public:
     /// Loads every "*.txt" file of a folder, in file-name order. Each fault (a file that cannot

@@ -8,6 +8,7 @@ class Main;
 /// Rewarded video through AdBuddiz. Owned by the shell, which outlives it.
 class AdBuddizAds {
 public:
+    /// Keeps the shell for later calls; nothing starts until asked.
     explicit AdBuddizAds(Main& main);
     /// Whether the service exists on this device.
     bool isSupported() const { return false; }

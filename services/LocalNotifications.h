@@ -13,6 +13,7 @@ class Main;
 /// Owned by the shell, which outlives it.
 class LocalNotifications {
 public:
+    /// Keeps the shell for later calls; nothing is scheduled until init.
     explicit LocalNotifications(Main& main);
     /// Whether the service exists on this device.
     bool isSupported() const { return false; }

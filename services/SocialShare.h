@@ -8,6 +8,7 @@ class Main;
 /// Sharing: the share sheet, sharing a picture, the Facebook page and the friend invitation. Owned by the shell, which outlives it.
 class SocialShare {
 public:
+    /// Keeps the shell for later calls; nothing starts until asked.
     explicit SocialShare(Main& main);
     /// Whether the service exists on this device.
     bool isSupported() const { return false; }

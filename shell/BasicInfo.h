@@ -16,10 +16,12 @@ class Main;
 /// The frame-rate and memory overlay. Lives on the stage above the shell, which owns it.
 class BasicInfo : public px::DisplayObject {
 public:
+    /// Builds the overlay's backdrop and text.
     explicit BasicInfo(Main& main);
     ~BasicInfo() override;
     /// Puts the overlay on top of everything.
     void raise();
+    /// The class name shown in tree dumps.
     const char* className() const override { return "BasicInfo"; }
 
 private:

@@ -19,6 +19,7 @@ public:
     /// Days remembered in `daily_reward`.
     static constexpr std::size_t kDaysKept = 5;
 
+    /// Keeps the shell, whose progress document holds the rewards given.
     explicit DailyReward(Main& main);
 
     /// The date key of a moment (ms since the epoch): the UTC calendar year, the local month

@@ -21,12 +21,17 @@ public:
     /// Writes to path; clock gives the time of each hit.
     JsonLineAnalyticsBackend(std::string path, std::function<std::int64_t()> clock);
 
+    /// Always true: the file is always there to write to.
     bool isSupported() const override { return true; }
+    /// Nothing to start: the file needs no tracking id.
     void start(const std::string& trackingId) override;
+    /// Writes an "event" line.
     void event(const AnalyticsText& category, const AnalyticsText& action,
                const AnalyticsText& label, std::optional<double> value,
                const AnalyticsText& extraParams) override;
+    /// Writes a "screen" line.
     void screenView(const std::string& screenName, const AnalyticsText& extraParams) override;
+    /// Writes a "social" line.
     void social(const AnalyticsText& network, const AnalyticsText& action,
                 const AnalyticsText& target, const AnalyticsText& extraParams) override;
 

@@ -78,6 +78,7 @@ class Main : public px::DisplayObject {
     std::unique_ptr<ProgressStore> progressStore_;
 
 public:
+    /// Builds the shell on the runtime's stage; start-up runs from here.
     Main(px::Runtime& runtime, GameOptions options);
     ~Main() override;
 
@@ -94,17 +95,19 @@ public:
     const GameOptions& options() const { return options_; }
 
     // Shell state.
-    bool animating = false;   ///< the input gate
-    const bool testMode;
-    const std::string version = "1.1.0.GP";
-    const std::string documentsFolder = "air.vbk.pondrix";
+    bool animating = false;                  ///< the input gate
+    const bool testMode;                     ///< the test build, as the options asked
+    const std::string version = "1.1.0.GP";  ///< the game's version, sent with server records
+    const std::string documentsFolder = "air.vbk.pondrix";  ///< the game's folder name on the device
     std::string typeDeactivate;  ///< the outward action the player left the game for
     ProgressDocument& soData;           ///< the progress document (kept by the progress store)
     LevelData defaultWordsXML;          ///< the level data document, rearranged for the player
     std::unique_ptr<pugi::xml_document> serverXML;  ///< the remote settings, once loaded
     /// The 75 theme names; a theme's icon is frame index + 1.
     const std::vector<std::string>& categoriesArray() const { return categories_; }
+    /// The backdrop behind every screen.
     px::DisplayObject& gameBG() { return *gameBG_; }
+    /// Where start-up has got to.
     ShellState state() const { return state_; }
 
     // Screens, created during start-up and never destroyed; null until created.
@@ -144,10 +147,13 @@ public:
     void saveFunctionWithDelay(std::function<void()> fn, double delayMs);
     /// Shows container's "txt" field (with text, when given) as a picture of itself.
     void applySnapText(px::DisplayObject& container, std::optional<std::string> text = std::nullopt);
+    /// The tap of a button.
     void playButtonSound();
     /// The letter tone for a swipe of n letters.
     void playLetterSound(int n);
+    /// The chime of a word found.
     void playWordFoundSound();
+    /// The fanfare of a level solved.
     void playLevelCompleteSound();
     /// Asks the runtime to reclaim memory when more than 20 MB are in use.
     void forceGC();
@@ -174,6 +180,7 @@ public:
     /// Called by exit(); the driver ends the loop.
     std::function<void()> onExit;
 
+    /// The class name shown in tree dumps.
     const char* className() const override { return "Main"; }
 
 private:

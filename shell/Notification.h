@@ -21,6 +21,7 @@ namespace pondrix {
 /// on its way in, on display or on its way out.
 class Notification : public Screen {
 public:
+    /// Builds the strip and the message container for the shell.
     explicit Notification(Main& main);
     ~Notification() override;
 
@@ -37,6 +38,7 @@ public:
     /// Seconds each slide takes.
     static constexpr double kSlideSec = 0.5;
 
+    /// The class name shown in tree dumps.
     const char* className() const override { return "Notification"; }
 
 protected:

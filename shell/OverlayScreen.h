@@ -14,6 +14,7 @@ namespace pondrix {
 /// Base of the hints, settings, rate and exit screens and of the ask-a-friend panel.
 class OverlayScreen : public Screen {
 public:
+    /// Builds the dimmed backdrop and the empty container for the shell.
     explicit OverlayScreen(Main& main);
 
     /// The dimmed cover; a press on it starts the exit, as the back key does.
@@ -26,6 +27,7 @@ public:
     /// Starts the exit animation; close() runs at its end. Ignored while the gate is shut.
     void startExit();
 
+    /// The class name shown in tree dumps.
     const char* className() const override { return "OverlayScreen"; }
 
 protected:

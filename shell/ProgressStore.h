@@ -25,8 +25,8 @@ namespace pondrix {
 /// The device's names for a new identifier; an empty model when the device query has not
 /// answered yet.
 struct DeviceNames {
-    std::string maker;
-    std::string model;
+    std::string maker;  ///< the device maker's name
+    std::string model;  ///< the device model's name
 };
 
 /// What load() reads besides the store and the documents folder.
@@ -55,6 +55,7 @@ class ProgressStore {
     /// The load's progress.
     enum class State { Idle, Loading, Ready, GaveUp };
 
+    /// Reads and saves through store, folder and slot, which must outlive it; nothing runs until load.
     ProgressStore(px::EventLoop& loop, px::KeyValueStore& store, px::DocumentsFolder& folder,
                   SaveSlot& slot);
     ~ProgressStore();
@@ -67,7 +68,9 @@ class ProgressStore {
     /// returns); after the fifth failure it never runs and state() is GaveUp.
     void load(std::size_t levelCount, ProgressSources sources, std::function<void()> onReady);
 
+    /// Where the load has got to.
     State state() const { return state_; }
+    /// Where the document came from.
     Source source() const { return source_; }
     /// Attempts made by the current load.
     int attempts() const { return attempts_; }

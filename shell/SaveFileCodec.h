@@ -11,7 +11,7 @@ namespace pondrix {
 
 /// What decode() found: the document text, or why the bytes are not a save file.
 struct DecodedSave {
-    bool ok = false;
+    bool ok = false;     ///< whether the bytes held a save file
     std::string text;    ///< the XML text when ok
     std::string reason;  ///< a short description for the log when not ok
 };

@@ -13,6 +13,7 @@ namespace pondrix {
 /// cancels its call when destroyed.
 class SaveSlot {
   public:
+    /// Runs its calls on loop, which must outlive the slot.
     explicit SaveSlot(px::EventLoop& loop) : loop_(loop) {}
     ~SaveSlot() { cancel(); }
     SaveSlot(const SaveSlot&) = delete;

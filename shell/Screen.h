@@ -22,6 +22,7 @@ class Main;
 /// Base of every screen. The shell owns each screen for the whole run and outlives it.
 class Screen : public px::DisplayObject {
 public:
+    /// Builds the screen for the shell; set-up waits for the first opening.
     explicit Screen(Main& main);
     ~Screen() override;
 
@@ -40,7 +41,7 @@ public:
 
     /// The resting place of an animated element.
     struct Place {
-        double x = 0, y = 0, alpha = 1;
+        double x = 0, y = 0, alpha = 1;  ///< in the parent's space
     };
     /// Remembers obj's current x, y and alpha as its resting place.
     void recordInitialPosition(px::DisplayObject& obj);
@@ -53,6 +54,7 @@ public:
     /// Layout rule centre along "x", "y" or "xy".
     void centerObject(px::DisplayObject& obj, std::string_view axes = "xy") const;
 
+    /// The class name shown in tree dumps.
     const char* className() const override { return "Screen"; }
 
 protected:

@@ -18,6 +18,7 @@ class Main;
 
 /// The variables an ordinary record carries; a variable left out is sent as "undefined".
 struct RecordFields {
+    /// The variables that are sent; the rest go as "undefined".
     std::optional<std::string> level = {}, theme = {}, size = {}, word = {}, action = {};
 };
 
@@ -30,6 +31,7 @@ public:
     /// The sister app's data file in the documents folder.
     static constexpr std::string_view kSisterAppFile = "air.vbk.brisk.mosaics/data.xml";
 
+    /// Sends through the shell's HTTP client.
     explicit ServerRecord(Main& main);
     /// Drops the records still waiting for their replies.
     ~ServerRecord();

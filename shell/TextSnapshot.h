@@ -15,6 +15,7 @@ namespace pondrix {
 /// Takes text snapshots with one renderer, which must outlive it.
 class TextSnapshot {
 public:
+    /// Takes pictures with renderer.
     explicit TextSnapshot(px::Renderer& renderer);
 
     /// Sets container's child "txt" to text (when given and different from its plain text),

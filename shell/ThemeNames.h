@@ -8,6 +8,7 @@
 
 namespace pondrix {
 
+/// The theme names in icon order, looked up by name or by position.
 class ThemeNames {
   public:
     /// Number of themes in the list.

@@ -11,7 +11,9 @@ namespace pondrix::icongen {
 
 /// One row of the table: the icon's position (1-based, also its file name) and its glyph.
 struct IconEntry {
+    /// The icon's 1-based position, also its file name.
     int number = 0;
+    /// The theme it stands for, as named in the table.
     std::string theme;
     std::string utf8;  ///< the emoji as UTF-8, ready for the font renderer
 };

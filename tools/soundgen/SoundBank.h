@@ -8,7 +8,9 @@ namespace pondrix::soundgen {
 
 /// One finished sound: the asset name (file name without ".wav") and its samples at 44.1 kHz.
 struct NamedSound {
+    /// The asset name, without ".wav".
     std::string name;
+    /// Mono samples at Track::kSampleRate.
     std::vector<float> samples;
 };
 

@@ -19,12 +19,14 @@ struct Partial {
     double release = 0.02;      ///< raised-cosine fall to silence at the end of length
     double vibratoHz = 0.0;     ///< vibrato rate, starting after vibratoDelay
     double vibratoDepth = 0.0;  ///< vibrato depth as a fraction of the frequency
+    /// Seconds after onset before the vibrato starts.
     double vibratoDelay = 0.15;
 };
 
 /// A fixed-length mono track at 44.1 kHz; partials add into it, then it is scaled once.
 class Track {
   public:
+    /// Samples per second, the rate of the shipped sounds.
     static constexpr int kSampleRate = 44100;
 
     /// Creates a silent track of the given length in seconds.
