@@ -13,7 +13,7 @@ struct ShapeCase {
     int rows;
     int columns;
     int positions;
-    // A few cells from the design's table, to pin the pattern of each shape.
+    // A few cells of each shape, to pin its pattern.
     std::vector<TilePosition> on;
     std::vector<TilePosition> off;
 };
