@@ -1,9 +1,8 @@
 // One frame (update and draw) of a scene of 100 clips with texts and running tweens on the
 // software renderer at 720x1600, against an empty frame of the same size.
 
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <string>
@@ -36,8 +35,9 @@ void BM_HundredClipsFrame(benchmark::State& state) {
     root.scaleX = root.scaleY = 1.5;
     runtime.stage().addChild(root);
     for (int i = 0; i < 100; ++i) {
-        auto& tile = pondrix::SampleScene::addTile(root, runtime.fonts(), static_cast<char>('A' + i % 26),
-                                                   30 + (i % 10) * 46, 40 + (i / 10) * 70, 24);
+        auto& tile =
+            pondrix::SampleScene::addTile(root, runtime.fonts(), static_cast<char>('A' + i % 26),
+                                          30 + (i % 10) * 46, 40 + (i / 10) * 70, 24);
         auto& label = tile.make<px::TextField>(runtime.fonts());
         label.format.size = 10;
         label.setText("clip " + std::to_string(i));
@@ -45,8 +45,9 @@ void BM_HundredClipsFrame(benchmark::State& state) {
     }
     // Every clip keeps a tween running: each one restarts its tween when it ends.
     std::function<void(px::DisplayObject*, int)> bounce = [&](px::DisplayObject* o, int dir) {
-        runtime.tweens().to(*o, 0.5, {.y = o->y + dir * 10, .alpha = dir > 0 ? 0.6 : 1.0},
-                            {.ease = px::Ease::EaseInOutQuad, .onComplete = [&, o, dir] { bounce(o, -dir); }});
+        runtime.tweens().to(
+            *o, 0.5, {.y = o->y + dir * 10, .alpha = dir > 0 ? 0.6 : 1.0},
+            {.ease = px::Ease::EaseInOutQuad, .onComplete = [&, o, dir] { bounce(o, -dir); }});
     };
     for (px::DisplayObject* c : root.children()) bounce(c, 1);
     for (auto _ : state) {

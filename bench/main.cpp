@@ -26,7 +26,8 @@ public:
             auto m = times_.find(measured);
             auto f = times_.find(floor);
             if (m == times_.end() || f == times_.end() || f->second <= 0) continue;
-            std::printf("ratio %s / %s = %.2f\n", measured.c_str(), floor.c_str(), m->second / f->second);
+            std::printf("ratio %s / %s = %.2f\n", measured.c_str(), floor.c_str(),
+                        m->second / f->second);
         }
         for (const auto& [name, t] : times_) {
             // A benchmark named BM_X_Floor (with any arguments) is the floor of BM_X.

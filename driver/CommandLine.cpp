@@ -46,7 +46,8 @@ struct Flags {
 bool parseSize(const std::string& s, int& w, int& h) {
     int a = 0, b = 0;
     char x = 0, extra = 0;
-    if (std::sscanf(s.c_str(), "%d%c%d%c", &a, &x, &b, &extra) != 3 || (x != 'x' && x != 'X')) return false;
+    if (std::sscanf(s.c_str(), "%d%c%d%c", &a, &x, &b, &extra) != 3 || (x != 'x' && x != 'X'))
+        return false;
     if (a < 64 || b < 64 || a > 8192 || b > 8192) return false;
     w = a;
     h = b;
@@ -56,8 +57,8 @@ bool parseSize(const std::string& s, int& w, int& h) {
 bool parseClock(const std::string& s, std::int64_t& ms) {
     std::tm tm{};
     char extra = 0;
-    if (std::sscanf(s.c_str(), "%d-%d-%dT%d:%d:%d%c", &tm.tm_year, &tm.tm_mon, &tm.tm_mday, &tm.tm_hour,
-                    &tm.tm_min, &tm.tm_sec, &extra) != 6)
+    if (std::sscanf(s.c_str(), "%d-%d-%dT%d:%d:%d%c", &tm.tm_year, &tm.tm_mon, &tm.tm_mday,
+                    &tm.tm_hour, &tm.tm_min, &tm.tm_sec, &extra) != 6)
         return false;
     if (tm.tm_mon < 1 || tm.tm_mon > 12 || tm.tm_mday < 1 || tm.tm_mday > 31 || tm.tm_hour > 23 ||
         tm.tm_min > 59 || tm.tm_sec > 60)
@@ -83,8 +84,10 @@ bool parseFlags(int argc, char** argv, Flags& f, std::string& error) {
             return true;
         };
         std::string v;
-        if (a == "--headless") f.headless = true;
-        else if (a == "--test-build") f.testBuild = true;
+        if (a == "--headless")
+            f.headless = true;
+        else if (a == "--test-build")
+            f.testBuild = true;
         else if (a == "--script") {
             if (!value(f.script)) return false;
         } else if (a == "--demo") {
@@ -147,7 +150,8 @@ bool parseFlags(int argc, char** argv, Flags& f, std::string& error) {
         error = "--script and --demo run headless: add --headless";
         return false;
     }
-    if (!f.server.empty() && f.server.rfind("http://", 0) != 0 && f.server.rfind("https://", 0) != 0) {
+    if (!f.server.empty() && f.server.rfind("http://", 0) != 0 &&
+        f.server.rfind("https://", 0) != 0) {
         error = "--server wants an http:// or https:// address";
         return false;
     }
@@ -164,13 +168,16 @@ void readServiceIds(GameOptions& go) {
     go.gameServices.leaderboard = env("PONDRIX_LEADERBOARD_ID");
     std::stringstream ids(env("PONDRIX_ACHIEVEMENT_IDS"));
     std::string id;
-    for (std::size_t i = 0; i < go.gameServices.achievements.size() && std::getline(ids, id, ','); ++i)
+    for (std::size_t i = 0; i < go.gameServices.achievements.size() && std::getline(ids, id, ',');
+         ++i)
         go.gameServices.achievements[i] = id;
 }
 
 std::string defaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/pondrix";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/pondrix";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::string(xdg) + "/pondrix";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/pondrix";
     return "pondrix-data";
 }
 
@@ -215,7 +222,8 @@ int runFromCommandLine(int argc, char** argv) {
     ro.assetsDir = findAssets();
     if (!flags.clock.empty()) {
         if (!parseClock(flags.clock, ro.clockStartMs)) {
-            std::fprintf(stderr, "pondrix: --clock wants YYYY-MM-DDTHH:MM:SS, not %s\n", flags.clock.c_str());
+            std::fprintf(stderr, "pondrix: --clock wants YYYY-MM-DDTHH:MM:SS, not %s\n",
+                         flags.clock.c_str());
             return 2;
         }
     } else {
@@ -256,7 +264,8 @@ int runFromCommandLine(int argc, char** argv) {
                         std::fprintf(stderr, "pondrix: %s\n", reason.c_str());
                 });
             }
-            if (flags.exitAfterMs > 0) runtime.loop().callLater(flags.exitAfterMs, [&main] { main.exit(); });
+            if (flags.exitAfterMs > 0)
+                runtime.loop().callLater(flags.exitAfterMs, [&main] { main.exit(); });
             code = runtime.runWindow();
         }
     }

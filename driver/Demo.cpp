@@ -59,14 +59,24 @@ int Demo::run(const std::string& folder) {
 
 int Demo::menuTour(ScriptRunner& runner, const std::string& f) {
     // A new player: the intro, the menu, the level list with level 1 open and its quests.
-    int code = runner.run("wait 1000\nscreenshot " + f + "01-intro.png\n"
-                          "wait 8500\nscreenshot " + f + "02-main-menu.png\n"
-                          "tree " + f + "02-main-menu.json\n"
-                          "tap mainScreen/btn_play\nwait 3500\n"
-                          "screenshot " + f + "03-levels-fresh.png\n"
-                          "tree " + f + "03-levels-fresh.json\n"
-                          "tap levelsScreen/levelsContainer/groupItem0/item_0\nwait 2000\n"
-                          "screenshot " + f + "04-quests-fresh.png\n",
+    int code = runner.run("wait 1000\nscreenshot " + f +
+                              "01-intro.png\n"
+                              "wait 8500\nscreenshot " +
+                              f +
+                              "02-main-menu.png\n"
+                              "tree " +
+                              f +
+                              "02-main-menu.json\n"
+                              "tap mainScreen/btn_play\nwait 3500\n"
+                              "screenshot " +
+                              f +
+                              "03-levels-fresh.png\n"
+                              "tree " +
+                              f +
+                              "03-levels-fresh.json\n"
+                              "tap levelsScreen/levelsContainer/groupItem0/item_0\nwait 2000\n"
+                              "screenshot " +
+                              f + "04-quests-fresh.png\n",
                           "demo");
     if (code) return code;
     // The same screens as a later start would build them for a player half-way through; the
@@ -74,14 +84,22 @@ int Demo::menuTour(ScriptRunner& runner, const std::string& f) {
     const std::string fresh = main_.soData.serialize();
     makeMidGame(main_);
     main_.levelsScreen->init();
-    code = runner.run("key back\nwait 3500\n"
-                      "screenshot " + f + "05-levels-mid-game.png\n"
-                      "tree " + f + "05-levels-mid-game.json\n"
-                      "tap levelsScreen/levelsContainer/groupItem2/item_2\nwait 2000\n"
-                      "screenshot " + f + "06-quests-mid-game.png\n"
-                      "key back\nwait 2000\nkey back\nwait 2500\n"
-                      "screenshot " + f + "07-main-menu-mid-game.png\n",
-                      "demo");
+    code = runner.run(
+        "key back\nwait 3500\n"
+        "screenshot " +
+            f +
+            "05-levels-mid-game.png\n"
+            "tree " +
+            f +
+            "05-levels-mid-game.json\n"
+            "tap levelsScreen/levelsContainer/groupItem2/item_2\nwait 2000\n"
+            "screenshot " +
+            f +
+            "06-quests-mid-game.png\n"
+            "key back\nwait 2000\nkey back\nwait 2500\n"
+            "screenshot " +
+            f + "07-main-menu-mid-game.png\n",
+        "demo");
     std::string reason;
     main_.soData.parse(fresh, reason);
     main_.levelsScreen->init();

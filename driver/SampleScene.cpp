@@ -7,8 +7,8 @@
 
 namespace pondrix {
 
-px::DisplayObject& SampleScene::addTile(px::DisplayObject& parent, px::FontLibrary& fonts, char letter,
-                                        double x, double y, double radius) {
+px::DisplayObject& SampleScene::addTile(px::DisplayObject& parent, px::FontLibrary& fonts,
+                                        char letter, double x, double y, double radius) {
     auto& tile = parent.make<px::DisplayObject>();
     tile.x = x;
     tile.y = y;

@@ -16,8 +16,8 @@ public:
     /// Adds the scene's parts to parent, owned by it.
     static void build(px::DisplayObject& parent, px::FontLibrary& fonts);
     /// Adds one letter tile (a hexagon with a letter) at x, y, owned by parent.
-    static px::DisplayObject& addTile(px::DisplayObject& parent, px::FontLibrary& fonts, char letter,
-                                      double x, double y, double radius);
+    static px::DisplayObject& addTile(px::DisplayObject& parent, px::FontLibrary& fonts,
+                                      char letter, double x, double y, double radius);
 };
 
 }  // namespace pondrix

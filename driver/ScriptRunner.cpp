@@ -6,11 +6,11 @@
 #include <sstream>
 #include <vector>
 
+#include "competition/CompetitionGameScreen.h"
+#include "competition/CompetitionScreen.h"
 #include "driver/TreeDump.h"
 #include "engine/Runtime.h"
 #include "engine/Stage.h"
-#include "competition/CompetitionGameScreen.h"
-#include "competition/CompetitionScreen.h"
 #include "menus/CategoryScreen.h"
 #include "menus/LevelsScreen.h"
 #include "menus/MainScreen.h"
@@ -87,9 +87,12 @@ bool ScriptRunner::step(const std::string& rawLine, std::string& reason) {
     if (cmd == "press" || cmd == "move" || cmd == "release") {
         px::Point p;
         if (!needArgs(2, (cmd + " X Y").c_str()) || !point(1, p)) return false;
-        if (cmd == "press") stage.pointerDown(p);
-        else if (cmd == "move") stage.pointerMove(p);
-        else stage.pointerUp(p);
+        if (cmd == "press")
+            stage.pointerDown(p);
+        else if (cmd == "move")
+            stage.pointerMove(p);
+        else
+            stage.pointerUp(p);
         return true;
     }
     if (cmd == "tap") {
@@ -145,8 +148,10 @@ bool ScriptRunner::step(const std::string& rawLine, std::string& reason) {
     }
     if (cmd == "deactivate" || cmd == "activate") {
         if (!needArgs(0, cmd.c_str())) return false;
-        if (cmd == "deactivate") stage.deactivate();
-        else stage.activate();
+        if (cmd == "deactivate")
+            stage.deactivate();
+        else
+            stage.activate();
         return true;
     }
     if (cmd == "screenshot") {
@@ -218,8 +223,8 @@ bool ScriptRunner::openQuest(int level, int quest, std::string& reason) {
         reason = "the game has not finished starting (wait longer)";
         return false;
     }
-    if (level < 0 || static_cast<std::size_t>(level) >= main_.defaultWordsXML.levelCount() || quest < 0 ||
-        quest > 9) {
+    if (level < 0 || static_cast<std::size_t>(level) >= main_.defaultWordsXML.levelCount() ||
+        quest < 0 || quest > 9) {
         reason = "no quest " + std::to_string(quest) + " on level " + std::to_string(level);
         return false;
     }
@@ -232,7 +237,8 @@ bool ScriptRunner::openQuest(int level, int quest, std::string& reason) {
     return true;
 }
 
-bool ScriptRunner::writeFile(const std::string& path, const std::string& content, std::string& reason) {
+bool ScriptRunner::writeFile(const std::string& path, const std::string& content,
+                             std::string& reason) {
     std::error_code ec;
     auto parentDir = std::filesystem::path(path).parent_path();
     if (!parentDir.empty()) std::filesystem::create_directories(parentDir, ec);

@@ -13,11 +13,21 @@ void appendEscaped(std::string& out, const std::string& s) {
     out += '"';
     for (unsigned char c : s) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (c < 0x20) {
                     char buf[8];
@@ -51,8 +61,10 @@ void dump(std::string& out, const px::DisplayObject& o, int depth) {
     out += ", \"frame\": ";
     appendNumber(out, o.frameNumber());
     out += ", \"text\": ";
-    if (o.hasText()) appendEscaped(out, o.plainText());
-    else out += "null";
+    if (o.hasText())
+        appendEscaped(out, o.plainText());
+    else
+        out += "null";
     px::Rect b = o.getBounds(nullptr);
     out += ", \"bounds\": {\"x\": ";
     appendNumber(out, b.x);

@@ -6,7 +6,9 @@
 
 namespace px {
 
-Bitmap::Bitmap(TexturePtr texture, double w, double h) { setTexture(std::move(texture), w, h); }
+Bitmap::Bitmap(TexturePtr texture, double w, double h) {
+    setTexture(std::move(texture), w, h);
+}
 
 void Bitmap::setTexture(TexturePtr texture, double w, double h) {
     texture_ = std::move(texture);

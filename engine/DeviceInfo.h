@@ -7,7 +7,7 @@ namespace px {
 
 /// The maker and model of the machine, read once at construction.
 class DeviceInfo {
-  public:
+public:
     /// Reads "sys_vendor" and "product_name" from dmiFolder (the firmware's tables on Linux).
     /// A missing or empty value becomes "PC".
     explicit DeviceInfo(const std::string& dmiFolder = "/sys/class/dmi/id");
@@ -17,7 +17,7 @@ class DeviceInfo {
     /// The model, such as "ThinkPad T14", or "PC".
     const std::string& model() const { return model_; }
 
-  private:
+private:
     std::string maker_;
     std::string model_;
 };

@@ -23,8 +23,12 @@ DisplayObject::~DisplayObject() {
     }
 }
 
-double DisplayObject::width() const { return localBounds().w * std::abs(scaleX); }
-double DisplayObject::height() const { return localBounds().h * std::abs(scaleY); }
+double DisplayObject::width() const {
+    return localBounds().w * std::abs(scaleX);
+}
+double DisplayObject::height() const {
+    return localBounds().h * std::abs(scaleY);
+}
 
 void DisplayObject::setWidth(double w) {
     double local = localBounds().w;
@@ -151,8 +155,12 @@ Rect DisplayObject::getBounds(const DisplayObject* target) const {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
-Point DisplayObject::localToGlobal(Point p) const { return globalTransform().apply(p); }
-Point DisplayObject::globalToLocal(Point p) const { return globalTransform().invert(p); }
+Point DisplayObject::localToGlobal(Point p) const {
+    return globalTransform().apply(p);
+}
+Point DisplayObject::globalToLocal(Point p) const {
+    return globalTransform().invert(p);
+}
 
 bool DisplayObject::onStage() const {
     for (const DisplayObject* p = this; p; p = p->parent_) {
@@ -168,7 +176,9 @@ void DisplayObject::setMask(DisplayObject* m) {
     if (mask_) mask_->maskUsers_++;
 }
 
-bool DisplayObject::hitTestContent(Point local) const { return contentBounds().contains(local); }
+bool DisplayObject::hitTestContent(Point local) const {
+    return contentBounds().contains(local);
+}
 
 DisplayObject* DisplayObject::hitTest(Point stagePoint) {
     if (!visible) return nullptr;

@@ -24,9 +24,9 @@ enum class PointerPhase { Press, Move, Release, Tap };
 /// One pointer event, as delivered to objects and to the stage.
 struct PointerEvent {
     PointerPhase phase = PointerPhase::Press;  ///< what happened to the pointer
-    Point stagePoint;                   ///< in stage (device) pixels
-    DisplayObject* target = nullptr;    ///< the topmost touchable object under the pointer
-    DisplayObject* currentTarget = nullptr;  ///< the object whose listener runs
+    Point stagePoint;                          ///< in stage (device) pixels
+    DisplayObject* target = nullptr;           ///< the topmost touchable object under the pointer
+    DisplayObject* currentTarget = nullptr;    ///< the object whose listener runs
 };
 
 /// Base of everything drawn. Destroying an object detaches it from its parent and its
@@ -39,13 +39,13 @@ public:
     DisplayObject(const DisplayObject&) = delete;
     DisplayObject& operator=(const DisplayObject&) = delete;
 
-    std::string name;        ///< found by getChildByName and shown in tree dumps
-    double x = 0;            ///< position in the parent's space
-    double y = 0;            ///< also in the parent's space
-    double scaleX = 1;       ///< horizontal scale of the object and its children
-    double scaleY = 1;       ///< vertical scale of the object and its children
-    double alpha = 1;        ///< opacity, multiplied down the tree
-    bool visible = true;     ///< false: neither drawn nor touchable, nor its children
+    std::string name;           ///< found by getChildByName and shown in tree dumps
+    double x = 0;               ///< position in the parent's space
+    double y = 0;               ///< also in the parent's space
+    double scaleX = 1;          ///< horizontal scale of the object and its children
+    double scaleY = 1;          ///< vertical scale of the object and its children
+    double alpha = 1;           ///< opacity, multiplied down the tree
+    bool visible = true;        ///< false: neither drawn nor touchable, nor its children
     bool mouseEnabled = true;   ///< false: this object itself never takes a touch
     bool mouseChildren = true;  ///< false: no descendant takes a touch (this object may)
 
@@ -74,7 +74,9 @@ public:
     /// How many children are attached.
     std::size_t numChildren() const { return children_.size(); }
     /// The child at index i, or null past the end.
-    DisplayObject* childAt(std::size_t i) const { return i < children_.size() ? children_[i] : nullptr; }
+    DisplayObject* childAt(std::size_t i) const {
+        return i < children_.size() ? children_[i] : nullptr;
+    }
     /// The attached children, bottom first.
     const std::vector<DisplayObject*>& children() const { return children_; }
     /// The first direct child with that name, or null.

@@ -15,7 +15,7 @@ namespace px {
 
 /// Files below one root folder, named by paths relative to it. The loop must outlive it.
 class DocumentsFolder {
-  public:
+public:
     /// Uses root (created when missing); completions of writes are delivered on loop's frames.
     DocumentsFolder(std::string root, EventLoop& loop);
     /// Finishes every queued write (their done callbacks are not called any more).
@@ -44,7 +44,7 @@ class DocumentsFolder {
     /// done callbacks still run on the next frame.
     void flush();
 
-  private:
+private:
     void deliverCompletions();
 
     std::string root_;

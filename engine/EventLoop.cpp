@@ -17,9 +17,13 @@ TaskId EventLoop::callLater(double delayMs, std::function<void()> fn) {
     return id;
 }
 
-bool EventLoop::cancel(TaskId id) { return tasks_.erase(id) != 0; }
+bool EventLoop::cancel(TaskId id) {
+    return tasks_.erase(id) != 0;
+}
 
-void EventLoop::post(std::function<void()> fn) { posted_.push_back(std::move(fn)); }
+void EventLoop::post(std::function<void()> fn) {
+    posted_.push_back(std::move(fn));
+}
 
 void EventLoop::frame(double newNowMs) {
     double previous = now_;

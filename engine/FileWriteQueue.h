@@ -16,7 +16,7 @@ namespace px {
 
 /// A queue of atomic file replacements run by one worker thread it owns.
 class FileWriteQueue {
-  public:
+public:
     /// Identifies one queued write, to match its completion.
     using WriteId = std::uint64_t;
     /// The outcome of one write, collected on the loop thread.
@@ -41,7 +41,7 @@ class FileWriteQueue {
     /// Blocks until every write queued so far has finished.
     void waitIdle();
 
-  private:
+private:
     struct Job {
         WriteId id;
         std::string path;

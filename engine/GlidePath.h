@@ -27,7 +27,7 @@ namespace px {
 
 /// One planned glide: its duration, its end and its value at any time.
 class GlidePath {
-  public:
+public:
     /// Plans a glide from start with the figures of options (only the numbers are read).
     /// Non-finite figures count as 0, a reversed range is put in order.
     GlidePath(double start, const GlideOptions& options);
@@ -41,7 +41,7 @@ class GlidePath {
     /// The value sec seconds after the release (the end value from duration() on).
     double valueAt(double sec) const;
 
-  private:
+private:
     enum class Shape { Free, Overshoot, Return, Plain };
     Shape shape_ = Shape::Free;
     double start_ = 0;

@@ -9,7 +9,8 @@
 namespace px {
 
 HeadlessBackend::HeadlessBackend(int stageWidth, int stageHeight) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, stageWidth, stageHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    surface_ =
+        SDL_CreateRGBSurfaceWithFormat(0, stageWidth, stageHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) logLine(std::string("headless: no software renderer: ") + SDL_GetError());
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "best");

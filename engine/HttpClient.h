@@ -28,7 +28,7 @@ using RequestId = std::uint64_t;
 
 /// Runs GET and POST requests over http and https. The loop must outlive the client.
 class HttpClient {
-  public:
+public:
     /// Called with the reply of a request that ended with a 2xx status.
     using DoneFn = std::function<void(const HttpResponse&)>;
     /// Called with a readable reason when a request cannot start, fails or gets a non-2xx status.
@@ -61,7 +61,7 @@ class HttpClient {
     /// Seconds allowed for connecting, and for a whole request; applied to later requests.
     void setTimeouts(double connectSec, double totalSec);
 
-  private:
+private:
     struct Request;
     RequestId start(const std::string& url, std::string body, bool post, const Pairs& headers,
                     DoneFn onDone, FailFn onFail);

@@ -52,7 +52,7 @@ std::string hex8(std::uint32_t v) {
 
 // A strict reader over the file's bytes: any surprise makes the whole file damaged.
 class Reader {
-  public:
+public:
     explicit Reader(std::string_view s) : s_(s) {}
     bool literal(std::string_view lit) {
         if (s_.substr(0, lit.size()) != lit) return false;
@@ -73,7 +73,7 @@ class Reader {
     }
     bool atEnd() const { return s_.empty(); }
 
-  private:
+private:
     std::string_view s_;
 };
 

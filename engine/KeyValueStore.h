@@ -11,7 +11,7 @@ namespace px {
 
 /// Text keys to text values, persisted by an explicit commit.
 class KeyValueStore {
-  public:
+public:
     /// Opens (or prepares to create) the store file "<folder>/<name>.kvs" and reads it.
     /// A damaged or unreadable file is logged and the store starts empty; the damaged file is
     /// kept beside it as "<name>.kvs.damaged" so nothing is lost. The folder is created when
@@ -33,7 +33,7 @@ class KeyValueStore {
     /// Where a damaged file found at opening was kept, or empty when the file was sound.
     const std::string& damagedCopy() const { return damagedCopy_; }
 
-  private:
+private:
     void load();
     void keepDamaged(const std::string& why);
     void removeStaleTemporaries() const;

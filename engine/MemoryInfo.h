@@ -8,7 +8,7 @@ namespace px {
 
 /// The heap as the C allocator sees it.
 class MemoryInfo {
-  public:
+public:
     /// Bytes the program holds on the heap now (small blocks and separately mapped large ones).
     static std::size_t heapBytesInUse();
     /// Asks the allocator to give unused heap memory back to the system.

@@ -21,10 +21,10 @@ namespace px {
 /// How the runtime starts.
 struct RuntimeOptions {
     bool headless = true;  ///< no window and no audio: the virtual clock and an offscreen picture
-    int width = 720;   ///< stage size in device pixels
+    int width = 720;       ///< stage size in device pixels
     int height = 1280;
-    std::string dataDir;     ///< documents folder and home of the key-value store
-    std::string assetsDir;   ///< shipped files
+    std::string dataDir;            ///< documents folder and home of the key-value store
+    std::string assetsDir;          ///< shipped files
     std::int64_t clockStartMs = 0;  ///< local wall clock at start, ms since the epoch
     std::uint64_t seed = 0;         ///< seeds the random engine, so a run can be repeated
     std::string title = "Pondrix";  ///< the window's title

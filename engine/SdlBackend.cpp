@@ -22,14 +22,15 @@ SdlBackend::SdlBackend(int stageWidth, int stageHeight, const std::string& title
     }
     int ww = std::max(1, static_cast<int>(stageWidth * fit));
     int wh = std::max(1, static_cast<int>(stageHeight * fit));
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh,
-                               SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww,
+                               wh, SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         logLine(std::string("window: cannot open: ") + SDL_GetError());
         return;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
-                                                    SDL_RENDERER_TARGETTEXTURE);
+    renderer_ = SDL_CreateRenderer(
+        window_, -1,
+        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer_) {
         logLine(std::string("window: no GPU renderer, using software: ") + SDL_GetError());
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);

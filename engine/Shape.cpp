@@ -25,8 +25,10 @@ bool insideConvex(const std::vector<Point>& pts, Point p) {
         double cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
         int s = cross > 0 ? 1 : (cross < 0 ? -1 : 0);
         if (s == 0) continue;
-        if (sign == 0) sign = s;
-        else if (s != sign) return false;
+        if (sign == 0)
+            sign = s;
+        else if (s != sign)
+            return false;
     }
     return true;
 }
@@ -47,17 +49,19 @@ void Shape::add(std::vector<Point> points, Color top, std::optional<Color> botto
         maxY = std::max(maxY, p.y);
     }
     bounds_ = bounds_.united({minX, minY, maxX - minX, maxY - minY});
-    polygons_.push_back({std::move(points), top, bottom.value_or(top), bottom.has_value(), touchable,
-                         minY, maxY});
+    polygons_.push_back(
+        {std::move(points), top, bottom.value_or(top), bottom.has_value(), touchable, minY, maxY});
 }
 
 void Shape::fillRect(const Rect& r, Color top, std::optional<Color> bottom) {
-    add({{r.x, r.y}, {r.right(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}}, top, bottom, true);
+    add({{r.x, r.y}, {r.right(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}}, top, bottom,
+        true);
 }
 
 std::vector<Point> Shape::roundRectPoints(const Rect& r, double radius) {
     radius = std::max(0.0, std::min({radius, r.w / 2, r.h / 2}));
-    if (radius <= 0) return {{r.x, r.y}, {r.right(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}};
+    if (radius <= 0)
+        return {{r.x, r.y}, {r.right(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}};
     std::vector<Point> pts;
     const int steps = 8;
     const Point centres[4] = {{r.right() - radius, r.y + radius},
@@ -68,7 +72,8 @@ std::vector<Point> Shape::roundRectPoints(const Rect& r, double radius) {
         double start = -kPi / 2 + c * kPi / 2;
         for (int i = 0; i <= steps; ++i) {
             double a = start + (kPi / 2) * i / steps;
-            pts.push_back({centres[c].x + radius * std::cos(a), centres[c].y + radius * std::sin(a)});
+            pts.push_back(
+                {centres[c].x + radius * std::cos(a), centres[c].y + radius * std::sin(a)});
         }
     }
     return pts;
@@ -106,8 +111,8 @@ void Shape::line(Point a, Point b, double width, Color color) {
     double len = std::hypot(dx, dy);
     if (len < 1e-9) return;
     double nx = -dy / len * width / 2, ny = dx / len * width / 2;
-    add({{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}}, color,
-        std::nullopt, false);
+    add({{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}},
+        color, std::nullopt, false);
 }
 
 void Shape::strokePolygon(const std::vector<Point>& pts, double width, Color color) {
@@ -128,7 +133,9 @@ void Shape::strokeRoundRect(const Rect& r, double radius, double width, Color co
     strokePolygon(roundRectPoints(r, radius), width, color);
 }
 
-Rect Shape::contentBounds() const { return bounds_; }
+Rect Shape::contentBounds() const {
+    return bounds_;
+}
 
 bool Shape::hitTestContent(Point local) const {
     for (const Polygon& p : polygons_)

@@ -33,7 +33,7 @@ struct PlayingSound {
 /// Plays sounds from "<assets>/sounds/<Name>.wav" or ".ogg" through SDL_mixer. Opens the
 /// audio device itself; only one player may exist at a time. The loop must outlive it.
 class SoundPlayer {
-  public:
+public:
     /// Opens the audio device (44.1 kHz stereo); when that fails it logs once and stays silent.
     SoundPlayer(std::string assetsFolder, EventLoop& loop);
     /// Stops every sound and closes the device.
@@ -57,7 +57,7 @@ class SoundPlayer {
     /// Channels mixed at once; a request finding all of them busy is dropped.
     static constexpr int kChannels = 32;
 
-  private:
+private:
     struct ChunkDeleter {
         void operator()(Mix_Chunk* chunk) const;
     };

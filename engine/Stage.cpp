@@ -4,7 +4,9 @@
 
 namespace px {
 
-Stage::Stage() { name = "stage"; }
+Stage::Stage() {
+    name = "stage";
+}
 
 void Stage::resize(int w, int h) {
     width_ = w;
@@ -17,7 +19,9 @@ void Stage::pointerDown(Point p) {
     deliver(PointerPhase::Press, p);
 }
 
-void Stage::pointerMove(Point p) { deliver(PointerPhase::Move, p); }
+void Stage::pointerMove(Point p) {
+    deliver(PointerPhase::Move, p);
+}
 
 void Stage::pointerUp(Point p) {
     pressed_ = false;

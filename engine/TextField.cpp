@@ -13,9 +13,9 @@ namespace px {
 namespace {
 
 std::string decodeEntities(const std::string& s) {
-    static const std::pair<const char*, const char*> table[] = {
-        {"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"},
-        {"&nbsp;", " "}};
+    static const std::pair<const char*, const char*> table[] = {{"&amp;", "&"},  {"&lt;", "<"},
+                                                                {"&gt;", ">"},   {"&quot;", "\""},
+                                                                {"&apos;", "'"}, {"&nbsp;", " "}};
     std::string out;
     for (std::size_t i = 0; i < s.size();) {
         bool done = false;
@@ -56,15 +56,21 @@ std::string lower(std::string s) {
 
 }  // namespace
 
-TextField::TextField(FontLibrary& fonts) : fonts_(fonts) { mouseEnabled = false; }
+TextField::TextField(FontLibrary& fonts) : fonts_(fonts) {
+    mouseEnabled = false;
+}
 
 void TextField::setText(const std::string& plain) {
     std::string escaped;
     for (char c : plain) {
-        if (c == '&') escaped += "&amp;";
-        else if (c == '<') escaped += "&lt;";
-        else if (c == '>') escaped += "&gt;";
-        else escaped += c;
+        if (c == '&')
+            escaped += "&amp;";
+        else if (c == '<')
+            escaped += "&lt;";
+        else if (c == '>')
+            escaped += "&gt;";
+        else
+            escaped += c;
     }
     setHtmlText(escaped);
 }
@@ -157,7 +163,8 @@ std::vector<TextField::Run> TextField::parse(const std::string& html, const Text
             if (color.size() == 7 && color[0] == '#') {
                 char* endp = nullptr;
                 unsigned long v = std::strtoul(color.c_str() + 1, &endp, 16);
-                if (endp && *endp == 0) s.color = Color::hex(static_cast<std::uint32_t>(v), s.color.a);
+                if (endp && *endp == 0)
+                    s.color = Color::hex(static_cast<std::uint32_t>(v), s.color.a);
             }
             std::string size = attribute(tag, "size");
             if (!size.empty()) {
@@ -185,7 +192,8 @@ std::vector<TextField::Line> TextField::layout(double scale) const {
         const std::string& s = run.text;
         while (pos < s.size()) {
             std::size_t next = maxWidth > 0 ? s.find(' ', pos) : std::string::npos;
-            std::string word = next == std::string::npos ? s.substr(pos) : s.substr(pos, next - pos + 1);
+            std::string word =
+                next == std::string::npos ? s.substr(pos) : s.substr(pos, next - pos + 1);
             pos = next == std::string::npos ? s.size() : next + 1;
             int w = 0, h = 0;
             TTF_SizeUTF8(font, word.c_str(), &w, &h);
@@ -247,7 +255,8 @@ void TextField::drawContent(Renderer& renderer, const Transform& t) {
         }
         int pw = std::max(1, static_cast<int>(std::ceil(w)));
         int ph = std::max(1, static_cast<int>(std::ceil(h)));
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_FillRect(surface, nullptr, 0);
         double y = 0;
         for (const Line& line : lines) {

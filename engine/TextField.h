@@ -22,7 +22,7 @@ struct TextFormat {
     Color color = Color::hex(0xFFFFFF);  ///< colour of text outside <font> tags
     bool bold = false;                   ///< weight of text outside <b> tags
     TextAlign align = TextAlign::Left;   ///< placement of the lines
-    double leading = 0;  ///< extra space between lines, in units
+    double leading = 0;                  ///< extra space between lines, in units
 };
 
 /// A live text field. The fonts must outlive it.

@@ -16,7 +16,7 @@ namespace px {
 /// figures, or destroy it. After the last tick onComplete runs, unless onTick started or reset
 /// the timer again. A completed timer started without a reset ticks once more and completes.
 class Timer {
-  public:
+public:
     /// The loop must outlive the timer.
     Timer(EventLoop& loop, double delayMs, int repeatCount = 0);
     ~Timer();
@@ -45,7 +45,7 @@ class Timer {
     std::function<void()> onTick;      ///< every tick
     std::function<void()> onComplete;  ///< after the last of repeatCount ticks
 
-  private:
+private:
     void schedule();
     /// One tick: counts, plans the next one or completes.
     void tick();

@@ -26,7 +26,7 @@ struct TweenProps {
 
 /// Timing and callbacks of one tween.
 struct TweenOptions {
-    double delay = 0;  ///< seconds before the tween starts
+    double delay = 0;                       ///< seconds before the tween starts
     Ease ease = Ease::EaseOutExpo;          ///< how values move from start to end
     std::function<void()> onComplete = {};  ///< after the last update
     std::function<void()> onUpdate = {};    ///< after every update
@@ -58,7 +58,7 @@ struct GlideOptions {
 /// destroy tweened objects; a tween started from a callback begins at the next frame. The
 /// tweener itself must outlive every callback it runs (it must not be destroyed from one).
 class Tweener {
-  public:
+public:
     /// Starts driving tweens from loop's frames; the loop must outlive the tweener.
     explicit Tweener(EventLoop& loop);
     ~Tweener();
@@ -87,7 +87,7 @@ class Tweener {
     /// Whether obj has any running tween.
     bool isTweening(const DisplayObject& obj) const;
 
-  private:
+private:
     struct Job;
     void step(double dtMs);
     /// Moves one job to the loop's present time.

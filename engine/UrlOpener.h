@@ -13,7 +13,7 @@ namespace px {
 
 /// Hands web, mail and store addresses to the desktop's opener program.
 class UrlOpener {
-  public:
+public:
     /// enabled false (headless runs) only logs "open URL: <url>". program is the opener
     /// started with the address as its one argument, found on PATH.
     explicit UrlOpener(bool enabled, std::string program = "xdg-open");
@@ -31,7 +31,7 @@ class UrlOpener {
     /// Emits each address opened, for the headless runner and tests.
     Signal<const std::string&>& onOpened() { return opened_; }
 
-  private:
+private:
     void reapFinished();
 
     bool enabled_;

@@ -25,7 +25,7 @@ struct TilePosition {
 /// Up to six cells next to a position, in the fixed candidate order of the neighbour rule.
 struct NeighbourList {
     std::array<TilePosition, 6> cells{};  // the first `count` entries are used
-    int count = 0;  ///< how many entries of cells are used
+    int count = 0;                        ///< how many entries of cells are used
 
     /// Range access over the used entries, for range-for loops and algorithms.
     const TilePosition* begin() const { return cells.data(); }
@@ -39,7 +39,7 @@ struct NeighbourList {
 
 /// One of the board shapes: which cells of its matrix are positions, and their neighbours.
 class BoardShape {
-  public:
+public:
     /// Largest matrix of any shape.
     static constexpr int kMaxRows = 7;
     static constexpr int kMaxColumns = 9;
@@ -104,7 +104,7 @@ class BoardShape {
     /// Builds a shape from its pattern; used only for the fixed table.
     BoardShape(int size, std::span<const char* const> rows);
 
-  private:
+private:
     int size_ = 0;
     int rows_ = 0;
     int columns_ = 0;

@@ -22,9 +22,9 @@ class WordLists;
 struct ShapeStats {
     int size = 0;     ///< the board size (positions)
     int puzzles = 0;  ///< puzzles built for it
-    int single = 0;  // every word traceable only where it lies
-    int safe = 0;    // other tracings exist but none strands the player
-    int risky = 0;   // some order of play strands the player
+    int single = 0;   // every word traceable only where it lies
+    int safe = 0;     // other tracings exist but none strands the player
+    int risky = 0;    // some order of play strands the player
 };
 
 /// Tally of the puzzles built, by board size (smallest first).
@@ -39,7 +39,7 @@ struct ContentStats {
 
 /// Builds the level data and competition documents from the theme word lists.
 class ContentBuilder {
-  public:
+public:
     /// Levels of the shipped game: 45 groups of five.
     static constexpr int kLevelCount = 225;
     /// Games of the shipped competition document: four of each theme.
@@ -65,7 +65,7 @@ class ContentBuilder {
     /// The tally of every puzzle built so far.
     const ContentStats& stats() const { return stats_; }
 
-  private:
+private:
     std::vector<WordCandidate> candidatesFor(
         int theme, const std::vector<std::string_view>& exclude,
         const std::unordered_map<std::string_view, int>& uses) const;

@@ -65,7 +65,7 @@ struct PuzzleLocation {
 
 /// Checks the shipped puzzle documents and collects every fault it finds.
 class ContentValidator {
-  public:
+public:
     /// Levels the per-player order reaches (indices 0 to 220).
     static constexpr int kMinimumLevels = 221;
     /// Quests of every level.
@@ -100,7 +100,7 @@ class ContentValidator {
     /// The words of the last puzzle that checkPuzzle could read (empty when it could not).
     const std::vector<SolutionWord>& lastWords() const { return parsed_.words; }
 
-  private:
+private:
     const WordLists* lists_;
     ParsedSolution parsed_;
     std::vector<std::string> levelWords_;  // words of the level being checked

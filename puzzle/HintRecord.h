@@ -14,8 +14,8 @@ namespace pondrix {
 /// The letter a hint will reveal: word and letter index, or (99, 99) when there is none.
 struct HintTarget {
     static constexpr int kNone = 99;  ///< the value of word and letter when there is no target
-    int word = kNone;    ///< the word's index, from 0
-    int letter = kNone;  ///< the letter's index in the word, from 0
+    int word = kNone;                 ///< the word's index, from 0
+    int letter = kNone;               ///< the letter's index in the word, from 0
 
     /// Whether there is a letter to reveal.
     bool valid() const { return word != kNone; }

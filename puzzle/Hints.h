@@ -19,8 +19,8 @@ class PlayfieldHost;
 /// What a spent hint revealed.
 struct HintUse {
     HintTarget target;  ///< the letter revealed
-    std::string word;  ///< the word it belongs to
-    char letter = 0;  ///< the letter itself
+    std::string word;   ///< the word it belongs to
+    char letter = 0;    ///< the letter itself
 };
 
 /// The hint logic of one puzzle. Everything passed to the constructor outlives it; the account

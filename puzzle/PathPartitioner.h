@@ -13,7 +13,7 @@ class SeededRandom;
 
 /// Splits one board shape into chains of neighbouring positions of chosen lengths.
 class PathPartitioner {
-  public:
+public:
     /// A partitioner for one shape; the shape must outlive it.
     explicit PathPartitioner(const BoardShape& shape) : shape_(shape) {}
 
@@ -25,7 +25,7 @@ class PathPartitioner {
     bool partition(std::span<const int> lengths, SeededRandom& random,
                    std::vector<std::vector<int>>& paths, long stepBudget = 40000) const;
 
-  private:
+private:
     const BoardShape& shape_;
 };
 

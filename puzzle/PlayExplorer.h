@@ -41,7 +41,7 @@ struct TracingReport {
 
 /// Plays a finished puzzle as a player would and says whether it can go wrong.
 class PlayExplorer {
-  public:
+public:
     /// Tracings listed per word at most.
     static constexpr int kTracingCap = 64;
     /// Board states visited at most before giving up.

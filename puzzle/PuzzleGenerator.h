@@ -21,7 +21,7 @@ namespace pondrix {
 /// are preferred, which spreads a theme's words over the game.
 struct WordCandidate {
     std::string_view text;  // capitals A to Z; the caller's storage must outlive the call
-    int uses = 0;  ///< times the word has been used already
+    int uses = 0;           ///< times the word has been used already
 };
 
 /// Tuning of the generator.
@@ -46,7 +46,7 @@ struct GeneratedPuzzle {
 
 /// Makes puzzles for a theme and a board shape.
 class PuzzleGenerator {
-  public:
+public:
     /// A generator with the given tuning.
     explicit PuzzleGenerator(GeneratorOptions options = {}) : options_(options) {}
 
@@ -60,7 +60,7 @@ class PuzzleGenerator {
     /// The tuning in use.
     const GeneratorOptions& options() const { return options_; }
 
-  private:
+private:
     GeneratorOptions options_;
 };
 

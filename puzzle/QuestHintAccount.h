@@ -20,7 +20,8 @@ public:
 
     /// The quest's hint record from the progress document.
     std::string record() const override;
-    /// Stores the quest's hint record in the progress document (for this visit only when the quest is missing).
+    /// Stores the quest's hint record in the progress document (for this visit only when the quest
+    /// is missing).
     void setRecord(const std::string& text) override;
     /// Sends a server record and an analytics event for the hint given.
     void hintUsed(const std::string& word, char letter) override;

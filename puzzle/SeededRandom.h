@@ -10,7 +10,7 @@ namespace pondrix {
 
 /// The content generator's random source, the same for a seed on every platform.
 class SeededRandom {
-  public:
+public:
     /// A source started from `seed`.
     explicit SeededRandom(std::uint32_t seed) : engine_(seed) {}
 
@@ -46,7 +46,7 @@ class SeededRandom {
         return static_cast<std::uint32_t>(h ^ (h >> 32));
     }
 
-  private:
+private:
     std::mt19937 engine_;
 };
 

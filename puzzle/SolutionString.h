@@ -38,7 +38,7 @@ struct ParsedSolution {
 
 /// Reads and writes the text form of a puzzle.
 class SolutionString {
-  public:
+public:
     /// Reads a solution string. Surrounding white space is ignored; anything else that breaks
     /// the form (an empty entry, a missing ":", a word not made of the capitals A to Z, a
     /// coordinate that is not two whole numbers joined by "x", a letter count different from the

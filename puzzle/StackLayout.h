@@ -7,20 +7,20 @@ namespace pondrix {
 
 /// What the stack is made of, in design units.
 struct StackInput {
-    double top = 0;     ///< the bottom edge of the top bar
-    double bottom = 0;  ///< the home y of the row of buttons
+    double top = 0;            ///< the bottom edge of the top bar
+    double bottom = 0;         ///< the home y of the row of buttons
     double captionHeight = 0;  ///< the caption's height
-    double boardHeight = 0;  ///< the board's height
-    double bandHeight = 0;  ///< the answer band behind the slots
+    double boardHeight = 0;    ///< the board's height
+    double bandHeight = 0;     ///< the answer band behind the slots
 };
 
 /// Where the stack's parts go.
 struct StackPlaces {
-    double free = 0;  ///< the space above (and below) the stack
-    double gap = 0;   ///< the space between caption and board, and added below the board
+    double free = 0;      ///< the space above (and below) the stack
+    double gap = 0;       ///< the space between caption and board, and added below the board
     double captionY = 0;  ///< the caption's top
-    double boardY = 0;  ///< the board's top
-    double bandY = 0;  ///< the answer band's top
+    double boardY = 0;    ///< the board's top
+    double bandY = 0;     ///< the answer band's top
 };
 
 /// Computes the stack.

@@ -17,7 +17,7 @@ namespace pondrix {
 
 /// Counts the ways a word can be traced on a board of letters.
 class TracingCounter {
-  public:
+public:
     /// A set of board positions, one bit per position index.
     using Mask = BoardShape::PositionMask;
 
@@ -42,7 +42,7 @@ class TracingCounter {
     /// The shape the counter works on.
     const BoardShape& shape() const { return shape_; }
 
-  private:
+private:
     struct Search;
     void search(Search& s, int at, int depth, Mask used) const;
 

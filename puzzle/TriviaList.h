@@ -20,7 +20,7 @@ struct TriviaProblem {
 
 /// The list of trivia sentences, in file order, every one of them valid.
 class TriviaList {
-  public:
+public:
     /// Shortest and longest sentence allowed, in bytes; the panel's text block is sized for these.
     static constexpr std::size_t kMinLength = 18;
     static constexpr std::size_t kMaxLength = 69;
@@ -62,7 +62,7 @@ class TriviaList {
     /// counted in fractions, so a 60-character sentence gives (13 + 60) / 20 + 1 = 4.65.
     static double panelWaitSeconds(std::string_view sentence);
 
-  private:
+private:
     std::vector<std::string> sentences_;
 };
 

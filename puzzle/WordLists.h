@@ -16,7 +16,7 @@ namespace pondrix {
 
 /// The theme word lists, read from a folder of text files.
 class WordLists {
-  public:
+public:
     /// Loads every "*.txt" file of a folder, in file-name order. Each fault (a file that cannot
     /// be read, a missing or unknown theme heading, a theme listed twice, a line that is not a
     /// word in the capitals A to Z, a word listed twice) is appended to `problems` as one line
@@ -48,7 +48,7 @@ class WordLists {
     /// Number of themes that have a list.
     int themeCount() const;
 
-  private:
+private:
     void sortAndMerge(int themeIndex);
 
     std::array<std::vector<std::string>, ThemeNames::kCount> words_;

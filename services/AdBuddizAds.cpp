@@ -2,6 +2,8 @@
 
 namespace pondrix {
 
-AdBuddizAds::AdBuddizAds(Main& main) : main_(main) { (void)main_; }
+AdBuddizAds::AdBuddizAds(Main& main) : main_(main) {
+    (void)main_;
+}
 
 }  // namespace pondrix

@@ -2,6 +2,8 @@
 
 namespace pondrix {
 
-AdmobAds::AdmobAds(Main& main) : main_(main) { (void)main_; }
+AdmobAds::AdmobAds(Main& main) : main_(main) {
+    (void)main_;
+}
 
 }  // namespace pondrix

@@ -2,6 +2,8 @@
 
 namespace pondrix {
 
-AppodealSDK::AppodealSDK(Main& main) : main_(main) { (void)main_; }
+AppodealSDK::AppodealSDK(Main& main) : main_(main) {
+    (void)main_;
+}
 
 }  // namespace pondrix

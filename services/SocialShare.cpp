@@ -2,6 +2,8 @@
 
 namespace pondrix {
 
-SocialShare::SocialShare(Main& main) : main_(main) { (void)main_; }
+SocialShare::SocialShare(Main& main) : main_(main) {
+    (void)main_;
+}
 
 }  // namespace pondrix

@@ -1,11 +1,13 @@
 #pragma once
-// Sharing: the share sheet, sharing a picture, the Facebook page and the friend invitation. Does nothing where its service is missing, as on the desktop.
+// Sharing: the share sheet, sharing a picture, the Facebook page and the friend invitation. Does
+// nothing where its service is missing, as on the desktop.
 
 namespace pondrix {
 
 class Main;
 
-/// Sharing: the share sheet, sharing a picture, the Facebook page and the friend invitation. Owned by the shell, which outlives it.
+/// Sharing: the share sheet, sharing a picture, the Facebook page and the friend invitation. Owned
+/// by the shell, which outlives it.
 class SocialShare {
 public:
     /// Keeps the shell for later calls; nothing starts until asked.

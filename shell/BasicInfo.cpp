@@ -25,7 +25,9 @@ BasicInfo::BasicInfo(Main& main) : main_(main) {
     raise();
 }
 
-BasicInfo::~BasicInfo() { main_.loop().onFrame().disconnect(frameListener_); }
+BasicInfo::~BasicInfo() {
+    main_.loop().onFrame().disconnect(frameListener_);
+}
 
 void BasicInfo::raise() {
     // Half size in the shell's units, on the stage above the shell.

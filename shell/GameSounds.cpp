@@ -11,7 +11,9 @@ namespace pondrix {
 GameSounds::GameSounds(px::SoundPlayer& player, const ProgressDocument& progress)
     : player_(player), progress_(progress) {}
 
-bool GameSounds::enabled() const { return progress_.loaded() && progress_.field("sounds") == "ON"; }
+bool GameSounds::enabled() const {
+    return progress_.loaded() && progress_.field("sounds") == "ON";
+}
 
 void GameSounds::playButtonSound() {
     if (enabled()) player_.play("ButtonSound", 70, 1.0, 0);

@@ -14,7 +14,7 @@ namespace pondrix {
 
 /// Holds the level data document and reads levels and quests by index.
 class LevelData {
-  public:
+public:
     /// Quests per level.
     static constexpr std::size_t kGamesPerLevel = 10;
     /// The ten fixed permutations: entry k of row p is the offset within a group of five
@@ -72,7 +72,7 @@ class LevelData {
     /// left alone; levels keep their own attributes, only their `game` children move.
     void scrambleWords(int p);
 
-  private:
+private:
     /// Moves the quests of the five levels starting at groupStart by the permutation.
     void switchElements(std::size_t groupStart, const std::array<int, 5>& permutation);
 

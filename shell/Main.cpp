@@ -30,8 +30,8 @@
 #include "services/SocialShare.h"
 #include "shell/BasicInfo.h"
 #include "shell/DailyReward.h"
-#include "shell/GameSounds.h"
 #include "shell/GGS.h"
+#include "shell/GameSounds.h"
 #include "shell/GoogleAnalytics.h"
 #include "shell/JsonLineAnalyticsBackend.h"
 #include "shell/Notification.h"
@@ -133,8 +133,12 @@ void Main::resize() {
     scaleX = scaleY = scale_;
 }
 
-int Main::visibleWidth() const { return static_cast<int>(std::ceil(__stageWidth / scale_ - 1e-9)); }
-int Main::visibleHeight() const { return static_cast<int>(std::ceil(__stageHeight / scale_ - 1e-9)); }
+int Main::visibleWidth() const {
+    return static_cast<int>(std::ceil(__stageWidth / scale_ - 1e-9));
+}
+int Main::visibleHeight() const {
+    return static_cast<int>(std::ceil(__stageHeight / scale_ - 1e-9));
+}
 
 void Main::createScreen(int index) {
     // Each new screen goes beneath everything already attached; the main menu comes first.
@@ -196,10 +200,16 @@ void Main::createScreen(int index) {
 
 void Main::init() {
     state_ = ShellState::Loading;
-    std::vector<Screen*> others{gameScreen.get(),        categoryScreen.get(), levelsScreen.get(),
-                                competitionScreen.get(), competitionGameScreen.get(),
-                                shopScreen.get(),        settingsScreen.get(), rateScreen.get(),
-                                exitScreen.get(),        mc_notification.get()};
+    std::vector<Screen*> others{gameScreen.get(),
+                                categoryScreen.get(),
+                                levelsScreen.get(),
+                                competitionScreen.get(),
+                                competitionGameScreen.get(),
+                                shopScreen.get(),
+                                settingsScreen.get(),
+                                rateScreen.get(),
+                                exitScreen.get(),
+                                mc_notification.get()};
     for (Screen* s : others)
         if (s) s->removeFromParent();
     loadWordsXML();
@@ -222,8 +232,10 @@ void Main::loadWordsXML() {
         if (!text) reason = "cannot read " + path;
         ++wordsAttempts_;
         px::logLine("level data: attempt " + std::to_string(wordsAttempts_) + " failed: " + reason);
-        if (wordsAttempts_ < kLoadAttempts) loadWordsXML();
-        else px::logLine("level data: giving up; start-up stops here");
+        if (wordsAttempts_ < kLoadAttempts)
+            loadWordsXML();
+        else
+            px::logLine("level data: giving up; start-up stops here");
     });
 }
 
@@ -239,12 +251,15 @@ void Main::wordsLoaded() {
         basicInfo_ = std::make_unique<BasicInfo>(*this);
     }
     ProgressSources sources;
-    sources.readDefault = [path = runtime_.options().assetsDir + "/progress.xml"] { return readFile(path); };
+    sources.readDefault = [path = runtime_.options().assetsDir + "/progress.xml"] {
+        return readFile(path);
+    };
     sources.deviceNames = [] {
         px::DeviceInfo device;
         return DeviceNames{device.maker(), device.model()};
     };
-    progressStore_->load(defaultWordsXML.levelCount(), std::move(sources), [this] { progressReady(); });
+    progressStore_->load(defaultWordsXML.levelCount(), std::move(sources),
+                         [this] { progressReady(); });
 }
 
 void Main::progressReady() {
@@ -308,7 +323,9 @@ bool Main::giveDailyReward(std::int64_t serverDateMs) {
     return dailyReward_->giveDailyReward(serverDateMs);
 }
 
-void Main::openExitScreen() { exitScreen->open(); }
+void Main::openExitScreen() {
+    exitScreen->open();
+}
 
 void Main::activated() {
     if (gameTimer_) gameTimer_->start();
@@ -345,10 +362,18 @@ void Main::applySnapText(px::DisplayObject& container, std::optional<std::string
     snapshot_->apply(container, std::move(text), scale_);
 }
 
-void Main::playButtonSound() { sounds_->playButtonSound(); }
-void Main::playLetterSound(int n) { sounds_->playLetterSound(n); }
-void Main::playWordFoundSound() { sounds_->playWordFoundSound(); }
-void Main::playLevelCompleteSound() { sounds_->playLevelCompleteSound(); }
+void Main::playButtonSound() {
+    sounds_->playButtonSound();
+}
+void Main::playLetterSound(int n) {
+    sounds_->playLetterSound(n);
+}
+void Main::playWordFoundSound() {
+    sounds_->playWordFoundSound();
+}
+void Main::playLevelCompleteSound() {
+    sounds_->playLevelCompleteSound();
+}
 
 void Main::forceGC() {
     double mb = std::round(px::MemoryInfo::heapBytesInUse() / 1024.0 / 1024.0 * 1000) / 1000;
@@ -366,6 +391,8 @@ void Main::basicInfoAtTop() {
     if (basicInfo_) basicInfo_->raise();
 }
 
-void Main::saveXML() { progressStore_->saveXML(); }
+void Main::saveXML() {
+    progressStore_->saveXML();
+}
 
 }  // namespace pondrix

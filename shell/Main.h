@@ -7,10 +7,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
-
-#include <pugixml.hpp>
 
 #include "engine/DisplayObject.h"
 #include "engine/Runtime.h"
@@ -57,11 +56,11 @@ class TextSnapshot;
 
 /// The outside configuration of one run of the game.
 struct GameOptions {
-    bool testMode = false;             ///< the test build
+    bool testMode = false;  ///< the test build
     std::string server;  ///< scheme and host of the game's server; empty: no records leave the game
-    std::string settingsUrl;           ///< the remote settings document
-    std::string analyticsTrackingId;   ///< the analytics service's id for the game
-    GameServicesIds gameServices;      ///< the leaderboard and achievement ids
+    std::string settingsUrl;          ///< the remote settings document
+    std::string analyticsTrackingId;  ///< the analytics service's id for the game
+    GameServicesIds gameServices;     ///< the leaderboard and achievement ids
 };
 
 /// Where start-up has got to.
@@ -98,10 +97,11 @@ public:
     bool animating = false;                  ///< the input gate
     const bool testMode;                     ///< the test build, as the options asked
     const std::string version = "1.1.0.GP";  ///< the game's version, sent with server records
-    const std::string documentsFolder = "air.vbk.pondrix";  ///< the game's folder name on the device
+    const std::string documentsFolder =
+        "air.vbk.pondrix";       ///< the game's folder name on the device
     std::string typeDeactivate;  ///< the outward action the player left the game for
-    ProgressDocument& soData;           ///< the progress document (kept by the progress store)
-    LevelData defaultWordsXML;          ///< the level data document, rearranged for the player
+    ProgressDocument& soData;    ///< the progress document (kept by the progress store)
+    LevelData defaultWordsXML;   ///< the level data document, rearranged for the player
     std::unique_ptr<pugi::xml_document> serverXML;  ///< the remote settings, once loaded
     /// The 75 theme names; a theme's icon is frame index + 1.
     const std::vector<std::string>& categoriesArray() const { return categories_; }
@@ -146,7 +146,8 @@ public:
     /// The same on the single save slot: a call still pending there is cancelled first.
     void saveFunctionWithDelay(std::function<void()> fn, double delayMs);
     /// Shows container's "txt" field (with text, when given) as a picture of itself.
-    void applySnapText(px::DisplayObject& container, std::optional<std::string> text = std::nullopt);
+    void applySnapText(px::DisplayObject& container,
+                       std::optional<std::string> text = std::nullopt);
     /// The tap of a button.
     void playButtonSound();
     /// The letter tone for a swipe of n letters.

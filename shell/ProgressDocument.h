@@ -14,7 +14,7 @@ namespace pondrix {
 
 /// Holds the progress document and the small operations every screen needs on it.
 class ProgressDocument {
-  public:
+public:
     /// Quests per level, in the level data and in `words`.
     static constexpr std::size_t kGamesPerLevel = 10;
 
@@ -70,7 +70,7 @@ class ProgressDocument {
     /// The whole document as compact XML text, which parse() reads back to the same document.
     std::string serialize() const;
 
-  private:
+private:
     pugi::xml_document doc_;
 };
 

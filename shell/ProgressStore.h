@@ -40,7 +40,7 @@ struct ProgressSources {
 /// Loads and saves the progress document, which it owns. The shell owns the loop, the
 /// key-value store, the documents folder and the save slot; all four must outlive this.
 class ProgressStore {
-  public:
+public:
     /// The save file, relative to the documents folder.
     static constexpr const char* kSaveFile = "air.vbk.pondrix/data.dtb";
     /// Where a damaged key-value store copy is kept, relative to the documents folder.
@@ -55,7 +55,8 @@ class ProgressStore {
     /// The load's progress.
     enum class State { Idle, Loading, Ready, GaveUp };
 
-    /// Reads and saves through store, folder and slot, which must outlive it; nothing runs until load.
+    /// Reads and saves through store, folder and slot, which must outlive it; nothing runs until
+    /// load.
     ProgressStore(px::EventLoop& loop, px::KeyValueStore& store, px::DocumentsFolder& folder,
                   SaveSlot& slot);
     ~ProgressStore();
@@ -89,7 +90,9 @@ class ProgressStore {
     void flush();
 
     /// Seeds the random choices of new identifiers, so seeded runs repeat.
-    void seedRandom(std::uint64_t seed) { random_.seed(static_cast<std::mt19937::result_type>(seed)); }
+    void seedRandom(std::uint64_t seed) {
+        random_.seed(static_cast<std::mt19937::result_type>(seed));
+    }
     /// Sets the store's `gameTimer` to "0" when it is missing or not a number.
     void fixGameTimer();
 
@@ -100,7 +103,7 @@ class ProgressStore {
     /// Emitted when a background write of the save file ends, with its outcome.
     px::Signal<bool>& onFileWritten() { return fileWrittenSignal_; }
 
-  private:
+private:
     /// A copy read from a damaged place, to be kept aside before that place is written.
     struct DamagedCopy {
         std::string asideName;  ///< relative name of the first choice of aside file

@@ -18,7 +18,7 @@ struct DecodedSave {
 
 /// Stateless conversion between the progress document's text and the save file's bytes.
 class SaveFileCodec {
-  public:
+public:
     /// The file bytes for an XML text (no byte-order mark).
     static std::string encode(std::string_view xmlText);
     /// The XML text held by file bytes, or a failure with its reason. Never reads past the

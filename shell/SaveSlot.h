@@ -12,7 +12,7 @@ namespace pondrix {
 /// At most one pending delayed call on the loop. The loop must outlive the slot; the slot
 /// cancels its call when destroyed.
 class SaveSlot {
-  public:
+public:
     /// Runs its calls on loop, which must outlive the slot.
     explicit SaveSlot(px::EventLoop& loop) : loop_(loop) {}
     ~SaveSlot() { cancel(); }
@@ -26,7 +26,7 @@ class SaveSlot {
     /// Whether a call is waiting.
     bool pending() const { return id_ && loop_.pending(*id_); }
 
-  private:
+private:
     px::EventLoop& loop_;
     std::optional<px::TaskId> id_;
 };

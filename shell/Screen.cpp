@@ -8,9 +8,13 @@ namespace pondrix {
 
 Screen::Screen(Main& main) : main_(main) {}
 
-Screen::~Screen() { stopListening(); }
+Screen::~Screen() {
+    stopListening();
+}
 
-bool Screen::isOpen() const { return parent() == &main_; }
+bool Screen::isOpen() const {
+    return parent() == &main_;
+}
 
 void Screen::close() {
     main_.animating = false;
@@ -26,7 +30,9 @@ void Screen::stageChanged() {
     setUpScreen();
 }
 
-void Screen::recordInitialPosition(px::DisplayObject& obj) { places_[&obj] = {obj.x, obj.y, obj.alpha}; }
+void Screen::recordInitialPosition(px::DisplayObject& obj) {
+    places_[&obj] = {obj.x, obj.y, obj.alpha};
+}
 
 Screen::Place Screen::initial(const px::DisplayObject& obj) const {
     auto it = places_.find(&obj);
@@ -47,10 +53,13 @@ void Screen::maximizeObject(px::DisplayObject& obj) const {
 
 void Screen::centerObject(px::DisplayObject& obj, std::string_view axes) const {
     if (axes.find('x') != std::string_view::npos) obj.x = std::floor((visibleW_ - obj.width()) / 2);
-    if (axes.find('y') != std::string_view::npos) obj.y = std::floor((visibleH_ - obj.height()) / 2);
+    if (axes.find('y') != std::string_view::npos)
+        obj.y = std::floor((visibleH_ - obj.height()) / 2);
 }
 
-void Screen::attachOnTop() { main_.addChild(*this); }
+void Screen::attachOnTop() {
+    main_.addChild(*this);
+}
 
 void Screen::listen(px::DisplayObject& control, std::function<void()> onTap) {
     listenPointer(control, [fn = std::move(onTap)](const px::PointerEvent& e) {
@@ -76,6 +85,8 @@ bool Screen::pressAllowed() {
     return true;
 }
 
-px::Tweener& Screen::tweens() const { return main_.tweens(); }
+px::Tweener& Screen::tweens() const {
+    return main_.tweens();
+}
 
 }  // namespace pondrix

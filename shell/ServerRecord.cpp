@@ -74,7 +74,8 @@ void ServerRecord::send(std::optional<RecordFields> record) {
         openingSent_ = true;
     }
     std::string url = main_.options().server;
-    if (url.empty() && opening) px::logLine("server record: no game server is set (--server); records stay local");
+    if (url.empty() && opening)
+        px::logLine("server record: no game server is set (--server); records stay local");
     while (!url.empty() && url.back() == '/') url.pop_back();
     url += kEndpoint;
     // The id is known only once postForm returns, which is always before a callback runs.

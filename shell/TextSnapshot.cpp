@@ -32,7 +32,8 @@ void TextSnapshot::apply(px::DisplayObject& container, std::optional<std::string
                                              static_cast<int>(std::ceil(bottom * k)), k);
     field->visible = false;
     field->releasePicture();
-    auto& snap = container.make<px::Bitmap>(picture, std::ceil(right * k) / k, std::ceil(bottom * k) / k);
+    auto& snap =
+        container.make<px::Bitmap>(picture, std::ceil(right * k) / k, std::ceil(bottom * k) / k);
     snap.name = "snap";
     snap.mouseEnabled = false;
 }

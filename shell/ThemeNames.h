@@ -10,7 +10,7 @@ namespace pondrix {
 
 /// The theme names in icon order, looked up by name or by position.
 class ThemeNames {
-  public:
+public:
     /// Number of themes in the list.
     static constexpr int kCount = 75;
 

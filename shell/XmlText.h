@@ -2,7 +2,6 @@
 // Parsing a whole XML text into a document, with a reason a person can read when it fails.
 
 #include <pugixml.hpp>
-
 #include <string>
 #include <string_view>
 

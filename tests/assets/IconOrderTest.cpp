@@ -33,10 +33,13 @@ TEST(ThemeAssets, IconsAndWordListsFollowTheThemeOrder) {
         std::string file = std::string(names[i]);
         std::string stem;
         for (char c : file) {
-            if (c == ' ') stem += '_';
-            else if (c != '\'') stem += c;
+            if (c == ' ')
+                stem += '_';
+            else if (c != '\'')
+                stem += c;
         }
-        std::ifstream words(std::string(PONDRIX_SOURCE_DIR "/assets/words/") + number + "_" + stem + ".txt");
+        std::ifstream words(std::string(PONDRIX_SOURCE_DIR "/assets/words/") + number + "_" + stem +
+                            ".txt");
         std::string header;
         ASSERT_TRUE(words && std::getline(words, header)) << "no word list for " << names[i];
         EXPECT_EQ(header, "# " + std::string(names[i]));

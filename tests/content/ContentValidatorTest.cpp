@@ -84,7 +84,7 @@ void expectRefused(const pugi::xml_document& base, const FaultCase& c, bool comp
 }
 
 class ContentValidatorFaults : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_TRUE(shipped::content().loadError.empty()) << shipped::content().loadError;
     }

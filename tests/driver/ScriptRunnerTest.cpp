@@ -1,10 +1,9 @@
-#include "driver/ScriptRunner.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
+#include "driver/ScriptRunner.h"
 #include "tests/support/GameHarness.h"
 
 namespace pondrix {

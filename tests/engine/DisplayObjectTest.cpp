@@ -1,7 +1,6 @@
-#include "engine/DisplayObject.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/DisplayObject.h"
 #include "engine/Shape.h"
 #include "engine/Stage.h"
 
@@ -67,7 +66,8 @@ TEST_F(Scene, HitTestHonoursTouchFlagsAndMasks) {
         {"topmost wins", true, true, true, onBoth, &cover},
         {"a refusing object lets touches through", false, true, true, onBoth, &box},
         {"children refused: the holder answers", true, true, false, onBoxOnly, &holder},
-        {"holder refuses itself but its children still take touches", true, false, true, onBoxOnly, &box},
+        {"holder refuses itself but its children still take touches", true, false, true, onBoxOnly,
+         &box},
         {"holder refuses itself and its children", true, false, false, onBoxOnly, nullptr},
         {"empty space", true, true, true, nowhere, nullptr},
     };

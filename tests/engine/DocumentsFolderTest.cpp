@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class DocumentsFolderTest : public ::testing::Test {
-  protected:
+protected:
     test::TempFolder dir;
     std::string root = dir / "docs";
     EventLoop loop;

@@ -1,8 +1,8 @@
-#include "engine/EventLoop.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "engine/EventLoop.h"
 
 namespace px {
 namespace {

@@ -40,7 +40,7 @@ struct Outcome {
 };
 
 class HttpClientTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         server.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("hi there", "text/plain");

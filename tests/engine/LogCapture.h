@@ -11,7 +11,7 @@ namespace px::test {
 
 /// Captures px::logLine output from construction to destruction.
 class LogCapture {
-  public:
+public:
     LogCapture() {
         previous_ = setLogCapture([this](std::string_view line) { lines_.emplace_back(line); });
     }
@@ -27,7 +27,7 @@ class LogCapture {
         }));
     }
 
-  private:
+private:
     std::vector<std::string> lines_;
     std::function<void(std::string_view)> previous_;
 };

@@ -1,9 +1,9 @@
-#include "engine/MovieClip.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "engine/MovieClip.h"
 
 namespace px {
 namespace {

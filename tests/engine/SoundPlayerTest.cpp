@@ -43,7 +43,7 @@ void writeTone(const std::string& path, double seconds) {
 }
 
 class SoundPlayerTest : public ::testing::Test {
-  protected:
+protected:
     static std::string makeAssets(const test::TempFolder& dir) {
         std::filesystem::create_directories(dir / "sounds");
         writeTone(dir / "sounds/Long.wav", 3.0);

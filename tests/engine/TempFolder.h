@@ -9,7 +9,7 @@ namespace px::test {
 
 /// A new empty folder under the system's temporary folder.
 class TempFolder {
-  public:
+public:
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "pondrix-XXXXXX").string();
         if (!mkdtemp(pattern.data())) std::abort();
@@ -26,7 +26,7 @@ class TempFolder {
     /// The path of a name inside the folder.
     std::string operator/(const std::string& name) const { return path_ + "/" + name; }
 
-  private:
+private:
     std::string path_;
 };
 

@@ -9,7 +9,7 @@ namespace px {
 namespace {
 
 class TimerTest : public ::testing::Test {
-  protected:
+protected:
     void runTo(double ms) { loop.advance(ms - loop.now()); }
 
     // Records when the timer ticks and completes.

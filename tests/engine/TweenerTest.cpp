@@ -16,12 +16,12 @@ constexpr double kFrameMs = 1000.0 / 60.0;
 
 // Something with a drawing of 100 x 50, so that width and height mean something.
 class Box : public DisplayObject {
-  public:
+public:
     Rect contentBounds() const override { return {0, 0, 100, 50}; }
 };
 
 class TweenerTest : public ::testing::Test {
-  protected:
+protected:
     // Runs 60 frames a second until the clock reaches ms.
     void runTo(double ms) { loop.advance(ms - loop.now()); }
     void nextFrame() { loop.frame(loop.now() + kFrameMs); }

@@ -79,7 +79,7 @@ struct Shell {
 };
 
 class ProgressStoreTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         char pattern[] = "/tmp/pondrix-progress-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);

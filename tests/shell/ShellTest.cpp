@@ -3,19 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "engine/SoundPlayer.h"
-#include "engine/Stage.h"
-#include "engine/KeyValueStore.h"
 #include "competition/CompetitionGameScreen.h"
 #include "competition/CompetitionScreen.h"
+#include "engine/KeyValueStore.h"
+#include "engine/SoundPlayer.h"
+#include "engine/Stage.h"
 #include "menus/CategoryScreen.h"
 #include "menus/ExitScreen.h"
 #include "menus/LevelsScreen.h"
+#include "menus/MainScreen.h"
 #include "menus/RateScreen.h"
 #include "menus/SettingsScreen.h"
 #include "menus/ShopScreen.h"
 #include "puzzle/GameScreen.h"
-#include "menus/MainScreen.h"
 #include "shell/Notification.h"
 #include "tests/support/GameHarness.h"
 
@@ -32,10 +32,8 @@ TEST(StageScaling, VisibleAreaFollowsTheScreen) {
         int visibleW, visibleH;
     };
     const Case cases[] = {
-        {720, 1600, 1.5, 480, 1067},
-        {768, 1024, 1024.0 / 768, 576, 768},
-        {1080, 1920, 2.25, 480, 854},
-        {480, 768, 1.0, 480, 768},
+        {720, 1600, 1.5, 480, 1067},          {768, 1024, 1024.0 / 768, 576, 768},
+        {1080, 1920, 2.25, 480, 854},         {480, 768, 1.0, 480, 768},
         {1536, 2048, 2048.0 / 768, 576, 768},
     };
     for (const Case& c : cases) {
@@ -64,10 +62,11 @@ TEST(StartUp, ScreensArriveOnTimeBehindTheIntro) {
     ASSERT_NE(main.mainScreen, nullptr);
     EXPECT_EQ(main.childAt(main.numChildren() - 1), main.mainScreen.get());
     game.advance(1000);  // 1610 ms: all eleven made, each new one beneath the rest
-    std::vector<std::string> expected = {"mc_notification", "exitScreen",  "rateScreen",
-                                         "settingsScreen",  "shopScreen",  "competitionGameScreen",
-                                         "competitionScreen", "levelsScreen", "categoryScreen",
-                                         "gameScreen",      "gameBG",      "mainScreen"};
+    std::vector<std::string> expected = {
+        "mc_notification",   "exitScreen",   "rateScreen",
+        "settingsScreen",    "shopScreen",   "competitionGameScreen",
+        "competitionScreen", "levelsScreen", "categoryScreen",
+        "gameScreen",        "gameBG",       "mainScreen"};
     EXPECT_EQ(names(), expected);
     EXPECT_TRUE(main.mainScreen->intro().visible);
     game.advance(100);  // 1710 ms: init detached all but the menu
@@ -92,7 +91,8 @@ TEST(Sounds, LetterTonesAndTheSoundsSwitch) {
         int letters;
         const char* asset;  // null: silent
     };
-    const Case cases[] = {{0, nullptr}, {1, "Sound1"}, {11, "Sound11"}, {15, "Sound11"}, {-3, nullptr}};
+    const Case cases[] = {
+        {0, nullptr}, {1, "Sound1"}, {11, "Sound11"}, {15, "Sound11"}, {-3, nullptr}};
     for (const Case& c : cases) {
         played.clear();
         main.playLetterSound(c.letters);
@@ -199,7 +199,8 @@ TEST(GameTimer, CountsActiveSecondsAndRepairsTheStoredValue) {
     EXPECT_EQ(main.store().get("gameTimer").value_or(""), "1") << "no ticks in the background";
     game.runtime().stage().activate();
     game.advance(999);
-    EXPECT_EQ(main.store().get("gameTimer").value_or(""), "1") << "the next tick is a full second later";
+    EXPECT_EQ(main.store().get("gameTimer").value_or(""), "1")
+        << "the next tick is a full second later";
     game.advance(2);
     EXPECT_EQ(main.store().get("gameTimer").value_or(""), "2");
 }

@@ -46,7 +46,8 @@ public:
     bool tap(const std::string& path);
     /// The runtime options a harness uses for options and a data folder (benchmarks use them
     /// for the empty runtime of their floors).
-    static px::RuntimeOptions runtimeOptions(const HarnessOptions& options, const std::string& dataDir);
+    static px::RuntimeOptions runtimeOptions(const HarnessOptions& options,
+                                             const std::string& dataDir);
     /// A fresh empty temporary folder.
     static std::string makeTempDir();
 

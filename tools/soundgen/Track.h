@@ -25,7 +25,7 @@ struct Partial {
 
 /// A fixed-length mono track at 44.1 kHz; partials add into it, then it is scaled once.
 class Track {
-  public:
+public:
     /// Samples per second, the rate of the shipped sounds.
     static constexpr int kSampleRate = 44100;
 
@@ -44,7 +44,7 @@ class Track {
     /// The mixed samples, nominally within [-1, 1].
     std::span<const float> samples() const { return samples_; }
 
-  private:
+private:
     std::vector<float> samples_;
 };
 
