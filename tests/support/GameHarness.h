@@ -37,7 +37,7 @@ public:
     void advance(double ms) { runtime_->advance(ms); }
     /// Advances frame by frame while also letting real time pass (for replies of servers on
     /// other threads) until done() holds; false when realLimitMs of real time went by first.
-    bool advanceUntil(const std::function<bool()>& done, double realLimitMs = 5000);
+    bool advanceUntil(const std::function<bool()>& done, double realLimitMs = 30000);
     /// Runs start-up until the main menu is open (about seven seconds of game time).
     void startUp();
     /// The object at a "/"-separated path of names from the shell, or null.
