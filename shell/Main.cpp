@@ -88,25 +88,19 @@ Main::Main(px::Runtime& runtime, GameOptions options)
 
     px::Stage& stage = runtime_.stage();
     stage.addChild(*this);
-    stageListeners_.push_back(stage.onResize().connect([this] { resize(); }));
-    stageListeners_.push_back(stage.onBackKey().connect([this] { backKey(); }));
+    listenToStage(stage.onResize(), [this] { resize(); });
+    listenToStage(stage.onBackKey(), [this] { backKey(); });
     resize();
 
     // Screens are made one every 100 ms behind the intro panel, so their set-up is never seen.
-    for (int i = 0; i < 11; ++i) loop().callLater(600 + 100.0 * i, [this, i] { createScreen(i); });
-    loop().callLater(1700, [this] { init(); });
+    for (int i = 0; i < 11; ++i) later(600 + 100.0 * i, [this, i] { createScreen(i); });
+    later(1700, [this] { init(); });
 }
 
 Main::~Main() {
     // Closing the window writes a save still waiting, so the last changes are never lost.
     if (state_ != ShellState::Stopped) progressStore_->flush();
-    px::Stage& stage = runtime_.stage();
-    for (px::ListenerId id : stageListeners_) {
-        stage.onResize().disconnect(id);
-        stage.onBackKey().disconnect(id);
-        stage.onActivate().disconnect(id);
-        stage.onDeactivate().disconnect(id);
-    }
+    for (auto& [signal, id] : stageListeners_) signal->disconnect(id);
     // Screens go before the services and documents they point at.
     mainScreen.reset();
     gameScreen.reset();
@@ -120,6 +114,17 @@ Main::~Main() {
     exitScreen.reset();
     mc_notification.reset();
     basicInfo_.reset();
+}
+
+void Main::later(double delayMs, std::function<void()> fn) {
+    // The loop outlives the shell: a call that comes due after the shell is gone does nothing.
+    loop().callLater(delayMs, [alive = lifetime(), fn = std::move(fn)] {
+        if (!alive.expired()) fn();
+    });
+}
+
+void Main::listenToStage(px::Signal<>& signal, std::function<void()> fn) {
+    stageListeners_.emplace_back(&signal, signal.connect(std::move(fn)));
 }
 
 void Main::resize() {
@@ -220,7 +225,7 @@ void Main::init() {
 
 void Main::loadWordsXML() {
     // Reading is done on the next frame, as a file load completes on the platform.
-    loop().callLater(0, [this] {
+    later(0, [this] {
         const std::string path = runtime_.options().assetsDir + "/wordsCompleteInversed.xml";
         std::string reason;
         auto text = readFile(path);
@@ -265,8 +270,8 @@ void Main::wordsLoaded() {
 void Main::progressReady() {
     defaultWordsXML.scrambleWords(LevelData::permutationFor(soData.playerId(), testMode));
     px::Stage& stage = runtime_.stage();
-    stageListeners_.push_back(stage.onActivate().connect([this] { activated(); }));
-    stageListeners_.push_back(stage.onDeactivate().connect([this] { deactivated(); }));
+    listenToStage(stage.onActivate(), [this] { activated(); });
+    listenToStage(stage.onDeactivate(), [this] { deactivated(); });
     backKeyHandled_ = true;
     admobAds = std::make_unique<AdmobAds>(*this);
     socialShare = std::make_unique<SocialShare>(*this);
@@ -282,19 +287,19 @@ void Main::progressReady() {
     analytics->trackEvent("GameOpen", soData.playerId());
     recordOnServer();
     state_ = ShellState::Ready;
-    loop().callLater(1000, [this] { initApp(); });
+    later(1000, [this] { initApp(); });
 }
 
 void Main::initApp() {
     levelsScreen->createXML();
     levelsScreen->init();
-    loop().callLater(1300, [] { /* remote settings are fetched here once they exist */ });
-    loop().callLater(4000, [this] {
+    later(1300, [] { /* remote settings are fetched here once they exist */ });
+    later(4000, [this] {
         mainScreen->open();
         state_ = ShellState::Running;
         running_.emit();
     });
-    loop().callLater(4200, [this] { basicInfoAtTop(); });
+    later(4200, [this] { basicInfoAtTop(); });
 }
 
 void Main::backKey() {

@@ -185,6 +185,10 @@ public:
     const char* className() const override { return "Main"; }
 
 private:
+    /// Calls fn after delayMs unless the shell is gone by then.
+    void later(double delayMs, std::function<void()> fn);
+    /// Connects fn to one of the stage's signals until the shell goes.
+    void listenToStage(px::Signal<>& signal, std::function<void()> fn);
     void resize();
     void createScreen(int index);
     void init();
@@ -213,7 +217,7 @@ private:
     std::unique_ptr<TextSnapshot> snapshot_;
     std::unique_ptr<BasicInfo> basicInfo_;
     std::unique_ptr<px::Timer> gameTimer_;
-    std::vector<px::ListenerId> stageListeners_;
+    std::vector<std::pair<px::Signal<>*, px::ListenerId>> stageListeners_;
     px::Signal<> running_;
 };
 
