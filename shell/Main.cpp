@@ -356,7 +356,7 @@ void Main::gameTimerTick() {
 }
 
 void Main::functionWithDelay(std::function<void()> fn, double delayMs) {
-    loop().callLater(delayMs, std::move(fn));
+    later(delayMs, std::move(fn));
 }
 
 void Main::saveFunctionWithDelay(std::function<void()> fn, double delayMs) {
