@@ -35,10 +35,6 @@ public:
     void social(const AnalyticsText& network, const AnalyticsText& action,
                 const AnalyticsText& target, const AnalyticsText& extraParams) override;
 
-    /// text as a JSON string with its quotes. Bytes that are not UTF-8 become U+FFFD, so
-    /// every line stays valid JSON whatever the game passes.
-    static std::string quote(std::string_view text);
-
 private:
     /// Appends one line: the time, the kind of hit, then the already encoded fields.
     void write(const char* hit, const std::string& fields);

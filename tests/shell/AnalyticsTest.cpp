@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/JsonText.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -36,7 +38,7 @@ TEST(JsonLineAnalytics, QuotesEveryTextAsValidJson) {
         {"</script>", R"("</script>")"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(JsonLineAnalyticsBackend::quote(c.text), c.json) << c.json;
+        EXPECT_EQ(px::JsonText::quote(c.text), c.json) << c.json;
 }
 
 TEST(JsonLineAnalytics, OneLinePerHitWrittenOnlyOnceSomethingIsSent) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/JsonText.h"
 #include "shell/JsonLineAnalyticsBackend.h"
 
 namespace pondrix::testing {
@@ -22,7 +23,7 @@ inline std::vector<std::string> analyticsLines(const std::string& dataDir) {
 /// argument left out.
 inline std::string eventFields(const char* category, const char* action, const char* label) {
     auto q = [](const char* v) {
-        return v ? JsonLineAnalyticsBackend::quote(v) : std::string("null");
+        return v ? px::JsonText::quote(v) : std::string("null");
     };
     return "\"hit\":\"event\",\"category\":" + q(category) + ",\"action\":" + q(action) +
            ",\"label\":" + q(label) + ",";
