@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "driver/ScriptRunner.h"
@@ -11,7 +9,6 @@
 #include "puzzle/GameScreen.h"
 #include "puzzle/SolutionString.h"
 #include "shell/ProgressDocument.h"
-#include "shell/SaveFileCodec.h"
 #include "tests/support/GameHarness.h"
 
 namespace pondrix {
@@ -56,16 +53,9 @@ TEST(EndToEnd, ANewPlayerFinishesTheFirstLevelByTouch) {
         EXPECT_EQ(items[i]->look(), LevelLook::Locked) << "level " << i;
 
     game.advance(3500);  // past the save throttle
-    game.runtime().documents().flush();
-    std::ifstream in(game.dataDir() + "/air.vbk.pondrix/data.dtb", std::ios::binary);
-    ASSERT_TRUE(in) << "no save file";
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    DecodedSave decoded = SaveFileCodec::decode(bytes.str());
-    ASSERT_TRUE(decoded.ok) << decoded.reason;
     ProgressDocument saved;
     std::string reason;
-    ASSERT_TRUE(saved.parse(decoded.text, reason)) << reason;
+    ASSERT_TRUE(game.readSaveFile(saved, reason)) << reason;
     EXPECT_STREQ(saved.level(0).attribute("done").value(), "1");
     EXPECT_STREQ(saved.level(1).attribute("done").value(), "0");
     for (int quest = 0; quest < 10; ++quest)

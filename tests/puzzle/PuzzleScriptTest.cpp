@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "driver/ScriptRunner.h"
 #include "engine/DocumentsFolder.h"
 #include "puzzle/QuestCompletion.h"
 #include "shell/ProgressDocument.h"
-#include "shell/SaveFileCodec.h"
 #include "tests/puzzle/PuzzleGame.h"
 
 namespace pondrix {
@@ -39,17 +36,10 @@ TEST(PuzzleScript, ThreeQuestsAndAHintEndUpInTheSaveFile) {
     ASSERT_EQ(runner.run(script, "three-quests"), 0);
     EXPECT_EQ(g.screen().questIndex(), 3);
     g.advance(3500);  // past the save throttle
-    g.game().runtime().documents().flush();
 
-    std::ifstream in(g.game().dataDir() + "/air.vbk.pondrix/data.dtb", std::ios::binary);
-    ASSERT_TRUE(in) << "no save file";
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    DecodedSave decoded = SaveFileCodec::decode(bytes.str());
-    ASSERT_TRUE(decoded.ok) << decoded.reason;
     ProgressDocument saved;
     std::string reason;
-    ASSERT_TRUE(saved.parse(decoded.text, reason)) << reason;
+    ASSERT_TRUE(g.game().readSaveFile(saved, reason)) << reason;
 
     for (int quest = 0; quest < 10; ++quest)
         EXPECT_STREQ(saved.game(0, quest).attribute("done").value(), quest < 3 ? "1" : "0")

@@ -3,9 +3,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "engine/Stage.h"
+#include "shell/SaveFileCodec.h"
 
 namespace pondrix::testing {
 
@@ -63,6 +66,23 @@ bool GameHarness::advanceUntil(const std::function<bool()>& done, double realLim
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
+}
+
+bool GameHarness::readSaveFile(ProgressDocument& doc, std::string& reason) {
+    runtime_->documents().flush();
+    std::ifstream in(dataDir_ + "/" + ProgressStore::kSaveFile, std::ios::binary);
+    if (!in) {
+        reason = "no save file";
+        return false;
+    }
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    DecodedSave decoded = SaveFileCodec::decode(bytes.str());
+    if (!decoded.ok) {
+        reason = decoded.reason;
+        return false;
+    }
+    return doc.parse(decoded.text, reason);
 }
 
 bool GameHarness::tap(const std::string& path) {

@@ -48,6 +48,9 @@ public:
     /// for the empty runtime of their floors).
     static px::RuntimeOptions runtimeOptions(const HarnessOptions& options,
                                              const std::string& dataDir);
+    /// Finishes the background writes and reads the save file "data.dtb" back into doc;
+    /// false with a reason when it is missing or cannot be decoded or parsed.
+    bool readSaveFile(ProgressDocument& doc, std::string& reason);
     /// A fresh empty temporary folder.
     static std::string makeTempDir();
 
