@@ -22,6 +22,7 @@
 #include "shell/GoogleAnalytics.h"
 #include "shell/Main.h"
 #include "shell/Notification.h"
+#include "shell/TextPart.h"
 
 namespace pondrix {
 
@@ -137,22 +138,12 @@ void MainScreen::buildIntro() {
     logo.name = "logo";
     auto& emblem = logo.make<px::VectorImage>(main_.art().svg("logo"), 180, 180);
     emblem.name = "emblem";
-    auto& title = logo.make<px::DisplayObject>();
-    title.name = "mc_title";
-    auto& titleText = title.make<px::TextField>(main_.fonts());
-    titleText.name = "txt";
-    titleText.format.size = 54;
-    titleText.format.bold = true;
-    titleText.format.color = px::Color::hex(0xFFD54A);
-    titleText.setText("Pondrix");
-    auto& loading = intro_->make<px::DisplayObject>();
-    loading.name = "mc_preloader";
-    auto& txt = loading.make<px::TextField>(main_.fonts());
-    txt.name = "txt";
-    txt.format.size = 22;
-    txt.format.bold = true;
-    txt.format.color = px::Color::hex(0xFFFFFF);
-    txt.setText("Loading...");
+    auto& title = TextPart::make(logo, main_.fonts(), "mc_title",
+                                 TextPart::bold(54, px::Color::hex(0xFFD54A)));
+    TextPart::field(title).setText("Pondrix");
+    auto& loading = TextPart::make(*intro_, main_.fonts(), "mc_preloader",
+                                   TextPart::bold(22, px::Color::hex(0xFFFFFF)));
+    TextPart::field(loading).setText("Loading...");
 }
 
 void MainScreen::setUpScreen() {

@@ -10,6 +10,7 @@
 #include "engine/TextField.h"
 #include "engine/VectorImage.h"
 #include "menus/PictureCache.h"
+#include "shell/TextPart.h"
 
 namespace pondrix {
 
@@ -107,19 +108,15 @@ void MenuArt::backArrow(px::DisplayObject& button, px::ArtLibrary& art, PictureC
 px::DisplayObject& MenuArt::textBox(px::DisplayObject& parent, px::FontLibrary& fonts,
                                     const std::string& name, double size, px::Color color,
                                     bool bold) {
-    auto& box = parent.make<px::DisplayObject>();
-    box.name = name;
-    auto& txt = box.make<px::TextField>(fonts);
-    txt.name = "txt";
-    txt.format.size = size;
-    txt.format.color = color;
-    txt.format.bold = bold;
+    px::TextFormat format = TextPart::bold(size, color);
+    format.bold = bold;
+    auto& box = TextPart::make(parent, fonts, name, format);
     untouchable(box);
     return box;
 }
 
 px::TextField& MenuArt::field(px::DisplayObject& box) {
-    return static_cast<px::TextField&>(*box.getChildByName("txt"));
+    return TextPart::field(box);
 }
 
 px::VectorImage& MenuArt::picture(px::DisplayObject& parent, px::ArtLibrary& art,

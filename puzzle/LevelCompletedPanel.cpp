@@ -15,6 +15,7 @@
 #include "puzzle/TriviaList.h"
 #include "shell/Main.h"
 #include "shell/Screen.h"
+#include "shell/TextPart.h"
 
 namespace pondrix {
 
@@ -106,15 +107,11 @@ LevelCompletedPanel::~LevelCompletedPanel() = default;
 px::DisplayObject& LevelCompletedPanel::textPart(px::DisplayObject& parent, const char* partName,
                                                  double size, px::Color colour, double fieldWidth,
                                                  bool wrap) {
-    auto& part = parent.make<px::DisplayObject>();
-    part.name = partName;
-    auto& txt = part.make<px::TextField>(main_.fonts());
-    txt.name = "txt";
-    txt.format.size = size;
-    txt.format.bold = true;
-    txt.format.color = colour;
-    txt.format.align = px::TextAlign::Center;
-    txt.format.leading = wrap ? 4 : 0;
+    px::TextFormat format = TextPart::bold(size, colour);
+    format.align = px::TextAlign::Center;
+    format.leading = wrap ? 4 : 0;
+    auto& part = TextPart::make(parent, main_.fonts(), partName, format);
+    px::TextField& txt = TextPart::field(part);
     txt.fieldWidth = fieldWidth;
     txt.wordWrap = wrap;
     txt.visible = false;

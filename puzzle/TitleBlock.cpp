@@ -9,6 +9,7 @@
 #include "engine/Shape.h"
 #include "engine/TextField.h"
 #include "puzzle/PlayfieldHost.h"
+#include "shell/TextPart.h"
 
 namespace pondrix {
 
@@ -18,14 +19,7 @@ constexpr double kTextLeft = TitleBlock::kIconSize + 10;
 
 px::DisplayObject& makeText(px::DisplayObject& parent, px::FontLibrary& fonts, const char* name,
                             double size, px::Color colour) {
-    auto& part = parent.make<px::DisplayObject>();
-    part.name = name;
-    auto& field = part.make<px::TextField>(fonts);
-    field.name = "txt";
-    field.format.size = size;
-    field.format.bold = true;
-    field.format.color = colour;
-    return part;
+    return TextPart::make(parent, fonts, name, TextPart::bold(size, colour));
 }
 }  // namespace
 

@@ -1,0 +1,27 @@
+#include "shell/TextPart.h"
+
+namespace pondrix {
+
+px::DisplayObject& TextPart::make(px::DisplayObject& parent, px::FontLibrary& fonts,
+                                  const std::string& name, const px::TextFormat& format) {
+    auto& part = parent.make<px::DisplayObject>();
+    part.name = name;
+    auto& txt = part.make<px::TextField>(fonts);
+    txt.name = "txt";
+    txt.format = format;
+    return part;
+}
+
+px::TextField& TextPart::field(px::DisplayObject& part) {
+    return static_cast<px::TextField&>(*part.getChildByName("txt"));
+}
+
+px::TextFormat TextPart::bold(double size, px::Color color) {
+    px::TextFormat f;
+    f.size = size;
+    f.color = color;
+    f.bold = true;
+    return f;
+}
+
+}  // namespace pondrix
