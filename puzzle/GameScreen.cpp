@@ -138,7 +138,7 @@ void GameScreen::layout() {
     askBtn_->x = w - askBtn_->width() - 12;
     askBtn_->y = restartBtn_->y;
     titleBlock_->y = std::floor((kTopBarHeight - TitleBlock::kIconSize) / 2);
-    playfield_->setStackBounds(kTopBarHeight, restartBtn_->y);
+    playfield_->setStackBounds(kTopBarHeight, restartBtn_->y, std::min(hints.y, restartBtn_->y));
 
     panel_->layout(*this);
 }
