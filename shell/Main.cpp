@@ -339,6 +339,8 @@ void Main::activated() {
 
 void Main::deactivated() {
     if (gameTimer_) gameTimer_->stop();
+    // In the background the game may be killed at any moment without another word.
+    progressStore_->flush();
 }
 
 long Main::gameTimerSeconds() const {
