@@ -13,7 +13,10 @@
 
 #include "driver/Demo.h"
 #include "driver/ScriptRunner.h"
+#include "engine/FolderLock.h"
+#include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/SystemMessage.h"
 #include "shell/Main.h"
 
 namespace pondrix {
@@ -192,6 +195,18 @@ std::string findAssets() {
     return std::string(PONDRIX_SOURCE_DIR) + "/assets";
 }
 
+// A second copy ends before it reads or writes anything: playing on in it would lose
+// whatever the player did there, and the player's progress is already open in the first.
+void refuseSecondCopy(const std::string& dataDir, bool window) {
+    px::logLine("data folder: " + dataDir +
+                " is in use by another copy of the game; this copy ends without touching it");
+    const std::string message =
+        "Pondrix is already running with this player's progress. Carry on in the open "
+        "window; this copy closes and leaves the progress as it is.";
+    std::fprintf(stderr, "pondrix: %s\n", message.c_str());
+    if (window) px::SystemMessage::show("Pondrix is already running", message);
+}
+
 }  // namespace
 
 int runFromCommandLine(int argc, char** argv) {
@@ -238,6 +253,16 @@ int runFromCommandLine(int argc, char** argv) {
     if (!flags.server.empty()) go.server = flags.server;
     go.settingsUrl = flags.settingsUrl;
     readServiceIds(go);
+
+    // One copy of the game at a time owns the data folder: a second one would save over the
+    // first one's progress. The lock is held until the game below has written its last save.
+    px::FolderLock lock(ro.dataDir);
+    if (lock.outcome() == px::FolderLock::Outcome::HeldByOther) {
+        refuseSecondCopy(ro.dataDir, !flags.headless);
+        return kAlreadyRunning;
+    }
+    if (lock.outcome() == px::FolderLock::Outcome::Unavailable)
+        px::logLine("data folder: " + lock.problem() + "; going on without the lock");
 
     px::Runtime runtime(ro);
     if (!runtime.ok()) {
