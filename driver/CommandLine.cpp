@@ -200,10 +200,13 @@ std::string findAssets() {
 void refuseSecondCopy(const std::string& dataDir, bool window) {
     px::logLine("data folder: " + dataDir +
                 " is in use by another copy of the game; this copy ends without touching it");
-    const std::string message =
-        "Pondrix is already running with this player's progress. Carry on in the open "
-        "window; this copy closes and leaves the progress as it is.";
-    std::fprintf(stderr, "pondrix: %s\n", message.c_str());
+    // Short lines: the desktop's message window does not wrap them.
+    const char* lines[] = {"Pondrix is already running with this player's progress.",
+                           "Carry on in the open window.",
+                           "This copy closes and leaves the progress as it is."};
+    std::string message;
+    for (const char* line : lines) message += (message.empty() ? "" : "\n") + std::string(line);
+    std::fprintf(stderr, "pondrix: %s %s %s\n", lines[0], lines[1], lines[2]);
     if (window) px::SystemMessage::show("Pondrix is already running", message);
 }
 
