@@ -386,6 +386,15 @@ TEST_F(ProgressStoreTest, EverySavedCopyReadsBackWhateverBytesCameIn) {
         if (c.damagedStoreCopy) {
             EXPECT_EQ(readFile(docs(ProgressStore::kDamagedStoreCopy)), *c.damagedStoreCopy);
         }
+
+        // Whatever a screen later puts in the document, what is saved reads back.
+        shell.progress.document().setField("video_reward", "2026-5-15\xC3");
+        shell.loop.advance(3100);
+        shell.progress.saveXML();
+        shell.settle();
+        EXPECT_EQ(saveFileText().find("undecodable"), std::string::npos) << saveFileText();
+        EXPECT_NE(saveFileText().find("<video_reward>2026-5-15\xEF\xBF\xBD</video_reward>"),
+                  std::string::npos);
     }
 }
 
