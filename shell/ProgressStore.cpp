@@ -1,7 +1,5 @@
 #include "shell/ProgressStore.h"
 
-#include <charconv>
-#include <cmath>
 #include <filesystem>
 #include <string_view>
 #include <utility>
@@ -9,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Utf8.h"
 #include "shell/SaveFileCodec.h"
+#include "shell/StoredNumber.h"
 
 namespace pondrix {
 namespace {
@@ -20,17 +19,6 @@ constexpr int kMaxAsideNames = 100;
 
 void log(const std::string& line) {
     px::logLine("progress: " + line);
-}
-
-/// Whether a stored text reads as a finite decimal number (surrounding spaces allowed).
-bool isNumber(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    if (s.empty()) return false;
-    double value = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    return ec == std::errc() && end == s.data() + s.size() && std::isfinite(value);
 }
 
 }  // namespace
@@ -78,13 +66,12 @@ void ProgressStore::removeStaleTemporaries() {
 
 ProgressStore::Marks ProgressStore::marksOf(const ProgressDocument& document) {
     Marks marks;
-    auto isOne = [](const char* value) { return std::string_view(value) == "1"; };
     for (pugi::xml_node level = document.words().child("level"); level;
          level = level.next_sibling("level")) {
-        if (isOne(level.attribute("done").value())) ++marks.done;
+        if (ProgressDocument::isDone(level)) ++marks.done;
         for (pugi::xml_node game = level.child("game"); game; game = game.next_sibling("game")) {
-            if (isOne(game.attribute("done").value())) ++marks.done;
-            // "-1", or one list of "0"/"1" per word: lists split by "|", entries by ",".
+            if (ProgressDocument::isDone(game)) ++marks.done;
+            // "-1", or one list per word split by "|", entries split by ","; "1" is revealed.
             std::string_view hints = game.attribute("hints").value();
             while (!hints.empty()) {
                 const std::size_t cut = hints.find_first_of(",|");
@@ -98,7 +85,7 @@ ProgressStore::Marks ProgressStore::marksOf(const ProgressDocument& document) {
 
 void ProgressStore::fixGameTimer() {
     std::optional<std::string> timer = store_.get(kTimerKey);
-    if (!timer || !isNumber(*timer)) store_.set(kTimerKey, "0");
+    if (!timer || !StoredNumber::parse(*timer)) store_.set(kTimerKey, "0");
 }
 
 std::optional<ProgressStore::SoundCopy> ProgressStore::readStoreCopy() {
@@ -220,8 +207,8 @@ void ProgressStore::finishFromStore() {
 void ProgressStore::finishFromFileOrDefault() {
     if (document_.needsIdentifier()) {
         DeviceNames names = sources_.deviceNames ? sources_.deviceNames() : DeviceNames{};
-        document_.setField("uniqueID",
-                           ProgressDocument::makeIdentifier(names.maker, names.model, random_));
+        document_.setIdentifier(
+            ProgressDocument::makeIdentifier(names.maker, names.model, random_));
     }
     document_.addNewLevels(levelCount_);
     state_ = State::Ready;
@@ -231,13 +218,13 @@ void ProgressStore::finishFromFileOrDefault() {
 
 void ProgressStore::saveXML() {
     if (loop_.now() - lastWriteMs_ > kWriteIntervalMs) {
-        saveXMLOK();
+        writeNow();
     } else {
-        slot_.schedule([this] { saveXMLOK(); }, kWriteIntervalMs);
+        slot_.schedule([this] { writeNow(); }, kWriteIntervalMs);
     }
 }
 
-void ProgressStore::saveXMLOK() {
+void ProgressStore::writeNow() {
     lastWriteMs_ = loop_.now();
     slot_.cancel();
     if (!document_.loaded()) {
@@ -283,7 +270,7 @@ void ProgressStore::commitStore() {
 
 void ProgressStore::flush() {
     if (slot_.pending()) {
-        saveXMLOK();
+        writeNow();
     } else {
         commitStore();
     }

@@ -101,7 +101,7 @@ public:
     void saveXML();
     /// Writes now: the store's `dataXML`, committed at once, then the save file (in the
     /// background). Does nothing while no document is loaded.
-    void saveXMLOK();
+    void writeNow();
     /// Writes a trailing save still waiting, commits the store (and with it `gameTimer`) and
     /// waits for the file writes; called when the game goes to the background or ends.
     void flush();
