@@ -52,7 +52,6 @@ GameScreen::GameScreen(Main& main)
 }
 
 GameScreen::~GameScreen() {
-    dropPending();
     // The parts that work through the host go while it still stands.
     if (playfield_) destroyOwned(*playfield_);
     destroyOwned(*titleBlock_);
@@ -165,7 +164,6 @@ void GameScreen::open(int levelIndex, int questIndex) {
 }
 
 void GameScreen::close() {
-    dropPending();
     sequence_->cancel();
     panel_->hide();
     phase_ = Phase::Closed;
@@ -174,7 +172,8 @@ void GameScreen::close() {
 }
 
 void GameScreen::initGame(int levelIndex, int questIndex) {
-    dropPending();
+    // A new quest starts clean: whatever the screen still had coming for the last one ends.
+    tasks().cancelAll();
     sequence_->cancel();
     panel_->hide();
     cl_ = levelIndex;
@@ -219,10 +218,10 @@ void GameScreen::changeHints() {
 }
 
 void GameScreen::animateButtons() {
-    px::Tweener& tw = tweens();
+    px::TaskScope& tw = tasks();
     const px::TweenOptions back{.delay = 0.5, .ease = px::Ease::EaseOutBack};
     auto home = [&](px::DisplayObject& part) {
-        tw.killTweensOf(part);
+        tweens().killTweensOf(part);
         Place p = initial(part);
         part.x = p.x;
         part.y = p.y;
@@ -233,7 +232,7 @@ void GameScreen::animateButtons() {
     tw.to(*backBtn_, 0.5, {.x = p.x, .alpha = 1}, back);
 
     // The title block keeps the x its quest centred it at; only its drop is undone.
-    tw.killTweensOf(*titleBlock_);
+    tweens().killTweensOf(*titleBlock_);
     p = initial(*titleBlock_);
     titleBlock_->y = -100;
     tw.to(*titleBlock_, 0.5, {.y = p.y, .alpha = 1}, back);
@@ -316,7 +315,7 @@ void GameScreen::completeQuest() {
     content.iqTo = outcome.iq;
     panel_->present(content, [this] { onGameCompleted(); });
     recordHomes();
-    later(1.2, [this] { main_.playLevelCompleteSound(); });
+    tasks().after(1.2, [this] { main_.playLevelCompleteSound(); });
     if (shouldSave_) main_.saveXML();
     main_.animating = true;
     phase_ = Phase::Completed;
@@ -335,9 +334,9 @@ void GameScreen::onGameCompleted() {
                       cc_ + 1 >= static_cast<int>(LevelData::kGamesPerLevel);
     if (!last) {
         ++cc_;
-        later(wait, [this] { initGame(cl_, cc_); });
+        tasks().after(wait, [this] { initGame(cl_, cc_); });
     } else {
-        later(wait, [this] { startLevelComplete(); });
+        tasks().after(wait, [this] { startLevelComplete(); });
     }
 }
 
@@ -363,15 +362,6 @@ void GameScreen::startLevelComplete() {
         };
     }
     sequence_->start("Level " + main_.defaultWordsXML.displayName(cl_), toast, std::move(steps));
-}
-
-void GameScreen::later(double seconds, std::function<void()> fn) {
-    pending_.push_back(tweens().delayedCall(seconds, std::move(fn)));
-}
-
-void GameScreen::dropPending() {
-    for (px::TweenId id : pending_) tweens().kill(id);
-    pending_.clear();
 }
 
 std::size_t GameScreen::randomIndex(std::size_t count) {
