@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include "engine/FrameRate.h"
 #include "engine/HeadlessBackend.h"
 #include "engine/Log.h"
 #include "engine/SdlBackend.h"
@@ -30,7 +31,8 @@ Runtime::Runtime(RuntimeOptions options)
         }
     }
     fonts_ = std::make_unique<FontLibrary>();
-    renderer_ = std::make_unique<Renderer>(backend_->renderer(), *fonts_);
+    renderer_ =
+        std::make_unique<Renderer>(backend_->renderer(), *fonts_, options_.width, options_.height);
     art_ = std::make_unique<ArtLibrary>(options_.assetsDir, *renderer_);
     tweens_ = std::make_unique<Tweener>(loop_);
     documents_ = std::make_unique<DocumentsFolder>(options_.dataDir, loop_);
@@ -56,7 +58,7 @@ void Runtime::stepFrame(double dtMs) {
 }
 
 void Runtime::advance(double ms) {
-    const double step = 1000.0 / 60.0;
+    const double step = kFrameMs;
     while (ms > 1e-9) {
         double dt = std::min(step, ms);
         stepFrame(dt);
