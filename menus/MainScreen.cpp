@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <random>
 
 #include "competition/CompetitionScreen.h"
@@ -112,9 +111,9 @@ void MainScreen::buildMenu() {
     topTitle_ = &make<px::DisplayObject>();
     topTitle_->name = "mc_toptitle";
     auto& emblem = MenuArt::picture(*topTitle_, main_.art(), "logo", 96, 96);
-    auto& name =
+    auto& titleBox =
         MenuArt::textBox(*topTitle_, main_.fonts(), "mc_title", 50, px::Color::hex(0xFFD54A));
-    MenuArt::field(name).setText("Pondrix");
+    MenuArt::field(titleBox).setText("Pondrix");
     emblem.x = 0;
     MenuArt::untouchable(*topTitle_);
 
@@ -247,11 +246,7 @@ void MainScreen::layOutIntro() {
 }
 
 double MainScreen::iq() const {
-    const std::string text = main_.soData.field("iq");
-    char* end = nullptr;
-    const double v = std::strtod(text.c_str(), &end);
-    if (end == text.c_str() || !std::isfinite(v)) return 0;
-    return v;
+    return main_.soData.iq();
 }
 
 std::string MainScreen::iqText() const {

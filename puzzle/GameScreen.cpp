@@ -91,10 +91,10 @@ void GameScreen::build() {
     titleBlock_ = &make<TitleBlock>(*host_);
     titleBlock_->name = "mc_txt_title";
 
-    auto makeButton = [this](const char* name, const char* icon) -> GameButton& {
+    auto makeButton = [this](const char* buttonName, const char* icon) -> GameButton& {
         auto& b = adopt(std::make_unique<GameButton>(main_.art(), kRoundButton, kRoundButton,
                                                      ButtonPalette::sky(), icon));
-        b.name = name;
+        b.name = buttonName;
         return b;
     };
     backBtn_ = &makeButton("backBtn", "back");
@@ -299,7 +299,7 @@ void GameScreen::completeQuest() {
     bonusHints_ = outcome.bonusHints;
     if (outcome.firstCompletion) {
         shouldSave_ = true;
-        reporter_->firstCompletion(outcome.iq / 100.0, outcome.questsDone);
+        reporter_->firstCompletion(static_cast<double>(outcome.iq) / 100.0, outcome.questsDone);
         if (outcome.levelCompleted) {
             showNotification_ = true;
             reporter_->levelBonus(outcome.bonusHints);
@@ -360,7 +360,7 @@ void GameScreen::startLevelComplete() {
     if (showRateScreen_) {
         showRateScreen_ = false;
         steps.rate = [this] {
-            if (main_.soData.field("rated") == "false" && main_.rateScreen)
+            if (!main_.soData.flag(ProgressDocument::Flag::Rated) && main_.rateScreen)
                 main_.rateScreen->open();
         };
     }

@@ -37,6 +37,7 @@
 #include "shell/JsonLineAnalyticsBackend.h"
 #include "shell/Notification.h"
 #include "shell/ProgressStore.h"
+#include "shell/StoredNumber.h"
 #include "shell/TextSnapshot.h"
 #include "shell/ThemeNames.h"
 #include "shell/UnsupportedGameServices.h"
@@ -343,14 +344,12 @@ void Main::deactivated() {
 long Main::gameTimerSeconds() const {
     auto v = store_->get("gameTimer");
     if (!v) return 0;
-    char* end = nullptr;
-    double d = std::strtod(v->c_str(), &end);
-    if (end == v->c_str() || *end != 0 || !std::isfinite(d)) return 0;
-    return static_cast<long>(d);
+    return StoredNumber::count(*v, "key-value store: gameTimer");
 }
 
 void Main::gameTimerTick() {
-    store_->set("gameTimer", std::to_string(gameTimerSeconds() + 1));
+    store_->set("gameTimer",
+                StoredNumber::countText(StoredNumber::addCounts(gameTimerSeconds(), 1)));
     forceGC();
 }
 
@@ -380,7 +379,9 @@ void Main::playLevelCompleteSound() {
 }
 
 void Main::forceGC() {
-    double mb = std::round(px::MemoryInfo::heapBytesInUse() / 1024.0 / 1024.0 * 1000) / 1000;
+    double mb =
+        std::round(static_cast<double>(px::MemoryInfo::heapBytesInUse()) / 1024.0 / 1024.0 * 1000) /
+        1000;
     if (mb > 20) px::MemoryInfo::reclaim();
 }
 
