@@ -15,6 +15,9 @@ Runtime::Runtime(RuntimeOptions options)
     : options_(std::move(options)), loop_(options_.clockStartMs), random_(options_.seed) {
     if (options_.headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        // Silent sound without looking for a device, whose absence the sound libraries would
+        // report at length; a driver named in the environment still comes first.
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
         logLine(std::string("runtime: SDL did not start: ") + SDL_GetError());
