@@ -55,6 +55,12 @@ bool parseSize(const std::string& s, int& w, int& h) {
     return true;
 }
 
+// The layout serves screens from four times as tall as wide to four times as wide as tall.
+bool layoutServes(int w, int h) {
+    constexpr int kMostStretch = 4;
+    return w <= kMostStretch * h && h <= kMostStretch * w;
+}
+
 bool parseClock(const std::string& s, std::int64_t& ms) {
     std::tm tm{};
     char extra = 0;
@@ -97,6 +103,11 @@ bool parseFlags(int argc, char** argv, Flags& f, std::string& error) {
             if (!value(v)) return false;
             if (!parseSize(v, f.width, f.height)) {
                 error = "--size wants WIDTHxHEIGHT in pixels, such as 720x1280, not " + v;
+                return false;
+            }
+            if (!layoutServes(f.width, f.height)) {
+                error = "--size " + v +
+                        " is too narrow or too wide for the screens' layout (from 1:4 to 4:1)";
                 return false;
             }
         } else if (a == "--data-dir") {

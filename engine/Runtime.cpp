@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include "engine/FrameRate.h"
 #include "engine/HeadlessBackend.h"
 #include "engine/Log.h"
 #include "engine/SdlBackend.h"
@@ -14,6 +15,9 @@ Runtime::Runtime(RuntimeOptions options)
     : options_(std::move(options)), loop_(options_.clockStartMs), random_(options_.seed) {
     if (options_.headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        // Silent sound without looking for a device, whose absence the sound libraries would
+        // report at length; a driver named in the environment still comes first.
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
         logLine(std::string("runtime: SDL did not start: ") + SDL_GetError());
@@ -30,7 +34,8 @@ Runtime::Runtime(RuntimeOptions options)
         }
     }
     fonts_ = std::make_unique<FontLibrary>();
-    renderer_ = std::make_unique<Renderer>(backend_->renderer(), *fonts_);
+    renderer_ =
+        std::make_unique<Renderer>(backend_->renderer(), *fonts_, options_.width, options_.height);
     art_ = std::make_unique<ArtLibrary>(options_.assetsDir, *renderer_);
     tweens_ = std::make_unique<Tweener>(loop_);
     documents_ = std::make_unique<DocumentsFolder>(options_.dataDir, loop_);
@@ -56,7 +61,7 @@ void Runtime::stepFrame(double dtMs) {
 }
 
 void Runtime::advance(double ms) {
-    const double step = 1000.0 / 60.0;
+    const double step = kFrameMs;
     while (ms > 1e-9) {
         double dt = std::min(step, ms);
         stepFrame(dt);

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "engine/PictureCache.h"
 #include "engine/Stage.h"
 #include "engine/Tweener.h"
 #include "menus/MainButton.h"
 #include "menus/MenuArt.h"
-#include "menus/PictureCache.h"
 #include "shell/Main.h"
 
 namespace pondrix {
@@ -17,7 +17,7 @@ constexpr double kBackSize = 60;
 
 FramedScreen::FramedScreen(Main& main)
     : Screen(main),
-      pictures_(std::make_unique<PictureCache>(main.runtime().renderer(), main.scale())) {
+      pictures_(std::make_unique<px::PictureCache>(main.runtime().renderer(), main.scale())) {
     bg_ = &make<px::DisplayObject>();
     bg_->name = "BG";
     topBar_ = &make<px::DisplayObject>();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <random>
 
+#include "engine/Bitmap.h"
 #include "engine/Log.h"
 #include "engine/Shape.h"
 #include "engine/Stage.h"
@@ -11,7 +12,6 @@
 #include "menus/CategoryScreen.h"
 #include "menus/LevelsScreen.h"
 #include "menus/RateScreen.h"
-#include "puzzle/FlatPicture.h"
 #include "puzzle/GameButton.h"
 #include "puzzle/HintsButton.h"
 #include "puzzle/LevelCompleteSequence.h"
@@ -22,6 +22,7 @@
 #include "puzzle/QuestPlayfield.h"
 #include "puzzle/ShellPlayfieldHost.h"
 #include "puzzle/TitleBlock.h"
+#include "shell/DesignSize.h"
 #include "shell/Main.h"
 
 namespace pondrix {
@@ -68,20 +69,21 @@ void GameScreen::setTrivia(TriviaList trivia) {
 void GameScreen::build() {
     auto& bg = make<px::Shape>();
     bg.name = "BG";
-    bg.fillRect({0, 0, 480, 768}, px::Color::hex(0x4A7BD0), px::Color::hex(0x23438E));
+    bg.fillRect({0, 0, kDesignWidth, kDesignHeight}, px::Color::hex(0x4A7BD0),
+                px::Color::hex(0x23438E));
     bg_ = &bg;
 
     auto& top = make<px::Shape>();
     top.name = "topBar";
-    top.fillRect({0, 0, 480, kTopBarHeight}, px::Color::hex(0x1E3B80, 170),
+    top.fillRect({0, 0, kDesignWidth, kTopBarHeight}, px::Color::hex(0x1E3B80, 170),
                  px::Color::hex(0x17306C, 200));
-    top.fillRect({0, kTopBarHeight - 3, 480, 3}, px::Color::hex(0xFFFFFF, 40));
+    top.fillRect({0, kTopBarHeight - 3, kDesignWidth, 3}, px::Color::hex(0xFFFFFF, 40));
     topBar_ = &top;
 
     auto& bottom = make<px::Shape>();
     bottom.name = "bottomBar";
-    bottom.fillRect({0, 0, 480, 3}, px::Color::hex(0xFFFFFF, 40));
-    bottom.fillRect({0, 3, 480, kBottomBarHeight - 3}, px::Color::hex(0x17306C, 200),
+    bottom.fillRect({0, 0, kDesignWidth, 3}, px::Color::hex(0xFFFFFF, 40));
+    bottom.fillRect({0, 3, kDesignWidth, kBottomBarHeight - 3}, px::Color::hex(0x17306C, 200),
                     px::Color::hex(0x10224F, 220));
     bottomBar_ = &bottom;
 
@@ -114,9 +116,9 @@ void GameScreen::setUpScreen() {
     // The gradient is smooth enough to be kept at a quarter pixel a unit; the bars keep their
     // thin edges at the device's density.
     px::Renderer& renderer = main_.runtime().renderer();
-    bg_ = &FlatPicture::replace(*bg_, renderer, 0.25);
-    topBar_ = &FlatPicture::replace(*topBar_, renderer, main_.scale());
-    bottomBar_ = &FlatPicture::replace(*bottomBar_, renderer, main_.scale());
+    bg_ = &px::Bitmap::replace(*bg_, renderer, 0.25);
+    topBar_ = &px::Bitmap::replace(*topBar_, renderer, main_.scale());
+    bottomBar_ = &px::Bitmap::replace(*bottomBar_, renderer, main_.scale());
 }
 
 void GameScreen::layout() {
