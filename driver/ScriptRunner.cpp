@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -78,7 +79,14 @@ int ScriptRunner::run(const std::string& text, const std::string& source) {
     while (std::getline(in, line)) {
         ++number;
         std::string reason;
-        if (!step(line, reason)) {
+        const bool done = step(line, reason);
+        // A stop signal ends the script where it is; what is waiting is saved as the game ends.
+        if (const int signal = runtime_.stopSignal()) {
+            std::fprintf(stderr, "%s:%d: stopped by signal %d (%s)\n", source.c_str(), number,
+                         signal, strsignal(signal));
+            return 128 + signal;
+        }
+        if (!done) {
             std::fprintf(stderr, "%s:%d: %s\n", source.c_str(), number, reason.c_str());
             return 2;
         }

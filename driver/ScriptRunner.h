@@ -29,7 +29,8 @@ public:
     ScriptRunner(px::Runtime& runtime, Main& main, ScriptLimits limits = {});
 
     /// Runs every line; returns 0 at the end of the script, or 2 after printing
-    /// "<source>:<line>: <reason>" for the first unknown command or failing step.
+    /// "<source>:<line>: <reason>" for the first unknown command or failing step, or 128 plus
+    /// the signal's number when a stop signal (SIGINT, SIGTERM) ended it.
     int run(const std::string& text, const std::string& source);
     /// Runs one line; false with a reason when it fails.
     bool step(const std::string& line, std::string& reason);

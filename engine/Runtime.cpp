@@ -15,6 +15,9 @@ Runtime::Runtime(RuntimeOptions options)
     if (options_.headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     }
+    // SIGINT and SIGTERM are caught by stopSignals_, for the headless runs too, where SDL's
+    // own handlers would only post a quit event that nothing reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
         logLine(std::string("runtime: SDL did not start: ") + SDL_GetError());
     IMG_Init(IMG_INIT_PNG);
@@ -50,14 +53,14 @@ Runtime::~Runtime() {
 }
 
 void Runtime::stepFrame(double dtMs) {
-    if (!backend_->pumpEvents(stage_)) quit_ = true;
+    if (!backend_->pumpEvents(stage_) || stopSignal()) quit_ = true;
     loop_.frame(loop_.now() + dtMs);
     stage_.enterFrameAll(dtMs);
 }
 
 void Runtime::advance(double ms) {
     const double step = 1000.0 / 60.0;
-    while (ms > 1e-9) {
+    while (ms > 1e-9 && !stopSignal()) {
         double dt = std::min(step, ms);
         stepFrame(dt);
         ms -= dt;
@@ -85,7 +88,7 @@ int Runtime::runWindow() {
         backend_->present();
         if (headless()) SDL_Delay(16);
     }
-    return 0;
+    return stopSignal() ? 128 + stopSignal() : 0;
 }
 
 }  // namespace px

@@ -14,6 +14,7 @@
 #include "engine/FontLibrary.h"
 #include "engine/Renderer.h"
 #include "engine/Stage.h"
+#include "engine/StopSignals.h"
 #include "engine/Tweener.h"
 
 namespace px {
@@ -65,22 +66,28 @@ public:
 
     /// One frame of dtMs: input, due calls and tweens, enterFrame.
     void stepFrame(double dtMs);
-    /// Moves the clock on by ms in frames of 1/60 s (headless runs).
+    /// Moves the clock on by ms in frames of 1/60 s (headless runs); stops early when a stop
+    /// signal arrives.
     void advance(double ms);
     /// Draws the stage now.
     void draw();
     /// Draws and writes a PNG of the stage.
     bool screenshot(const std::string& path);
-    /// Runs frames in real time until the window closes or quit() is called; returns 0.
+    /// Runs frames in real time until the window closes, quit() is called or a stop signal
+    /// arrives; returns 0, or 128 plus the signal's number after a stop signal.
     int runWindow();
     /// Ends runWindow at the end of the frame.
     void quit() { quit_ = true; }
+    /// The signal (SIGINT or SIGTERM) by which the system asked the game to end, or 0. The
+    /// game then ends at the end of its frame, as when its window is closed.
+    int stopSignal() const { return stopSignals_.received(); }
 
     /// The colour the stage is drawn over.
     Color background = Color::hex(0x1B2A49);
 
 private:
     RuntimeOptions options_;
+    StopSignals stopSignals_;
     EventLoop loop_;
     Stage stage_;
     std::unique_ptr<Backend> backend_;
