@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <chrono>
+
 #include "engine/HeadlessBackend.h"
 #include "engine/Log.h"
 #include "engine/SdlBackend.h"
@@ -12,6 +14,14 @@ namespace px {
 
 Runtime::Runtime(RuntimeOptions options)
     : options_(std::move(options)), loop_(options_.clockStartMs), random_(options_.seed) {
+    // Only headless runs keep a virtual wall clock; a window's follows the system's, from the
+    // starting time it was given.
+    if (!options_.headless)
+        loop_.followSystemClock([] {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                .count();
+        });
     if (options_.headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     }

@@ -24,9 +24,11 @@ struct RuntimeOptions {
     bool headless = true;  ///< no window and no audio: the virtual clock and an offscreen picture
     int width = 720;       ///< stage size in device pixels
     int height = 1280;
-    std::string dataDir;            ///< documents folder and home of the key-value store
-    std::string assetsDir;          ///< shipped files
-    std::int64_t clockStartMs = 0;  ///< local wall clock at start, ms since the epoch
+    std::string dataDir;    ///< documents folder and home of the key-value store
+    std::string assetsDir;  ///< shipped files
+    /// The wall clock at start, ms since the epoch; headless it moves with the virtual clock,
+    /// in a window with the system's.
+    std::int64_t clockStartMs = 0;
     std::uint64_t seed = 0;         ///< seeds the random engine, so a run can be repeated
     std::string title = "Pondrix";  ///< the window's title
 };
