@@ -100,9 +100,9 @@ int CategoryScreen::questsDone() const {
 }
 
 void CategoryScreen::populateData() {
-    const std::string name = MenuArt::escapeMarkup(
+    const std::string levelName = MenuArt::escapeMarkup(
         words_->displayName(static_cast<std::size_t>(level_ < 0 ? 0 : level_)));
-    main_.applySnapText(title(), "Level <font color=\"#fbdb05\">" + name + "</font>");
+    main_.applySnapText(title(), "Level <font color=\"#fbdb05\">" + levelName + "</font>");
     title().x = std::floor((visibleWidth() - title().width()) / 2);
 
     const int current = questsDone();

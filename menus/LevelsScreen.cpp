@@ -96,7 +96,7 @@ void LevelsScreen::createLevels() {
     const int current = levelsDone();
     levelsArray_.reserve(groups * LevelGroup::kItems);
     groupsArray_.reserve(groups);
-    double y = kFirstGroupY;
+    double groupY = kFirstGroupY;
     // The progress levels are walked in step with the items: looking each up by its index
     // would make the build grow with the square of the level count.
     pugi::xml_node progress = main_.soData.words().child("level");
@@ -120,10 +120,10 @@ void LevelsScreen::createLevels() {
             item.centreTitle();
             levelsArray_.push_back(&item);
         }
-        group.y = y;
-        groupRestY_.push_back(y);
+        group.y = groupY;
+        groupRestY_.push_back(groupY);
         groupsArray_.push_back(&group);
-        y += group.height() + kGroupGap;
+        groupY += group.height() + kGroupGap;
     }
     // The background must not count itself when it is fitted to the content.
     contentBG_->setWidth(1);

@@ -110,9 +110,9 @@ void MainScreen::buildMenu() {
     topTitle_ = &make<px::DisplayObject>();
     topTitle_->name = "mc_toptitle";
     auto& emblem = MenuArt::picture(*topTitle_, main_.art(), "logo", 96, 96);
-    auto& name =
+    auto& titleBox =
         MenuArt::textBox(*topTitle_, main_.fonts(), "mc_title", 50, px::Color::hex(0xFFD54A));
-    MenuArt::field(name).setText("Pondrix");
+    MenuArt::field(titleBox).setText("Pondrix");
     emblem.x = 0;
     MenuArt::untouchable(*topTitle_);
 

@@ -89,10 +89,10 @@ void GameScreen::build() {
     titleBlock_ = &make<TitleBlock>(*host_);
     titleBlock_->name = "mc_txt_title";
 
-    auto makeButton = [this](const char* name, const char* icon) -> GameButton& {
+    auto makeButton = [this](const char* buttonName, const char* icon) -> GameButton& {
         auto& b = adopt(std::make_unique<GameButton>(main_.art(), kRoundButton, kRoundButton,
                                                      ButtonPalette::sky(), icon));
-        b.name = name;
+        b.name = buttonName;
         return b;
     };
     backBtn_ = &makeButton("backBtn", "back");
@@ -297,7 +297,7 @@ void GameScreen::completeQuest() {
     bonusHints_ = outcome.bonusHints;
     if (outcome.firstCompletion) {
         shouldSave_ = true;
-        reporter_->firstCompletion(outcome.iq / 100.0, outcome.questsDone);
+        reporter_->firstCompletion(static_cast<double>(outcome.iq) / 100.0, outcome.questsDone);
         if (outcome.levelCompleted) {
             showNotification_ = true;
             reporter_->levelBonus(outcome.bonusHints);

@@ -381,7 +381,9 @@ void Main::playLevelCompleteSound() {
 }
 
 void Main::forceGC() {
-    double mb = std::round(px::MemoryInfo::heapBytesInUse() / 1024.0 / 1024.0 * 1000) / 1000;
+    double mb =
+        std::round(static_cast<double>(px::MemoryInfo::heapBytesInUse()) / 1024.0 / 1024.0 * 1000) /
+        1000;
     if (mb > 20) px::MemoryInfo::reclaim();
 }
 
