@@ -71,7 +71,12 @@ bool GameHarness::advanceUntil(const std::function<bool()>& done, double realLim
 
 bool GameHarness::readSaveFile(ProgressDocument& doc, std::string& reason) {
     runtime_->documents().flush();
-    std::ifstream in(dataDir_ + "/" + ProgressStore::kSaveFile, std::ios::binary);
+    return readSaveFileIn(dataDir_, doc, reason);
+}
+
+bool GameHarness::readSaveFileIn(const std::string& dataDir, ProgressDocument& doc,
+                                 std::string& reason) {
+    std::ifstream in(dataDir + "/" + ProgressStore::kSaveFile, std::ios::binary);
     if (!in) {
         reason = "no save file";
         return false;
