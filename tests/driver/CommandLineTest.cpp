@@ -16,12 +16,42 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int run(std::vector<std::string> args) {
+struct Outcome {
+    int code;
+    std::string err;
+};
+
+Outcome runWith(std::vector<std::string> args) {
     args.insert(args.begin(), "pondrix");
     std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    return runFromCommandLine(static_cast<int>(args.size()), argv.data());
+    for (std::string& a : args) argv.push_back(a.data());
+    ::testing::internal::CaptureStderr();
+    const int code = runFromCommandLine(static_cast<int>(argv.size()), argv.data());
+    return {code, ::testing::internal::GetCapturedStderr()};
+}
+
+// Screen sizes whose shape the layout cannot serve are refused before anything starts, as
+// every bad flag is; shapes up to 1:4 and 4:1 pass (a later unknown flag shows that the size
+// itself was taken).
+TEST(CommandLine, RefusesScreenShapesTheLayoutCannotServe) {
+    struct Case {
+        const char* size;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"64x8192", true},   {"8192x64", true},   {"255x1024", true},  {"1024x255", true},
+        {"256x1024", false}, {"1024x256", false}, {"720x1280", false}, {"64x64", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        const Outcome run = runWith({"--size", c.size, "--no-such-flag"});
+        EXPECT_EQ(run.code, 2);
+        const bool aspect = run.err.find("too narrow or too wide") != std::string::npos;
+        EXPECT_EQ(aspect, c.refused) << run.err;
+        if (!c.refused) {
+            EXPECT_NE(run.err.find("unknown option --no-such-flag"), std::string::npos);
+        }
+    }
 }
 
 std::vector<std::string> filesBelow(const std::string& folder) {
@@ -45,20 +75,16 @@ TEST(CommandLine, ASecondCopyOnTheSameDataFolderEndsAndLeavesItAlone) {
     std::ofstream(data + "/PondrixVBK.kvs.tmp-a1b2c3") << "being written";
     const std::vector<std::string> before = filesBelow(data);
 
-    ::testing::internal::CaptureStderr();
-    const int code = run({"--headless", "--script", script, "--data-dir", data});
-    const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(code, kAlreadyRunning);
-    EXPECT_NE(err.find("Pondrix is already running"), std::string::npos) << err;
-    EXPECT_NE(err.find("in use by another copy"), std::string::npos) << err;
+    const Outcome second = runWith({"--headless", "--script", script, "--data-dir", data});
+    EXPECT_EQ(second.code, kAlreadyRunning);
+    EXPECT_NE(second.err.find("Pondrix is already running"), std::string::npos) << second.err;
+    EXPECT_NE(second.err.find("in use by another copy"), std::string::npos) << second.err;
     EXPECT_EQ(filesBelow(data), before) << "nothing read, written or removed";
 
     // Once the first copy has gone, the next start owns the folder, clears what the killed
     // writes left and saves.
     first.reset();
-    ::testing::internal::CaptureStderr();
-    EXPECT_EQ(run({"--headless", "--script", script, "--data-dir", data}), 0);
-    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(runWith({"--headless", "--script", script, "--data-dir", data}).code, 0);
     EXPECT_FALSE(fs::exists(data + "/air.vbk.pondrix/data.dtb.tmp-a1b2c3"));
     EXPECT_FALSE(fs::exists(data + "/PondrixVBK.kvs.tmp-a1b2c3"));
     EXPECT_TRUE(fs::exists(data + "/air.vbk.pondrix/data.dtb"));
