@@ -80,16 +80,15 @@ void CategoryScreen::init(int levelIndex, int questIndex) {
 }
 
 void CategoryScreen::close() {
-    stopFrameEntrance();
-    main_.animating = false;
-    stopListening();
-    removeFromParent();
+    // Ending the entrance with the screen keeps it from opening the input gate later, under
+    // whatever screen is open then.
+    Screen::close();
+    restFrame();
 }
 
 bool CategoryScreen::questDone(int quest) const {
-    pugi::xml_node game =
-        main_.soData.game(static_cast<std::size_t>(level_), static_cast<std::size_t>(quest));
-    return std::string_view(game.attribute("done").value()) == "1";
+    return main_.soData.questDone(static_cast<std::size_t>(level_),
+                                  static_cast<std::size_t>(quest));
 }
 
 int CategoryScreen::questsDone() const {
@@ -132,8 +131,8 @@ void CategoryScreen::animateItems() {
         tweens().killTweensOf(item);
         item.scaleX = item.scaleY = 0.01;
         item.alpha = 0;
-        tweens().to(item, 0.5, {.alpha = 1, .scaleX = 1, .scaleY = 1},
-                    {.delay = 0.3 + 0.1 * i, .ease = px::Ease::EaseOutBack});
+        tasks().to(item, 0.5, {.alpha = 1, .scaleX = 1, .scaleY = 1},
+                   {.delay = 0.3 + 0.1 * i, .ease = px::Ease::EaseOutBack});
     }
 }
 
