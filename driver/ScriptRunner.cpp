@@ -6,17 +6,12 @@
 #include <sstream>
 #include <vector>
 
-#include "competition/CompetitionGameScreen.h"
-#include "competition/CompetitionScreen.h"
 #include "driver/TreeDump.h"
 #include "engine/Runtime.h"
 #include "engine/Stage.h"
-#include "menus/CategoryScreen.h"
-#include "menus/LevelsScreen.h"
-#include "menus/MainScreen.h"
+#include "game/Game.h"
 #include "puzzle/GameScreen.h"
-#include "shell/Main.h"
-#include "shell/Screen.h"
+#include "shell/ScreenStack.h"
 
 namespace pondrix {
 
@@ -39,7 +34,7 @@ bool parseInt(const std::string& s, int& out) {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(px::Runtime& runtime, Main& main) : runtime_(runtime), main_(main) {}
+ScriptRunner::ScriptRunner(px::Runtime& runtime, Game& game) : runtime_(runtime), game_(game) {}
 
 int ScriptRunner::run(const std::string& text, const std::string& source) {
     std::istringstream in(text);
@@ -167,14 +162,14 @@ bool ScriptRunner::step(const std::string& rawLine, std::string& reason) {
     }
     if (cmd == "tree") {
         if (!needArgs(1, "tree FILE.json")) return false;
-        return writeFile(w[1], TreeDump::toJson(main_), reason);
+        return writeFile(w[1], TreeDump::toJson(game_.shell()), reason);
     }
     reason = "unknown command: " + cmd;
     return false;
 }
 
 bool ScriptRunner::tapPath(const std::string& path, std::string& reason) {
-    px::DisplayObject* target = main_.findPath(path);
+    px::DisplayObject* target = game_.shell().findPath(path);
     if (!target) {
         reason = "no object at " + path;
         return false;
@@ -194,11 +189,12 @@ bool ScriptRunner::tapPath(const std::string& path, std::string& reason) {
 }
 
 bool ScriptRunner::swipe(const std::string& word, std::string& reason) {
-    if (!main_.gameScreen || !main_.gameScreen->isOpen()) {
+    auto* puzzle = dynamic_cast<GameScreen*>(game_.screens().find(ScreenId::Game));
+    if (!puzzle || !puzzle->isOpen()) {
         reason = "no puzzle is open";
         return false;
     }
-    std::vector<px::Point> path = main_.gameScreen->swipePath(word);
+    std::vector<px::Point> path = puzzle->swipePath(word);
     if (path.empty()) {
         reason = "no path of free neighbouring tiles spells " + word;
         return false;
@@ -219,21 +215,18 @@ bool ScriptRunner::swipe(const std::string& word, std::string& reason) {
 }
 
 bool ScriptRunner::openQuest(int level, int quest, std::string& reason) {
-    if (main_.state() != ShellState::Running) {
+    if (game_.shell().state() != ShellState::Running) {
         reason = "the game has not finished starting (wait longer)";
         return false;
     }
-    if (level < 0 || static_cast<std::size_t>(level) >= main_.defaultWordsXML.levelCount() ||
+    if (level < 0 || static_cast<std::size_t>(level) >= game_.context().levelData().levelCount() ||
         quest < 0 || quest > 9) {
         reason = "no quest " + std::to_string(quest) + " on level " + std::to_string(level);
         return false;
     }
-    Screen* fullScreens[] = {main_.mainScreen.get(),        main_.levelsScreen.get(),
-                             main_.categoryScreen.get(),    main_.gameScreen.get(),
-                             main_.competitionScreen.get(), main_.competitionGameScreen.get()};
-    for (Screen* s : fullScreens)
-        if (s && s->isOpen()) s->close();
-    main_.gameScreen->open(level, quest);
+    // The open full screen closes; an overlay above it stays.
+    game_.context().choice() = {level, quest};
+    game_.screens().open(ScreenId::Game);
     return true;
 }
 

@@ -11,13 +11,13 @@ class Runtime;
 
 namespace pondrix {
 
-class Main;
+class Game;
 
-/// Executes script text against a running game. The runtime and the shell must outlive it.
+/// Executes script text against a running game. The runtime and the game must outlive it.
 class ScriptRunner {
 public:
-    /// Keeps the runtime and the shell the script drives.
-    ScriptRunner(px::Runtime& runtime, Main& main);
+    /// Keeps the runtime and the game the script drives.
+    ScriptRunner(px::Runtime& runtime, Game& game);
 
     /// Runs every line; returns 0 at the end of the script, or 2 after printing
     /// "<source>:<line>: <reason>" for the first unknown command or failing step.
@@ -31,7 +31,7 @@ private:
     bool openQuest(int level, int quest, std::string& reason);
     bool writeFile(const std::string& path, const std::string& content, std::string& reason);
     px::Runtime& runtime_;
-    Main& main_;
+    Game& game_;
 };
 
 }  // namespace pondrix

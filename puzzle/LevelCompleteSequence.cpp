@@ -5,13 +5,13 @@
 #include "puzzle/BrainAnimations.h"
 #include "puzzle/IqCounter.h"
 #include "puzzle/LevelCompletedPanel.h"
-#include "shell/Main.h"
+#include "shell/GameContext.h"
 #include "shell/Notification.h"
 
 namespace pondrix {
 
-LevelCompleteSequence::LevelCompleteSequence(Main& main, LevelCompletedPanel& panel)
-    : main_(main), panel_(panel) {}
+LevelCompleteSequence::LevelCompleteSequence(GameContext& game, LevelCompletedPanel& panel)
+    : game_(game), panel_(panel) {}
 
 LevelCompleteSequence::~LevelCompleteSequence() {
     cancel();
@@ -23,17 +23,17 @@ std::string LevelCompleteSequence::toastText(int bonusHints) {
 }
 
 px::TweenId LevelCompleteSequence::later(double seconds, std::function<void()> fn) {
-    px::TweenId id = main_.tweens().delayedCall(seconds, std::move(fn));
+    px::TweenId id = game_.tweens().delayedCall(seconds, std::move(fn));
     calls_.push_back(id);
     return id;
 }
 
 void LevelCompleteSequence::cancel() {
-    for (px::TweenId id : calls_) main_.tweens().kill(id);
+    for (px::TweenId id : calls_) game_.tweens().kill(id);
     calls_.clear();
     for (px::DisplayObject* part : {&panel_.title(), &panel_.brain(), &panel_.proverb(),
                                     &panel_.icon(), &panel_.check(), &panel_.checkMark()})
-        main_.tweens().killTweensOf(*part);
+        game_.tweens().killTweensOf(*part);
     running_ = false;
 }
 
@@ -43,9 +43,8 @@ void LevelCompleteSequence::start(const std::string& levelTitle, std::optional<i
     running_ = true;
     steps_ = std::move(steps);
     title_ = levelTitle;
-    if (bonusHints && main_.mc_notification)
-        main_.mc_notification->animateIn(toastText(*bonusHints), 0);
-    px::Tweener& tw = main_.tweens();
+    if (bonusHints) game_.notification().animateIn(toastText(*bonusHints), 0);
+    px::Tweener& tw = game_.tweens();
     tw.to(panel_.title(), 0.5, {.alpha = 0});
     tw.to(panel_.proverb(), 0.5, {.alpha = 0});
     tw.to(panel_.brain(), 0.5, {.alpha = 0}, {.onComplete = [this] { showTitle(); }});
@@ -59,8 +58,8 @@ void LevelCompleteSequence::showTitle() {
     panel_.animations().stopAll();
     panel_.counter().stop();
 
-    main_.applySnapText(title, title_);
-    main_.applySnapText(panel_.iconTitle(), "Completed!");
+    game_.applySnapText(title, title_);
+    game_.applySnapText(panel_.iconTitle(), "Completed!");
     check.y = std::floor((h - check.height()) / 2) - 50;
     title.y = check.y - title.height();
     icon.y = check.y + check.height();
@@ -68,7 +67,7 @@ void LevelCompleteSequence::showTitle() {
     panel_.centreAcross(icon);
     panel_.centreAcross(check);
 
-    px::Tweener& tw = main_.tweens();
+    px::Tweener& tw = game_.tweens();
     icon.alpha = 0;
     check.alpha = 0;
     title.alpha = 0;
@@ -85,7 +84,7 @@ void LevelCompleteSequence::showTitle() {
 void LevelCompleteSequence::badgeShown() {
     // The rate screen comes over the level list after the puzzle has closed, so its call must
     // outlive the sequence's end (which cancels what is left of it).
-    px::TweenId rate = steps_.rate ? main_.tweens().delayedCall(2.2, steps_.rate) : 0;
+    px::TweenId rate = steps_.rate ? game_.tweens().delayedCall(2.2, steps_.rate) : 0;
     later(2.0, [this, rate] {
         running_ = false;
         std::erase(calls_, rate);

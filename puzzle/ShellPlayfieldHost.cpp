@@ -4,81 +4,82 @@
 #include <cstdlib>
 
 #include "engine/Log.h"
-#include "shell/Main.h"
+#include "shell/GameContext.h"
+#include "shell/GameSounds.h"
+#include "shell/ScreenStack.h"
 #include "shell/Notification.h"
 
 namespace pondrix {
 
-ShellPlayfieldHost::ShellPlayfieldHost(Main& main) : main_(main) {}
+ShellPlayfieldHost::ShellPlayfieldHost(GameContext& game) : game_(game) {}
 
 px::Stage& ShellPlayfieldHost::stage() {
-    return main_.runtime().stage();
+    return game_.runtime().stage();
 }
 px::Tweener& ShellPlayfieldHost::tweens() {
-    return main_.tweens();
+    return game_.tweens();
 }
 px::FontLibrary& ShellPlayfieldHost::fonts() {
-    return main_.fonts();
+    return game_.fonts();
 }
 px::ArtLibrary& ShellPlayfieldHost::art() {
-    return main_.art();
+    return game_.art();
 }
 double ShellPlayfieldHost::deviceScale() const {
-    return main_.scale();
+    return game_.scale();
 }
 bool ShellPlayfieldHost::testMode() const {
-    return main_.testMode;
+    return game_.testMode();
 }
 bool ShellPlayfieldHost::animating() const {
-    return main_.animating;
+    return game_.screens().animating();
 }
 void ShellPlayfieldHost::setAnimating(bool on) {
-    main_.animating = on;
+    game_.screens().setAnimating(on);
 }
 
 void ShellPlayfieldHost::applySnapText(px::DisplayObject& container,
                                        std::optional<std::string> text) {
-    main_.applySnapText(container, std::move(text));
+    game_.applySnapText(container, std::move(text));
 }
 
 void ShellPlayfieldHost::functionWithDelay(std::function<void()> fn, double delayMs) {
-    main_.functionWithDelay(std::move(fn), delayMs);
+    game_.loop().callLater(delayMs, [alive = std::weak_ptr<int>(alive_), fn = std::move(fn)] {
+        if (!alive.expired()) fn();
+    });
 }
 
 void ShellPlayfieldHost::playButtonSound() {
-    main_.playButtonSound();
+    game_.sounds().playButtonSound();
 }
 void ShellPlayfieldHost::playLetterSound(int n) {
-    main_.playLetterSound(n);
+    game_.sounds().playLetterSound(n);
 }
 void ShellPlayfieldHost::playWordFoundSound() {
-    main_.playWordFoundSound();
+    game_.sounds().playWordFoundSound();
 }
 
 void ShellPlayfieldHost::showToast(const std::string& text) {
-    if (main_.mc_notification)
-        main_.mc_notification->animateIn(text);
-    else
-        px::logLine("toast not made yet; not shown: " + text);
+    game_.notification().animateIn(text);
 }
 
 double ShellPlayfieldHost::playerIq() const {
-    const std::string s = main_.soData.field("iq");
+    const std::string s = game_.progress().field("iq");
     char* end = nullptr;
     const double v = std::strtod(s.c_str(), &end);
     return end == s.c_str() || !std::isfinite(v) ? 0 : v;
 }
 
 std::string ShellPlayfieldHost::hintStock() const {
-    return main_.soData.field("hints");
+    return game_.progress().field("hints");
 }
 
 void ShellPlayfieldHost::setHintStock(const std::string& stock) {
-    main_.soData.setField("hints", stock);
+    game_.progress().setField("hints", stock);
 }
 
 void ShellPlayfieldHost::saveProgress() {
-    main_.saveXML();
+    game_.saveXML();
 }
 
 }  // namespace pondrix

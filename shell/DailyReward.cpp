@@ -8,7 +8,7 @@
 #include "engine/Log.h"
 #include "services/LocalNotifications.h"
 #include "shell/GoogleAnalytics.h"
-#include "shell/Main.h"
+#include "shell/GameContext.h"
 #include "shell/Notification.h"
 #include "shell/ServerRecord.h"
 
@@ -40,7 +40,7 @@ long readCount(const std::string& text) {
 
 }  // namespace
 
-DailyReward::DailyReward(Main& main) : main_(main) {}
+DailyReward::DailyReward(GameContext& game) : game_(game) {}
 
 std::string DailyReward::dateKey(std::int64_t epochMs) {
     // Floor division, so moments before the epoch still land on their own second.
@@ -55,7 +55,7 @@ std::string DailyReward::dateKey(std::int64_t epochMs) {
 }
 
 bool DailyReward::giveDailyReward(std::int64_t serverDateMs) {
-    const std::int64_t now = main_.loop().wallClockMs();
+    const std::int64_t now = game_.loop().wallClockMs();
     const std::int64_t skew = now > serverDateMs ? now - serverDateMs : serverDateMs - now;
     if (skew >= kMaxSkewHours * 3600 * 1000) {
         px::logLine("daily hint: the local clock is 72 hours or more from the server's date");
@@ -63,7 +63,7 @@ bool DailyReward::giveDailyReward(std::int64_t serverDateMs) {
     }
     const std::string today = dateKey(now);
     std::vector<std::string> days;
-    for (std::string& day : split(main_.soData.field("daily_reward"), '|')) {
+    for (std::string& day : split(game_.progress().field("daily_reward"), '|')) {
         if (day == today) return false;
         if (!day.empty()) days.push_back(std::move(day));  // an empty list holds no day
     }
@@ -71,21 +71,18 @@ bool DailyReward::giveDailyReward(std::int64_t serverDateMs) {
     if (days.size() > kDaysKept) days.erase(days.begin(), days.end() - kDaysKept);
     std::string joined;
     for (const std::string& day : days) joined += (joined.empty() ? "" : "|") + day;
-    main_.soData.setField("daily_reward", joined);
+    game_.progress().setField("daily_reward", joined);
 
-    main_.soData.setField("hints", std::to_string(readCount(main_.soData.field("hints")) + 1));
-    if (main_.mc_notification) main_.mc_notification->animateIn("Daily hint received!", 1);
-    main_.recordOnServer(RecordFields{.action = "HINT_D_1"});
-    main_.saveXML();
-    if (main_.analytics)
-        main_.analytics->trackEvent("Hints received", "Daily", main_.soData.playerId());
+    game_.progress().setField("hints", std::to_string(readCount(game_.progress().field("hints")) + 1));
+    game_.notification().animateIn("Daily hint received!", 1);
+    game_.recordOnServer(RecordFields{.action = "HINT_D_1"});
+    game_.saveXML();
+    game_.analytics().event("Hints received", "Daily");
     // The next reminder moves to one interval after this grant.
-    if (main_.localNotifications) {
-        std::optional<pugi::xml_node> config;
-        if (main_.serverXML)
-            config = main_.serverXML->document_element().child("local_notifications");
-        main_.localNotifications->init(config);
-    }
+    std::optional<pugi::xml_node> config;
+    if (const pugi::xml_document* settings = game_.serverXML())
+        config = settings->document_element().child("local_notifications");
+    game_.localNotifications().init(config);
     return true;
 }
 

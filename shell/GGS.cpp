@@ -2,14 +2,13 @@
 
 #include <utility>
 
-#include "competition/CompetitionScreen.h"
 #include "engine/Log.h"
-#include "shell/Main.h"
+#include "shell/GameContext.h"
 
 namespace pondrix {
 
-GGS::GGS(Main& main, std::unique_ptr<GameServicesBackend> backend, GameServicesIds ids)
-    : main_(main), backend_(std::move(backend)), ids_(std::move(ids)) {
+GGS::GGS(GameContext& game, std::unique_ptr<GameServicesBackend> backend, GameServicesIds ids)
+    : game_(game), backend_(std::move(backend)), ids_(std::move(ids)) {
     supported_ = backend_ && backend_->isSupported();
     if (!supported_) return;
     // The backend is ours, so its signals never outlive these listeners.
@@ -18,7 +17,10 @@ GGS::GGS(Main& main, std::unique_ptr<GameServicesBackend> backend, GameServicesI
     backend_->onSignInFailed().connect(
         [](const std::string& reason) { px::logLine("game services: sign-in failed: " + reason); });
     backend_->onSignedOut().connect([this] { signedOut(); });
-    if (main_.soData.field("ggs_signed_in") == "true") signIn();
+}
+
+void GGS::start() {
+    if (supported_ && game_.progress().field("ggs_signed_in") == "true") signIn();
 }
 
 void GGS::signIn() {
@@ -39,7 +41,7 @@ std::int64_t GGS::iqScore(double iq) {
 }
 
 bool GGS::canReport() const {
-    return supported_ && signedIn_ && main_.soData.field("ggs_signed_in") == "true";
+    return supported_ && signedIn_ && game_.progress().field("ggs_signed_in") == "true";
 }
 
 void GGS::submitIQ(double iq) {
@@ -67,19 +69,19 @@ void GGS::signInSucceeded(const std::string& id, const std::string& name) {
     playerId_ = id;
     playerName_ = name;
     signedIn_ = true;
-    main_.soData.setField("ggs_signed_in", "true");
-    main_.saveXML();
+    game_.progress().setField("ggs_signed_in", "true");
+    game_.saveXML();
     const Continuation next = std::exchange(continuation_, Continuation::None);
     if (next == Continuation::Leaderboard) {
         backend_->showLeaderboard(ids_.leaderboard);
-    } else if (next == Continuation::Competition && main_.competitionScreen) {
-        main_.competitionScreen->signedInWithGoogle();
+    } else if (next == Continuation::Competition) {
+        competitionSignIn_.emit();
     }
 }
 
 void GGS::signedOut() {
-    main_.soData.setField("ggs_signed_in", "false");
-    main_.saveXML();
+    game_.progress().setField("ggs_signed_in", "false");
+    game_.saveXML();
 }
 
 }  // namespace pondrix

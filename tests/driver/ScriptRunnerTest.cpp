@@ -13,7 +13,7 @@ using testing::GameHarness;
 
 TEST(ScriptRunner, BadLinesFailWithTheirReason) {
     GameHarness game;
-    ScriptRunner runner(game.runtime(), game.main());
+    ScriptRunner runner(game.runtime(), game.game());
     struct Case {
         const char* line;
         const char* reasonPart;
@@ -41,7 +41,7 @@ TEST(ScriptRunner, BadLinesFailWithTheirReason) {
 
 TEST(ScriptRunner, StopsAtTheFirstFailingLineAndSkipsComments) {
     GameHarness game;
-    ScriptRunner runner(game.runtime(), game.main());
+    ScriptRunner runner(game.runtime(), game.game());
     ::testing::internal::CaptureStderr();
     int code = runner.run("# a comment\n\nwait 100\nbogus\nwait 100000\n", "s.txt");
     std::string err = ::testing::internal::GetCapturedStderr();
@@ -53,7 +53,7 @@ TEST(ScriptRunner, StopsAtTheFirstFailingLineAndSkipsComments) {
 
 TEST(ScriptRunner, TreeListsTheShellWithGlobalBounds) {
     GameHarness game;
-    ScriptRunner runner(game.runtime(), game.main());
+    ScriptRunner runner(game.runtime(), game.game());
     const std::string path = game.dataDir() + "/tree.json";
     std::string reason;
     ASSERT_TRUE(runner.step("wait 1000", reason));
