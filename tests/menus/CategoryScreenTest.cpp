@@ -167,7 +167,7 @@ TEST(QuestScreen, ClosingDuringTheEntranceLeavesTheGateToTheNextScreen) {
     game.openLevels();
     game.tapAt(MenuGame::centreOf(*game.screens().get<LevelsScreen>(ScreenId::Levels).levelsArray()[0]));
     ASSERT_TRUE(game.screens().animating());
-    game.screens().get<CategoryScreen>(ScreenId::Category).close();
+    game.screens().close(ScreenId::Category);
     EXPECT_FALSE(game.screens().animating());
     // Nor does its cut-short entrance open the gate of the screen that came next.
     game.screens().setAnimating(true);

@@ -287,7 +287,7 @@ TEST(LevelList, BackReturnsToTheMenuAndReopeningRefreshesTheNextLevel) {
     EXPECT_TRUE(screens.get<MainScreen>(ScreenId::Main).isOpen());
     // Level 4 is solved meanwhile, as the puzzle does: the list shows it done and 5 current.
     context.progress().level(4).attribute("done").set_value("1");
-    screens.get<LevelsScreen>(ScreenId::Levels).open();
+    screens.open(ScreenId::Levels);
     game.advance(3200);
     expectLooks(screens.get<LevelsScreen>(ScreenId::Levels), 5, 5);
     const px::TextField& title = static_cast<const px::TextField&>(

@@ -134,7 +134,7 @@ TEST(MainMenu, ClosingDuringTheEntranceLeavesTheGateToTheNextScreen) {
     const double playY = menu.btn_play().y;
     reopen(screens);
     game.advance(200);
-    menu.close();
+    screens.close(ScreenId::Main);
     EXPECT_FALSE(screens.animating());
     screens.setAnimating(true);  // as the next screen's entrance sets it
     game.advance(2000);

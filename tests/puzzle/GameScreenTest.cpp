@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/MovieClip.h"
+#include "engine/SoundPlayer.h"
 #include "engine/Stage.h"
 #include "menus/CategoryScreen.h"
 #include "menus/LevelsScreen.h"
@@ -232,6 +233,50 @@ TEST(GameScreen, PanelWaitFollowsTheTriviaLength) {
     EXPECT_EQ(g.screen().phase(), Phase::Completed);
     ASSERT_TRUE(g.advanceUntil([&] { return g.screen().phase() == Phase::Loading; }, 8000));
     EXPECT_NEAR(g.now() - arrived, 4650, 20);
+}
+
+// The fanfare comes 1.2 s after the completion panel opens, once.
+TEST(GameScreen, LevelCompleteSoundFollowsThePanel) {
+    PuzzleGame g;
+    std::vector<double> fanfares;
+    g.context().soundPlayer().onPlay().connect([&](const px::SoundPlay& p) {
+        if (p.name == "Sound_levelComplete") fanfares.push_back(g.now());
+    });
+    g.openQuest(0, 0);
+    g.solve();
+    const double completed = g.now();
+    EXPECT_TRUE(fanfares.empty());
+    ASSERT_TRUE(g.advanceUntil([&] { return !fanfares.empty(); }, 2000));
+    EXPECT_NEAR(fanfares[0] - completed, 1200, 20);
+    g.advance(3000);
+    EXPECT_EQ(fanfares.size(), 1u);
+}
+
+// Closing the puzzle while its completion runs drops what was still to come: the fanfare, and
+// the next quest once the trivia has come down.
+TEST(GameScreen, ClosingDropsThePendingSteps) {
+    struct Case {
+        const char* when;
+        double afterMs;  // after the panel opens
+    };
+    for (const Case& c : {Case{"with the fanfare pending", 0}, Case{"with the next quest pending", 1800}}) {
+        SCOPED_TRACE(c.when);
+        PuzzleGame g;
+        int fanfares = 0;
+        g.context().soundPlayer().onPlay().connect([&](const px::SoundPlay& p) {
+            if (p.name == "Sound_levelComplete") ++fanfares;
+        });
+        g.openQuest(0, 0);
+        g.solve();
+        g.advance(c.afterMs);
+        const int heard = fanfares;
+        g.screens().close(ScreenId::Game);
+        EXPECT_EQ(g.screen().phase(), Phase::Closed);
+        g.advance(12000);
+        EXPECT_EQ(fanfares, heard);
+        EXPECT_EQ(g.screen().phase(), Phase::Closed) << "no quest loads on the closed screen";
+        EXPECT_FALSE(g.screen().isOpen());
+    }
 }
 
 TEST(GameScreen, PressesDuringTheEntranceAndThePanelDoNothing) {
