@@ -14,6 +14,7 @@
 #include "driver/Demo.h"
 #include "driver/ScriptRunner.h"
 #include "engine/Runtime.h"
+#include "engine/TaskScope.h"
 #include "game/Game.h"
 
 namespace pondrix {
@@ -264,8 +265,9 @@ int runFromCommandLine(int argc, char** argv) {
                         std::fprintf(stderr, "pondrix: %s\n", reason.c_str());
                 });
             }
+            px::TaskScope exitTimer(runtime.tweens());
             if (flags.exitAfterMs > 0)
-                runtime.loop().callLater(flags.exitAfterMs, [&game] { game.context().exit(); });
+                exitTimer.after(flags.exitAfterMs / 1000.0, [&game] { game.context().exit(); });
             code = runtime.runWindow();
         }
     }

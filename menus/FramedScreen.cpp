@@ -56,19 +56,18 @@ void FramedScreen::animateFrame() {
     const Place back = initial(*backBtn_);
     tweens().killTweensOf(*backBtn_);
     backBtn_->x = back.x - 80;
-    tweens().to(*backBtn_, 0.5, {.x = back.x},
-                {.delay = 0.7, .ease = px::Ease::EaseOutBack, .onComplete = [this] {
-                     setAnimating(false);
-                 }});
+    tasks().to(*backBtn_, 0.5, {.x = back.x},
+               {.delay = 0.7, .ease = px::Ease::EaseOutBack, .onComplete = [this] {
+                    setAnimating(false);
+                }});
     const Place title = initial(*title_);
     tweens().killTweensOf(*title_);
     title_->y = -100;
-    tweens().to(*title_, 0.5, {.y = title.y}, {.delay = 0.7, .ease = px::Ease::EaseOutBack});
+    tasks().to(*title_, 0.5, {.y = title.y}, {.delay = 0.7, .ease = px::Ease::EaseOutBack});
 }
 
-void FramedScreen::stopFrameEntrance() {
+void FramedScreen::restFrame() {
     for (px::DisplayObject* o : {backBtn_, title_}) {
-        tweens().killTweensOf(*o);
         const Place rest = initial(*o);
         o->y = rest.y;
     }

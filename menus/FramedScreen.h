@@ -35,9 +35,8 @@ protected:
     /// The entrance of the back button (from 80 units to the left) and of the title (from
     /// y = -100), both 0.5 s after 0.7 s; the input gate opens when the back button is in.
     void animateFrame();
-    /// Ends that entrance at once, the two controls at rest: a screen closed during its
-    /// entrance must not open the input gate later, under whatever screen is open then.
-    void stopFrameEntrance();
+    /// Puts the two controls at rest, where a closed screen's cut-short entrance left them.
+    void restFrame();
 
     /// Pictures of the screen's drawings, at the device's density.
     PictureCache& pictures() const { return *pictures_; }

@@ -282,18 +282,18 @@ void MainScreen::backKey() {
 }
 
 void MainScreen::close() {
+    // The entrance stops with the screen's other work; the parts wait at rest for the next one.
+    Screen::close();
     for (px::DisplayObject* o :
          {static_cast<px::DisplayObject*>(play_), static_cast<px::DisplayObject*>(competition_),
           static_cast<px::DisplayObject*>(brain_), static_cast<px::DisplayObject*>(invite_),
           static_cast<px::DisplayObject*>(hints_), static_cast<px::DisplayObject*>(settings_)}) {
-        tweens().killTweensOf(*o);
         const Place rest = initial(*o);
         o->x = rest.x;
         o->y = rest.y;
         o->alpha = rest.alpha;
         o->scaleX = o->scaleY = 1;
     }
-    Screen::close();
 }
 
 void MainScreen::showHideCompetitionButton() {
@@ -327,8 +327,8 @@ void MainScreen::animateItems() {
         obj->y = rest.y - 100;
         obj->alpha = 0;
         obj->scaleX = obj->scaleY = 1;
-        tweens().to(*obj, 0.5, {.y = rest.y, .alpha = rest.alpha},
-                    {.delay = delay, .ease = px::Ease::EaseOutBack});
+        tasks().to(*obj, 0.5, {.y = rest.y, .alpha = rest.alpha},
+                   {.delay = delay, .ease = px::Ease::EaseOutBack});
     }
     // The round buttons grow from their centres; the menu takes presses once settings is in.
     const std::pair<px::DisplayObject*, double> pops[] = {
@@ -342,7 +342,7 @@ void MainScreen::animateItems() {
         obj->alpha = 0;
         px::TweenOptions options{.delay = delay, .ease = px::Ease::EaseOutBack};
         if (obj == settings_) options.onComplete = [this] { setAnimating(false); };
-        tweens().to(*obj, 0.5, {.alpha = rest.alpha, .scaleX = 1, .scaleY = 1}, options);
+        tasks().to(*obj, 0.5, {.alpha = rest.alpha, .scaleX = 1, .scaleY = 1}, options);
     }
 }
 

@@ -51,7 +51,6 @@ GameScreen::GameScreen(GameContext& game)
 }
 
 GameScreen::~GameScreen() {
-    dropPending();
     // The parts that work through the host go while it still stands.
     if (playfield_) destroyOwned(*playfield_);
     destroyOwned(*titleBlock_);
@@ -164,7 +163,6 @@ void GameScreen::open() {
 }
 
 void GameScreen::close() {
-    dropPending();
     sequence_->cancel();
     panel_->hide();
     phase_ = Phase::Closed;
@@ -173,7 +171,8 @@ void GameScreen::close() {
 }
 
 void GameScreen::initGame(int levelIndex, int questIndex) {
-    dropPending();
+    // A new quest starts clean: whatever the screen still had coming for the last one ends.
+    tasks().cancelAll();
     sequence_->cancel();
     panel_->hide();
     level_ = levelIndex;
@@ -218,10 +217,10 @@ void GameScreen::changeHints() {
 }
 
 void GameScreen::animateButtons() {
-    px::Tweener& tw = tweens();
+    px::TaskScope& tw = tasks();
     const px::TweenOptions back{.delay = 0.5, .ease = px::Ease::EaseOutBack};
     auto home = [&](px::DisplayObject& part) {
-        tw.killTweensOf(part);
+        tweens().killTweensOf(part);
         Place p = initial(part);
         part.x = p.x;
         part.y = p.y;
@@ -232,7 +231,7 @@ void GameScreen::animateButtons() {
     tw.to(*backBtn_, 0.5, {.x = p.x, .alpha = 1}, back);
 
     // The title block keeps the x its quest centred it at; only its drop is undone.
-    tw.killTweensOf(*titleBlock_);
+    tweens().killTweensOf(*titleBlock_);
     p = initial(*titleBlock_);
     titleBlock_->y = -100;
     tw.to(*titleBlock_, 0.5, {.y = p.y, .alpha = 1}, back);
@@ -314,7 +313,7 @@ void GameScreen::completeQuest() {
     content.iqTo = outcome.iq;
     panel_->present(content, [this] { onGameCompleted(); });
     recordHomes();
-    later(kLevelCompleteSoundDelay, [this] { game_.sounds().playLevelCompleteSound(); });
+    tasks().after(kLevelCompleteSoundDelay, [this] { game_.sounds().playLevelCompleteSound(); });
     if (shouldSave_) game_.saveXML();
     setAnimating(true);
     phase_ = Phase::Completed;
@@ -333,9 +332,9 @@ void GameScreen::onGameCompleted() {
                       quest_ + 1 >= static_cast<int>(LevelData::kGamesPerLevel);
     if (!last) {
         ++quest_;
-        later(wait, [this] { initGame(level_, quest_); });
+        tasks().after(wait, [this] { initGame(level_, quest_); });
     } else {
-        later(wait, [this] { startLevelComplete(); });
+        tasks().after(wait, [this] { startLevelComplete(); });
     }
 }
 
@@ -357,15 +356,6 @@ void GameScreen::startLevelComplete() {
         };
     }
     sequence_->start("Level " + game_.levelData().displayName(level_), toast, std::move(steps));
-}
-
-void GameScreen::later(double seconds, std::function<void()> fn) {
-    pending_.push_back(tweens().delayedCall(seconds, std::move(fn)));
-}
-
-void GameScreen::dropPending() {
-    for (px::TweenId id : pending_) tweens().kill(id);
-    pending_.clear();
 }
 
 std::size_t GameScreen::randomIndex(std::size_t count) {

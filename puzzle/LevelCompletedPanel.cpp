@@ -46,9 +46,10 @@ void drawGlow(px::Shape& glow) {
 
 LevelCompletedPanel::LevelCompletedPanel(GameContext& game)
     : game_(game),
-      counter_(std::make_unique<IqCounter>(game.loop(), [this](const std::string& value) {
-          game_.applySnapText(*intelligence_, value);
-      })) {
+      counter_(std::make_unique<IqCounter>(
+          game.loop(), game.tweens(),
+          [this](const std::string& value) { game_.applySnapText(*intelligence_, value); })),
+      tasks_(game.tweens()) {
     name = "panel_levelCompleted";
 
     auto& cover = make<px::Shape>();
@@ -146,10 +147,7 @@ std::string LevelCompletedPanel::triviaHtml(std::string_view sentence) {
 void LevelCompletedPanel::hide() {
     counter_->stop();
     animations_->stopAll();
-    for (px::DisplayObject* part :
-         {static_cast<px::DisplayObject*>(this), title_, proverb_, brain_, check_, checkMark_,
-          icon_, static_cast<px::DisplayObject*>(glow_)})
-        game_.tweens().killTweensOf(*part);
+    tasks_.cancelAll();
     visible = false;
     alpha = 0;
 }
@@ -179,7 +177,7 @@ void LevelCompletedPanel::present(const Content& content, std::function<void()> 
     animations_->play(content.animation);
     counter_->start(content.iqFrom, content.iqTo);
 
-    px::Tweener& tw = game_.tweens();
+    px::TaskScope& tw = tasks_;
     tw.to(*this, 0.5, {.alpha = 1}, {.delay = 0.5});
     const double titleY = title_->y, proverbY = proverb_->y;
     title_->y = titleY - 50;
@@ -194,9 +192,8 @@ void LevelCompletedPanel::present(const Content& content, std::function<void()> 
 void LevelCompletedPanel::breathe(bool out) {
     // The halo swells and settles while the panel is up.
     const double s = out ? 1.08 : 1.0;
-    game_.tweens().to(
-        *glow_, 1.1, {.scaleX = s, .scaleY = s},
-        {.ease = px::Ease::EaseInOutQuad, .onComplete = [this, out] { breathe(!out); }});
+    tasks_.to(*glow_, 1.1, {.scaleX = s, .scaleY = s},
+              {.ease = px::Ease::EaseInOutQuad, .onComplete = [this, out] { breathe(!out); }});
 }
 
 }  // namespace pondrix

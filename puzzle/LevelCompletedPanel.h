@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/DisplayObject.h"
+#include "engine/TaskScope.h"
 
 namespace px {
 class Shape;
@@ -46,7 +47,8 @@ public:
     /// The one-time layout in the screen's visible area: the cover fills it and is centred,
     /// the other parts are centred across.
     void layout(const Screen& screen);
-    /// Hides the panel (transparent and invisible) and stops its counter and celebrations.
+    /// Hides the panel (transparent and invisible) and stops its counter, celebrations and
+    /// tweens.
     void hide();
     /// Brings the panel up for a solved quest; onTriviaArrived runs when the trivia text has
     /// come down, 1.7 s later.
@@ -100,6 +102,7 @@ private:
     px::DisplayObject* icon_;
     px::DisplayObject* iconTitle_;
     std::unique_ptr<IqCounter> counter_;
+    px::TaskScope tasks_;  ///< the panel's entrance and the halo's breathing
 };
 
 }  // namespace pondrix

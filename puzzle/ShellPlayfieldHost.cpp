@@ -43,12 +43,6 @@ void ShellPlayfieldHost::applySnapText(px::DisplayObject& container,
     game_.applySnapText(container, std::move(text));
 }
 
-void ShellPlayfieldHost::functionWithDelay(std::function<void()> fn, double delayMs) {
-    game_.loop().callLater(delayMs, [alive = std::weak_ptr<int>(alive_), fn = std::move(fn)] {
-        if (!alive.expired()) fn();
-    });
-}
-
 void ShellPlayfieldHost::playButtonSound() {
     game_.sounds().playButtonSound();
 }

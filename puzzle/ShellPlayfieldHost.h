@@ -1,9 +1,7 @@
 #pragma once
 // The puzzle pieces' host on the game's shell: its stage, tweens, fonts and art, its input gate,
-// text snapshots, delayed calls, sounds and toast, and the player's IQ and hint stock in the
+// text snapshots, sounds and toast, and the player's IQ and hint stock in the
 // progress document.
-
-#include <memory>
 
 #include "puzzle/PlayfieldHost.h"
 
@@ -35,8 +33,6 @@ public:
     void setAnimating(bool on) override;
     /// The shell's text snapshot of container's "txt" field.
     void applySnapText(px::DisplayObject& container, std::optional<std::string> text) override;
-    /// A one-shot call on the loop, dropped when the host goes.
-    void functionWithDelay(std::function<void()> fn, double delayMs) override;
     /// The shell's button sound.
     void playButtonSound() override;
     /// The shell's letter tone for n letters.
@@ -56,7 +52,6 @@ public:
 
 private:
     GameContext& game_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace pondrix

@@ -32,6 +32,7 @@ std::optional<std::string> readFile(const std::string& path) {
 Main::Main(px::Runtime& runtime, GameOptions options, ShellParts parts)
     : runtime_(runtime),
       game_(std::make_unique<GameContext>(runtime, std::move(options), *this)),
+      startUp_(runtime.tweens()),
       checkLevelData_(std::move(parts.checkLevelData)) {
     name = "shell";
     for (ScreenEntry& e : parts.screens)
@@ -47,8 +48,8 @@ Main::Main(px::Runtime& runtime, GameOptions options, ShellParts parts)
     // Screens are made one every 100 ms behind the intro panel, so their set-up is never seen;
     // the toast comes last.
     for (std::size_t i = 0; i <= screenCount_; ++i)
-        later(600 + 100.0 * static_cast<double>(i), [this, i] { createScreen(i); });
-    later(1700, [this] { init(); });
+        startUp_.after(0.6 + 0.1 * static_cast<double>(i), [this, i] { createScreen(i); });
+    startUp_.after(1.7, [this] { init(); });
 }
 
 Main::~Main() {
@@ -59,13 +60,6 @@ Main::~Main() {
 
 ScreenStack& Main::screens() {
     return game_->screens();
-}
-
-void Main::later(double delayMs, std::function<void()> fn) {
-    // The loop outlives the shell: a call that comes due after the shell is gone does nothing.
-    runtime_.loop().callLater(delayMs, [alive = lifetime(), fn = std::move(fn)] {
-        if (!alive.expired()) fn();
-    });
 }
 
 void Main::listenToStage(px::Signal<>& signal, std::function<void()> fn) {
@@ -104,7 +98,7 @@ void Main::init() {
 
 void Main::loadWordsXML() {
     // Reading is done on the next frame, as a file load completes on the platform.
-    later(0, [this] {
+    startUp_.after(0, [this] {
         const std::string path = runtime_.options().assetsDir + "/wordsCompleteInversed.xml";
         std::string reason;
         auto text = readFile(path);
@@ -150,18 +144,18 @@ void Main::progressReady() {
     game.analytics().trackEvent("GameOpen", game.analytics().playerId());
     game.recordOnServer();
     state_ = ShellState::Ready;
-    later(1000, [this] { initApp(); });
+    startUp_.after(1.0, [this] { initApp(); });
 }
 
 void Main::initApp() {
     for (Screen* s : screens().screens()) s->loadContent();
-    later(1300, [] { /* remote settings are fetched here once they exist */ });
-    later(4000, [this] {
+    startUp_.after(1.3, [] { /* remote settings are fetched here once they exist */ });
+    startUp_.after(4.0, [this] {
         screens().open(ScreenId::Main);
         state_ = ShellState::Running;
         running_.emit();
     });
-    later(4200, [this] { game_->basicInfoAtTop(); });
+    startUp_.after(4.2, [this] { game_->basicInfoAtTop(); });
 }
 
 void Main::backKey() {

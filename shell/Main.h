@@ -12,6 +12,7 @@
 
 #include "engine/DisplayObject.h"
 #include "engine/Runtime.h"
+#include "engine/TaskScope.h"
 #include "engine/Timer.h"
 #include "shell/GameContext.h"
 #include "shell/ScreenId.h"
@@ -60,8 +61,6 @@ public:
     const char* className() const override { return "Main"; }
 
 private:
-    /// Calls fn after delayMs unless the shell is gone by then.
-    void later(double delayMs, std::function<void()> fn);
     /// Connects fn to one of the stage's signals until the shell goes.
     void listenToStage(px::Signal<>& signal, std::function<void()> fn);
     void resize();
@@ -78,6 +77,7 @@ private:
 
     px::Runtime& runtime_;
     std::unique_ptr<GameContext> game_;
+    px::TaskScope startUp_;  // the start-up timeline; goes first, with everything it calls
     std::function<void(const LevelData&)> checkLevelData_;
     std::size_t screenCount_ = 0;
     ShellState state_ = ShellState::SettingUp;

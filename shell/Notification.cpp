@@ -55,9 +55,7 @@ Notification::Notification(GameContext& game) : Screen(game) {
     });
 }
 
-Notification::~Notification() {
-    if (holdTimer_) game_.loop().cancel(holdTimer_);
-}
+Notification::~Notification() = default;
 
 void Notification::drawStrip(double width) {
     bg_->clear();
@@ -112,9 +110,7 @@ void Notification::fitText(const std::string& text) {
 }
 
 void Notification::stopMotion() {
-    if (holdTimer_) game_.loop().cancel(holdTimer_);
-    holdTimer_ = 0;
-    tweens().killTweensOf(*this);
+    tasks().cancelAll();
 }
 
 void Notification::animateIn(const std::string& text, double delaySec) {
@@ -132,22 +128,19 @@ void Notification::animateIn(const std::string& text, double delaySec) {
     const Place rest = initial(*this);
     x = rest.x;
     y = hiddenY();
-    tweens().to(*this, kSlideSec, {.y = rest.y},
-                {.delay = std::max(0.0, delaySec),
-                 .ease = px::Ease::EaseOutBack,
-                 .onComplete = [this] { arrived(); }});
+    tasks().to(*this, kSlideSec, {.y = rest.y},
+               {.delay = std::max(0.0, delaySec),
+                .ease = px::Ease::EaseOutBack,
+                .onComplete = [this] { arrived(); }});
 }
 
 void Notification::arrived() {
-    holdTimer_ = game_.loop().callLater(kHoldMs, [this] {
-        holdTimer_ = 0;
-        slideOut();
-    });
+    tasks().after(kHoldSec, [this] { slideOut(); });
 }
 
 void Notification::slideOut() {
-    tweens().to(*this, kSlideSec, {.y = hiddenY()},
-                {.ease = px::Ease::EaseOutBack, .onComplete = [this] { removeFromParent(); }});
+    tasks().to(*this, kSlideSec, {.y = hiddenY()},
+               {.ease = px::Ease::EaseOutBack, .onComplete = [this] { removeFromParent(); }});
 }
 
 void Notification::dismiss() {

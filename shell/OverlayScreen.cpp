@@ -41,12 +41,12 @@ void OverlayScreen::open() {
     container_->y = rest.y - 100;
     tweens().killTweensOf(*container_);
     tweens().killTweensOf(*bg_);
-    tweens().to(*container_, 0.5, {.y = rest.y, .alpha = 1},
-                {.delay = 0.1, .ease = px::Ease::EaseOutBack, .onComplete = [this] {
-                     setAnimating(false);
-                 }});
+    tasks().to(*container_, 0.5, {.y = rest.y, .alpha = 1},
+               {.delay = 0.1, .ease = px::Ease::EaseOutBack, .onComplete = [this] {
+                    setAnimating(false);
+                }});
     bg_->alpha = 0;
-    tweens().to(*bg_, 0.5, {.alpha = 1});
+    tasks().to(*bg_, 0.5, {.alpha = 1});
 }
 
 void OverlayScreen::backKey() {
@@ -56,10 +56,10 @@ void OverlayScreen::backKey() {
 void OverlayScreen::startExit() {
     setAnimating(true);
     Place rest = initial(*container_);
-    tweens().to(*container_, 0.5, {.y = rest.y + 100, .alpha = 0},
-                {.delay = exitDelay(), .ease = px::Ease::EaseInBack});
-    tweens().to(*bg_, 0.5, {.alpha = 0},
-                {.delay = 0.4, .ease = px::Ease::EaseInBack, .onComplete = [this] { close(); }});
+    tasks().to(*container_, 0.5, {.y = rest.y + 100, .alpha = 0},
+               {.delay = exitDelay(), .ease = px::Ease::EaseInBack});
+    tasks().to(*bg_, 0.5, {.alpha = 0},
+               {.delay = 0.4, .ease = px::Ease::EaseInBack, .onComplete = [this] { close(); }});
 }
 
 }  // namespace pondrix

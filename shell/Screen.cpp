@@ -8,7 +8,7 @@
 
 namespace pondrix {
 
-Screen::Screen(GameContext& game) : game_(game) {}
+Screen::Screen(GameContext& game) : game_(game), tasks_(game.tweens()) {}
 
 Screen::~Screen() {
     stopListening();
@@ -23,6 +23,7 @@ void Screen::open() {
 }
 
 void Screen::close() {
+    tasks_.cancelAll();
     setAnimating(false);
     stopListening();
     removeFromParent();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/DisplayObject.h"
+#include "engine/TaskScope.h"
 #include "shell/ScreenId.h"
 
 namespace px {
@@ -36,7 +37,8 @@ public:
     /// Opens the screen on top of the shell (the stack calls it; arguments come from the
     /// context).
     virtual void open();
-    /// Ends the screen: clears the input gate, stops listening to the controls, detaches.
+    /// Ends the screen: cancels its delayed work and tweens, clears the input gate, stops
+    /// listening to the controls, detaches.
     virtual void close();
     /// Builds what the screen shows from the level data and the progress, once both are ready
     /// (start-up calls it once on every screen).
@@ -93,6 +95,8 @@ protected:
     /// The input gate.
     bool animating() const;
     void setAnimating(bool on);
+    /// The screen's delayed calls and tweens; closing the screen cancels them.
+    px::TaskScope& tasks() { return tasks_; }
 
     GameContext& game_;
 
@@ -109,6 +113,7 @@ private:
         px::ListenerId id;
     };
     std::vector<Connection> connections_;
+    px::TaskScope tasks_;
 };
 
 }  // namespace pondrix

@@ -216,6 +216,42 @@ TEST(GameScreen, RateScreenFollowsLevelTenWhileNotRated) {
     }
 }
 
+// Closing the puzzle while its completion still has steps to come: none of them happens later,
+// under whatever screen is open by then.
+TEST(GameScreen, ClosingDropsThePendingSteps) {
+    struct Case {
+        const char* when;
+        int quest;       ///< of level 0; 9 is the level's last
+        double closeAt;  ///< ms after the completion panel came up
+    };
+    for (const Case& c :
+         {Case{"before the fanfare", 0, 600}, Case{"before the next quest", 0, 2500},
+          Case{"during the level's close", 9, 6500}}) {
+        SCOPED_TRACE(c.when);
+        PuzzleGame g;
+        g.screen().setTrivia(oneSentence(kSixty));
+        g.openQuest(0, c.quest);
+        g.solve();
+        ASSERT_EQ(g.screen().phase(), Phase::Completed);
+        int fanfares = 0;
+        g.context().soundPlayer().onPlay().connect([&](const px::SoundPlay& p) {
+            if (p.name == "Sound_levelComplete") ++fanfares;
+        });
+        g.advance(c.closeAt);
+        const int heard = fanfares;
+        const int quest = g.screen().questIndex();
+        g.screens().close(ScreenId::Game);
+        g.advance(15000);
+        EXPECT_FALSE(g.screen().isOpen());
+        EXPECT_EQ(g.screen().phase(), Phase::Closed);
+        EXPECT_EQ(g.screen().questIndex(), quest) << "no quest loads on the closed screen";
+        EXPECT_EQ(fanfares, heard);
+        EXPECT_FALSE(g.screens().animating()) << "nothing shuts the gate again";
+        EXPECT_FALSE(g.screens().get<LevelsScreen>(ScreenId::Levels).isOpen());
+        EXPECT_FALSE(g.screens().get<RateScreen>(ScreenId::Rate).isOpen());
+    }
+}
+
 TEST(GameScreen, PanelWaitFollowsTheTriviaLength) {
     PuzzleGame g;
     g.screen().setTrivia(oneSentence(kSixty));
@@ -250,33 +286,6 @@ TEST(GameScreen, LevelCompleteSoundFollowsThePanel) {
     EXPECT_NEAR(fanfares[0] - completed, 1200, 20);
     g.advance(3000);
     EXPECT_EQ(fanfares.size(), 1u);
-}
-
-// Closing the puzzle while its completion runs drops what was still to come: the fanfare, and
-// the next quest once the trivia has come down.
-TEST(GameScreen, ClosingDropsThePendingSteps) {
-    struct Case {
-        const char* when;
-        double afterMs;  // after the panel opens
-    };
-    for (const Case& c : {Case{"with the fanfare pending", 0}, Case{"with the next quest pending", 1800}}) {
-        SCOPED_TRACE(c.when);
-        PuzzleGame g;
-        int fanfares = 0;
-        g.context().soundPlayer().onPlay().connect([&](const px::SoundPlay& p) {
-            if (p.name == "Sound_levelComplete") ++fanfares;
-        });
-        g.openQuest(0, 0);
-        g.solve();
-        g.advance(c.afterMs);
-        const int heard = fanfares;
-        g.screens().close(ScreenId::Game);
-        EXPECT_EQ(g.screen().phase(), Phase::Closed);
-        g.advance(12000);
-        EXPECT_EQ(fanfares, heard);
-        EXPECT_EQ(g.screen().phase(), Phase::Closed) << "no quest loads on the closed screen";
-        EXPECT_FALSE(g.screen().isOpen());
-    }
 }
 
 TEST(GameScreen, PressesDuringTheEntranceAndThePanelDoNothing) {
