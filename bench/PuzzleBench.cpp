@@ -149,7 +149,7 @@ void BM_PuzzleFrame_Floor(benchmark::State& state) {
 void BM_HeapAfterTenQuests(benchmark::State& state) {
     for (auto _ : state) {
         Game game;
-        const double before = px::MemoryInfo::heapBytesInUse();
+        const auto before = static_cast<double>(px::MemoryInfo::heapBytesInUse());
         int solved = 0;
         if (!game.step("quest 0 0")) {
             state.SkipWithError("cannot open the first quest");
@@ -166,7 +166,7 @@ void BM_HeapAfterTenQuests(benchmark::State& state) {
             if (std::string(game.app->context().progress().game(0, quest).attribute("done").value()) == "1")
                 ++solved;
         }
-        const double after = px::MemoryInfo::heapBytesInUse();
+        const auto after = static_cast<double>(px::MemoryInfo::heapBytesInUse());
         constexpr double kMb = 1024.0 * 1024.0;
         state.counters["quests_solved"] = solved;
         state.counters["heap_start_MB"] = before / kMb;

@@ -84,9 +84,8 @@ void CategoryScreen::close() {
 }
 
 bool CategoryScreen::questDone(int quest) const {
-    pugi::xml_node game =
-        game_.progress().game(static_cast<std::size_t>(level_), static_cast<std::size_t>(quest));
-    return std::string_view(game.attribute("done").value()) == "1";
+    return game_.progress().questDone(static_cast<std::size_t>(level_),
+                                  static_cast<std::size_t>(quest));
 }
 
 int CategoryScreen::questsDone() const {
@@ -97,9 +96,9 @@ int CategoryScreen::questsDone() const {
 }
 
 void CategoryScreen::populateData() {
-    const std::string name = MenuArt::escapeMarkup(
+    const std::string levelName = MenuArt::escapeMarkup(
         words_->displayName(static_cast<std::size_t>(level_ < 0 ? 0 : level_)));
-    game_.applySnapText(title(), "Level <font color=\"#fbdb05\">" + name + "</font>");
+    game_.applySnapText(title(), "Level <font color=\"#fbdb05\">" + levelName + "</font>");
     title().x = std::floor((visibleWidth() - title().width()) / 2);
 
     const int current = questsDone();

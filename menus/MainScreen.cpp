@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <random>
 
 #include "engine/ArtLibrary.h"
@@ -110,9 +109,9 @@ void MainScreen::buildMenu() {
     topTitle_ = &make<px::DisplayObject>();
     topTitle_->name = "mc_toptitle";
     auto& emblem = MenuArt::picture(*topTitle_, game_.art(), "logo", 96, 96);
-    auto& name =
+    auto& titleBox =
         MenuArt::textBox(*topTitle_, game_.fonts(), "mc_title", 50, px::Color::hex(0xFFD54A));
-    MenuArt::field(name).setText("Pondrix");
+    MenuArt::field(titleBox).setText("Pondrix");
     emblem.x = 0;
     MenuArt::untouchable(*topTitle_);
 
@@ -244,11 +243,7 @@ void MainScreen::layOutIntro() {
 }
 
 double MainScreen::iq() const {
-    const std::string text = game_.progress().field("iq");
-    char* end = nullptr;
-    const double v = std::strtod(text.c_str(), &end);
-    if (end == text.c_str() || !std::isfinite(v)) return 0;
-    return v;
+    return game_.progress().iq();
 }
 
 std::string MainScreen::iqText() const {

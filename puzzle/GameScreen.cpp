@@ -87,10 +87,10 @@ void GameScreen::build() {
     titleBlock_ = &make<TitleBlock>(*host_);
     titleBlock_->name = "mc_txt_title";
 
-    auto makeButton = [this](const char* name, const char* icon) -> GameButton& {
+    auto makeButton = [this](const char* buttonName, const char* icon) -> GameButton& {
         auto& b = adopt(std::make_unique<GameButton>(game_.art(), kRoundButton, kRoundButton,
                                                      ButtonPalette::sky(), icon));
-        b.name = name;
+        b.name = buttonName;
         return b;
     };
     backBtn_ = &makeButton("backBtn", "back");
@@ -294,7 +294,7 @@ void GameScreen::completeQuest() {
     bonusHints_ = outcome.bonusHints;
     if (outcome.firstCompletion) {
         shouldSave_ = true;
-        reporter_->firstCompletion(outcome.iq / 100.0, outcome.questsDone);
+        reporter_->firstCompletion(static_cast<double>(outcome.iq) / 100.0, outcome.questsDone);
         if (outcome.levelCompleted) {
             showNotification_ = true;
             reporter_->levelBonus(outcome.bonusHints);
@@ -352,7 +352,8 @@ void GameScreen::startLevelComplete() {
     if (showRateScreen_) {
         showRateScreen_ = false;
         steps.rate = [this] {
-            if (game_.progress().field("rated") == "false") screens().openOver(ScreenId::Rate);
+            if (!game_.progress().flag(ProgressDocument::Flag::Rated))
+                screens().openOver(ScreenId::Rate);
         };
     }
     sequence_->start("Level " + game_.levelData().displayName(level_), toast, std::move(steps));

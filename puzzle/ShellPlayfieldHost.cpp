@@ -1,8 +1,5 @@
 #include "puzzle/ShellPlayfieldHost.h"
 
-#include <cmath>
-#include <cstdlib>
-
 #include "engine/Log.h"
 #include "shell/GameContext.h"
 #include "shell/GameSounds.h"
@@ -58,18 +55,15 @@ void ShellPlayfieldHost::showToast(const std::string& text) {
 }
 
 double ShellPlayfieldHost::playerIq() const {
-    const std::string s = game_.progress().field("iq");
-    char* end = nullptr;
-    const double v = std::strtod(s.c_str(), &end);
-    return end == s.c_str() || !std::isfinite(v) ? 0 : v;
+    return game_.progress().iq();
 }
 
-std::string ShellPlayfieldHost::hintStock() const {
-    return game_.progress().field("hints");
+std::int64_t ShellPlayfieldHost::hintStock() const {
+    return game_.progress().hints();
 }
 
-void ShellPlayfieldHost::setHintStock(const std::string& stock) {
-    game_.progress().setField("hints", stock);
+void ShellPlayfieldHost::setHintStock(std::int64_t stock) {
+    game_.progress().setHints(stock);
 }
 
 void ShellPlayfieldHost::saveProgress() {

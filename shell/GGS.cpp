@@ -20,7 +20,8 @@ GGS::GGS(GameContext& game, std::unique_ptr<GameServicesBackend> backend, GameSe
 }
 
 void GGS::start() {
-    if (supported_ && game_.progress().field("ggs_signed_in") == "true") signIn();
+    if (supported_ && game_.progress().flag(ProgressDocument::Flag::GameServicesSignedIn))
+        signIn();
 }
 
 void GGS::signIn() {
@@ -41,7 +42,8 @@ std::int64_t GGS::iqScore(double iq) {
 }
 
 bool GGS::canReport() const {
-    return supported_ && signedIn_ && game_.progress().field("ggs_signed_in") == "true";
+    return supported_ && signedIn_ &&
+           game_.progress().flag(ProgressDocument::Flag::GameServicesSignedIn);
 }
 
 void GGS::submitIQ(double iq) {
@@ -69,7 +71,7 @@ void GGS::signInSucceeded(const std::string& id, const std::string& name) {
     playerId_ = id;
     playerName_ = name;
     signedIn_ = true;
-    game_.progress().setField("ggs_signed_in", "true");
+    game_.progress().setFlag(ProgressDocument::Flag::GameServicesSignedIn, true);
     game_.saveXML();
     const Continuation next = std::exchange(continuation_, Continuation::None);
     if (next == Continuation::Leaderboard) {
@@ -80,7 +82,7 @@ void GGS::signInSucceeded(const std::string& id, const std::string& name) {
 }
 
 void GGS::signedOut() {
-    game_.progress().setField("ggs_signed_in", "false");
+    game_.progress().setFlag(ProgressDocument::Flag::GameServicesSignedIn, false);
     game_.saveXML();
 }
 

@@ -24,6 +24,7 @@
 #include "shell/ProgressStore.h"
 #include "shell/SaveSlot.h"
 #include "shell/ScreenStack.h"
+#include "shell/StoredNumber.h"
 #include "shell/TextSnapshot.h"
 #include "shell/ThemeNames.h"
 #include "shell/UnsupportedGameServices.h"
@@ -138,14 +139,13 @@ bool GameContext::giveDailyReward(std::int64_t serverDateMs) {
 long GameContext::gameTimerSeconds() const {
     auto v = store_->get("gameTimer");
     if (!v) return 0;
-    char* end = nullptr;
-    double d = std::strtod(v->c_str(), &end);
-    if (end == v->c_str() || *end != 0 || !std::isfinite(d)) return 0;
-    return static_cast<long>(d);
+    return StoredNumber::count(*v, "key-value store: gameTimer");
 }
 
 void GameContext::forceGC() {
-    double mb = std::round(px::MemoryInfo::heapBytesInUse() / 1024.0 / 1024.0 * 1000) / 1000;
+    double mb =
+        std::round(static_cast<double>(px::MemoryInfo::heapBytesInUse()) / 1024.0 / 1024.0 * 1000) /
+        1000;
     if (mb > 20) px::MemoryInfo::reclaim();
 }
 

@@ -18,6 +18,7 @@
 #include "shell/ProgressDocument.h"
 #include "shell/ScreenId.h"
 #include "shell/ServerRecord.h"
+#include "shell/Version.h"
 
 namespace px {
 class HttpClient;
@@ -60,7 +61,7 @@ struct GameOptions {
 class GameContext {
 public:
     /// The game's version, sent with server records.
-    static constexpr const char* kVersion = "1.1.0.GP";
+    static constexpr const char* kVersion = kVersionText;
     /// The game's folder name in the documents folder.
     static constexpr const char* kDocumentsFolder = "air.vbk.pondrix";
 

@@ -13,6 +13,7 @@
 #include "shell/Screen.h"
 #include "shell/ScreenStack.h"
 #include "shell/ServerRecord.h"
+#include "shell/StoredNumber.h"
 
 namespace pondrix {
 
@@ -177,7 +178,8 @@ void Main::deactivated() {
 }
 
 void Main::gameTimerTick() {
-    game_->store().set("gameTimer", std::to_string(game_->gameTimerSeconds() + 1));
+    game_->store().set("gameTimer", StoredNumber::countText(
+                                        StoredNumber::addCounts(game_->gameTimerSeconds(), 1)));
     game_->forceGC();
 }
 

@@ -210,5 +210,33 @@ TEST(GameTimer, CountsActiveSecondsAndRepairsTheStoredValue) {
     EXPECT_EQ(context.store().get("gameTimer").value_or(""), "2");
 }
 
+TEST(GameTimer, StoredSecondsAreReadByTheNumberRuleAndNeverOverflow) {
+    struct Case {
+        const char* stored;
+        const char* afterTick;
+    };
+    const Case cases[] = {
+        {"41", "42"},
+        {" 7 ", "8"},
+        {"3.5", "4"},
+        {"1e300", "1"},
+        {"-5", "1"},
+        {"99999999999999999999", "1"},
+        {"9223372036854775807", "9223372036854775807"},
+    };
+    GameHarness game;
+    GameContext& context = game.context();
+    game.startUp();
+    for (const Case& c : cases) {
+        // Right after a tick, so that the next second holds exactly one.
+        context.store().set("gameTimer", "100");
+        ASSERT_TRUE(game.advanceUntil([&] { return context.store().get("gameTimer") != "100"; }));
+        context.store().set("gameTimer", c.stored);
+        EXPECT_GE(context.gameTimerSeconds(), 0) << c.stored;
+        game.advance(1020);
+        EXPECT_EQ(context.store().get("gameTimer").value_or(""), c.afterTick) << c.stored;
+    }
+}
+
 }  // namespace
 }  // namespace pondrix
