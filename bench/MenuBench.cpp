@@ -58,7 +58,8 @@ void BM_BuildLevelList(benchmark::State& state) {
     StartedGame game;
     const auto levels = static_cast<std::size_t>(state.range(0));
     game.useLevels(levels);
-    pondrix::LevelsScreen& list = game.screens().get<pondrix::LevelsScreen>(pondrix::ScreenId::Levels);
+    pondrix::LevelsScreen& list =
+        game.screens().get<pondrix::LevelsScreen>(pondrix::ScreenId::Levels);
     for (auto _ : state) {
         list.init();
         benchmark::DoNotOptimize(list.levelsArray().data());
@@ -88,7 +89,10 @@ void BM_LevelListGlideFrame(benchmark::State& state) {
     game.runtime().advance(3500);
     bool up = true;
     for (auto _ : state) {
-        if (!game.screens().get<pondrix::LevelsScreen>(pondrix::ScreenId::Levels).scroller()->gliding()) {
+        if (!game.screens()
+                 .get<pondrix::LevelsScreen>(pondrix::ScreenId::Levels)
+                 .scroller()
+                 ->gliding()) {
             state.PauseTiming();
             flick(game, up);
             up = !up;

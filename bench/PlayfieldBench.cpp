@@ -10,10 +10,10 @@
 #include <memory>
 
 #include "engine/Runtime.h"
+#include "game/Game.h"
 #include "puzzle/QuestHintAccount.h"
 #include "puzzle/QuestPlayfield.h"
 #include "puzzle/ShellPlayfieldHost.h"
-#include "game/Game.h"
 
 namespace {
 

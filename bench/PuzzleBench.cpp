@@ -16,10 +16,10 @@
 #include "driver/ScriptRunner.h"
 #include "engine/MemoryInfo.h"
 #include "engine/Runtime.h"
+#include "game/Game.h"
 #include "puzzle/BoardShape.h"
 #include "puzzle/GameScreen.h"
 #include "puzzle/SolutionString.h"
-#include "game/Game.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -163,7 +163,8 @@ void BM_HeapAfterTenQuests(benchmark::State& state) {
             }
             // The panel, its wait and the next quest's entrance.
             game.runtime->advance(8000);
-            if (std::string(game.app->context().progress().game(0, quest).attribute("done").value()) == "1")
+            if (std::string(
+                    game.app->context().progress().game(0, quest).attribute("done").value()) == "1")
                 ++solved;
         }
         const auto after = static_cast<double>(px::MemoryInfo::heapBytesInUse());

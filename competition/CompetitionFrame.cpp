@@ -9,7 +9,8 @@
 
 namespace pondrix {
 
-CompetitionFrame::CompetitionFrame(GameContext& game, ScreenId before) : Screen(game), back_(before) {
+CompetitionFrame::CompetitionFrame(GameContext& game, ScreenId before)
+    : Screen(game), back_(before) {
     auto& bg = make<px::Shape>();
     bg.name = "BG";
     bg.fillRect({0, 0, 480, 768}, px::Color::hex(0x3A66B5), px::Color::hex(0x1B2F63));

@@ -6,10 +6,10 @@
 #include "driver/SampleScene.h"
 #include "driver/ScriptRunner.h"
 #include "engine/Runtime.h"
+#include "game/Game.h"
 #include "menus/LevelsScreen.h"
 #include "puzzle/GameScreen.h"
 #include "puzzle/SolutionString.h"
-#include "game/Game.h"
 #include "shell/ScreenStack.h"
 
 namespace pondrix {
@@ -112,13 +112,15 @@ int Demo::puzzleTour(ScriptRunner& runner, const std::string& f) {
     auto words = [this](int level, int quest) {
         std::vector<std::string> out;
         for (const SolutionWord& w :
-             SolutionString::parse(game_.context().levelData().game(level, quest).text().get()).words)
+             SolutionString::parse(game_.context().levelData().game(level, quest).text().get())
+                 .words)
             out.push_back(w.word);
         return out;
     };
     // Holds a finger on the first letters of word, as far as a screenshot, then lifts it.
     auto halfSwipe = [this](const std::string& word, const std::string& shot) {
-        std::vector<px::Point> path = game_.screens().get<GameScreen>(ScreenId::Game).swipePath(word);
+        std::vector<px::Point> path =
+            game_.screens().get<GameScreen>(ScreenId::Game).swipePath(word);
         if (path.size() < 2) return std::string("wait 10\n");
         std::string s =
             "press " + std::to_string(path[0].x) + " " + std::to_string(path[0].y) + "\n";

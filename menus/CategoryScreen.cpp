@@ -8,10 +8,10 @@
 #include "menus/MenuArt.h"
 #include "menus/QuestItem.h"
 #include "menus/ThemeIcon.h"
+#include "shell/GameContext.h"
 #include "shell/GameSounds.h"
 #include "shell/GoogleAnalytics.h"
 #include "shell/LevelData.h"
-#include "shell/GameContext.h"
 #include "shell/ScreenStack.h"
 #include "shell/ThemeNames.h"
 
@@ -85,7 +85,7 @@ void CategoryScreen::close() {
 
 bool CategoryScreen::questDone(int quest) const {
     return game_.progress().questDone(static_cast<std::size_t>(level_),
-                                  static_cast<std::size_t>(quest));
+                                      static_cast<std::size_t>(quest));
 }
 
 int CategoryScreen::questsDone() const {

@@ -12,10 +12,10 @@
 #include "menus/MenuArt.h"
 #include "menus/MobileScroller.h"
 #include "menus/ScrollContent.h"
+#include "shell/GameContext.h"
 #include "shell/GameSounds.h"
 #include "shell/GoogleAnalytics.h"
 #include "shell/LevelData.h"
-#include "shell/GameContext.h"
 #include "shell/ScreenStack.h"
 
 namespace pondrix {

@@ -16,11 +16,11 @@
 #include "menus/MenuArt.h"
 #include "menus/PictureCache.h"
 #include "shell/GGS.h"
-#include "shell/GoogleAnalytics.h"
 #include "shell/GameContext.h"
 #include "shell/GameSounds.h"
-#include "shell/ScreenStack.h"
+#include "shell/GoogleAnalytics.h"
 #include "shell/Notification.h"
+#include "shell/ScreenStack.h"
 #include "shell/TextPart.h"
 
 namespace pondrix {

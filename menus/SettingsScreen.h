@@ -5,7 +5,8 @@
 
 namespace pondrix {
 
-/// The settings: sound and notification switches and links. Owned by the screen stack for the whole run.
+/// The settings: sound and notification switches and links. Owned by the screen stack for the whole
+/// run.
 class SettingsScreen : public OverlayScreen {
 public:
     /// Builds the screen on the game's context.

@@ -195,7 +195,8 @@ void GameScreen::loadWords() {
     auto theme = std::find(themes.begin(), themes.end(), name_);
     const int iconFrame = theme == themes.end() ? 0 : static_cast<int>(theme - themes.begin()) + 1;
     int quests = 0;
-    for (pugi::xml_node g = game_.progress().level(level_).child("game"); g; g = g.next_sibling("game"))
+    for (pugi::xml_node g = game_.progress().level(level_).child("game"); g;
+         g = g.next_sibling("game"))
         ++quests;
     if (quests == 0) quests = static_cast<int>(LevelData::kGamesPerLevel);
     titleBlock_->set(name_, iconFrame, TitleBlock::questCounter(quest_, quests), visibleWidth());
@@ -290,7 +291,8 @@ void GameScreen::completeQuest() {
     playfield_->setInputEnabled(false);
 
     shouldSave_ = false;
-    CompletionOutcome outcome = QuestCompletion::complete(game_.progress(), level_, quest_, letters);
+    CompletionOutcome outcome =
+        QuestCompletion::complete(game_.progress(), level_, quest_, letters);
     bonusHints_ = outcome.bonusHints;
     if (outcome.firstCompletion) {
         shouldSave_ = true;

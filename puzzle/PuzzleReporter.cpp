@@ -1,8 +1,8 @@
 #include "puzzle/PuzzleReporter.h"
 
 #include "shell/GGS.h"
-#include "shell/GoogleAnalytics.h"
 #include "shell/GameContext.h"
+#include "shell/GoogleAnalytics.h"
 
 namespace pondrix {
 

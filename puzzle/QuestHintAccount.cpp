@@ -3,9 +3,9 @@
 #include <cctype>
 
 #include "engine/Log.h"
+#include "shell/GameContext.h"
 #include "shell/GoogleAnalytics.h"
 #include "shell/ScreenStack.h"
-#include "shell/GameContext.h"
 
 namespace pondrix {
 
@@ -20,7 +20,7 @@ std::string QuestHintAccount::record() const {
 
 void QuestHintAccount::setRecord(const std::string& text) {
     if (!game_.progress().setQuestHints(static_cast<std::size_t>(level_),
-                                    static_cast<std::size_t>(quest_), text)) {
+                                        static_cast<std::size_t>(quest_), text)) {
         px::logLine("hints: the progress has no quest " + std::to_string(level_) + "x" +
                     std::to_string(quest_) + "; its hint record is kept for this visit only");
         fallback_ = text;
@@ -29,8 +29,8 @@ void QuestHintAccount::setRecord(const std::string& text) {
 
 RecordFields QuestHintAccount::serverRecord(const std::string& word, char letter) const {
     pugi::xml_node level = game_.levelData().level(static_cast<std::size_t>(level_));
-    pugi::xml_node game = game_.levelData().game(static_cast<std::size_t>(level_),
-                                                     static_cast<std::size_t>(quest_));
+    pugi::xml_node game =
+        game_.levelData().game(static_cast<std::size_t>(level_), static_cast<std::size_t>(quest_));
     const char capital = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
     return {.level = level.attribute("name").value(),
             .theme = game.attribute("name").value(),

@@ -3,8 +3,8 @@
 #include "engine/Log.h"
 #include "shell/GameContext.h"
 #include "shell/GameSounds.h"
-#include "shell/ScreenStack.h"
 #include "shell/Notification.h"
+#include "shell/ScreenStack.h"
 
 namespace pondrix {
 

@@ -118,8 +118,7 @@ void SwipeInput::recordLetter(LetterItem& tile) {
     if (previousLetter_ != currentLetter_) previousLetter_ = currentLetter_;
     currentLetter_ = &tile;
     tile.startHighlight();
-    if (std::find(path_.begin(), path_.end(), &tile) ==
-        path_.end()) {
+    if (std::find(path_.begin(), path_.end(), &tile) == path_.end()) {
         tile.inUse = true;
         path_.push_back(&tile);
         caption_.append(tile.letter);

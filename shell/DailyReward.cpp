@@ -6,8 +6,8 @@
 
 #include "engine/Log.h"
 #include "services/LocalNotifications.h"
-#include "shell/GoogleAnalytics.h"
 #include "shell/GameContext.h"
+#include "shell/GoogleAnalytics.h"
 #include "shell/Notification.h"
 #include "shell/ServerRecord.h"
 

@@ -20,8 +20,7 @@ GGS::GGS(GameContext& game, std::unique_ptr<GameServicesBackend> backend, GameSe
 }
 
 void GGS::start() {
-    if (supported_ && game_.progress().flag(ProgressDocument::Flag::GameServicesSignedIn))
-        signIn();
+    if (supported_ && game_.progress().flag(ProgressDocument::Flag::GameServicesSignedIn)) signIn();
 }
 
 void GGS::signIn() {

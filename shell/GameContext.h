@@ -62,8 +62,6 @@ class GameContext {
 public:
     /// The game's version, sent with server records.
     static constexpr const char* kVersion = kVersionText;
-    /// The game's folder name in the documents folder.
-    static constexpr const char* kDocumentsFolder = "air.vbk.pondrix";
 
     /// Builds every piece; screens open on layer.
     GameContext(px::Runtime& runtime, GameOptions options, px::DisplayObject& layer);

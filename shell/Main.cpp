@@ -37,7 +37,8 @@ Main::Main(px::Runtime& runtime, GameOptions options, ShellParts parts)
       checkLevelData_(std::move(parts.checkLevelData)) {
     name = "shell";
     for (ScreenEntry& e : parts.screens)
-        game_->screens().add(e.id, e.name, [this, make = std::move(e.make)] { return make(*game_); });
+        game_->screens().add(e.id, e.name,
+                             [this, make = std::move(e.make)] { return make(*game_); });
     screenCount_ = parts.screens.size();
 
     px::Stage& stage = runtime_.stage();

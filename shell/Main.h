@@ -33,7 +33,7 @@ struct ScreenEntry {
 /// What the composition root gives the shell: the screens, in start-up order, and the check
 /// of freshly loaded level data (a fault is only logged).
 struct ShellParts {
-    std::vector<ScreenEntry> screens;                       ///< the main menu first
+    std::vector<ScreenEntry> screens;                      ///< the main menu first
     std::function<void(const LevelData&)> checkLevelData;  ///< may be empty
 };
 

@@ -77,8 +77,8 @@ void Screen::listen(px::DisplayObject& control, std::function<void()> onTap) {
 void Screen::listenPointer(px::DisplayObject& control,
                            std::function<void(const px::PointerEvent&)> fn) {
     // The stack applies what the handler asks for (opening, closing) once it has returned.
-    px::ListenerId id = control.onPointer().connect(
-        [this, fn = std::move(fn)](const px::PointerEvent& e) {
+    px::ListenerId id =
+        control.onPointer().connect([this, fn = std::move(fn)](const px::PointerEvent& e) {
             game_.screens().handle([&] { fn(e); });
         });
     connections_.push_back({control.lifetime(), &control, id});

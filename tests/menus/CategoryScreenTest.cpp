@@ -34,8 +34,9 @@ std::string shows(QuestItem& item) {
 // Opens the quest screen of level 0 from the level list and waits for its entrance.
 CategoryScreen& openQuests(MenuGame& game, int level) {
     game.openLevels();
-    game.tapAt(MenuGame::centreOf(
-        *game.screens().get<LevelsScreen>(ScreenId::Levels).levelsArray()[static_cast<std::size_t>(level)]));
+    game.tapAt(MenuGame::centreOf(*game.screens()
+                                       .get<LevelsScreen>(ScreenId::Levels)
+                                       .levelsArray()[static_cast<std::size_t>(level)]));
     CategoryScreen& quests = game.screens().get<CategoryScreen>(ScreenId::Category);
     EXPECT_TRUE(quests.isOpen());
     game.advance(1500);
@@ -117,8 +118,11 @@ TEST(QuestScreen, TitleIconsAndHoneycomb) {
 
     for (int i = 0; i < CategoryScreen::kQuests; ++i) {
         ThemeIcon& icon = quests.item(i).icon();
-        const std::string theme =
-            game.context().levelData().game(3, static_cast<std::size_t>(i)).attribute("name").value();
+        const std::string theme = game.context()
+                                      .levelData()
+                                      .game(3, static_cast<std::size_t>(i))
+                                      .attribute("name")
+                                      .value();
         if (i == 7) {
             EXPECT_TRUE(icon.unknown());
         } else {
@@ -144,7 +148,8 @@ TEST(QuestScreen, TitleIconsAndHoneycomb) {
 TEST(QuestScreen, EntranceGrowsTheQuestsInTurnAndHoldsPressesUntilTheBackButtonIsIn) {
     MenuGame game(PlayerProgress{.quests = {{0, 0}}});
     game.openLevels();
-    game.tapAt(MenuGame::centreOf(*game.screens().get<LevelsScreen>(ScreenId::Levels).levelsArray()[0]));
+    game.tapAt(
+        MenuGame::centreOf(*game.screens().get<LevelsScreen>(ScreenId::Levels).levelsArray()[0]));
     CategoryScreen& quests = game.screens().get<CategoryScreen>(ScreenId::Category);
     ASSERT_TRUE(quests.isOpen());
     EXPECT_TRUE(game.screens().animating());
@@ -153,7 +158,8 @@ TEST(QuestScreen, EntranceGrowsTheQuestsInTurnAndHoldsPressesUntilTheBackButtonI
     EXPECT_DOUBLE_EQ(quests.item(0).scaleX, 1);
     EXPECT_EQ(quests.item(9).alpha, 0);
     game.tapAt(MenuGame::centreOf(quests.item(0)));
-    EXPECT_FALSE(game.screens().get<GameScreen>(ScreenId::Game).isOpen()) << "the gate is shut during the entrance";
+    EXPECT_FALSE(game.screens().get<GameScreen>(ScreenId::Game).isOpen())
+        << "the gate is shut during the entrance";
     game.advance(400);  // 1.25 s: the back button has arrived
     EXPECT_FALSE(game.screens().animating());
     // The back key presses the back button: the level list comes back.
@@ -165,7 +171,8 @@ TEST(QuestScreen, EntranceGrowsTheQuestsInTurnAndHoldsPressesUntilTheBackButtonI
 TEST(QuestScreen, ClosingDuringTheEntranceLeavesTheGateToTheNextScreen) {
     MenuGame game;
     game.openLevels();
-    game.tapAt(MenuGame::centreOf(*game.screens().get<LevelsScreen>(ScreenId::Levels).levelsArray()[0]));
+    game.tapAt(
+        MenuGame::centreOf(*game.screens().get<LevelsScreen>(ScreenId::Levels).levelsArray()[0]));
     ASSERT_TRUE(game.screens().animating());
     game.screens().close(ScreenId::Category);
     EXPECT_FALSE(game.screens().animating());

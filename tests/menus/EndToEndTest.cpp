@@ -45,7 +45,8 @@ TEST(EndToEnd, ANewPlayerFinishesTheFirstLevelByTouch) {
     script += "wait 8000\n";
     ASSERT_EQ(runner.run(script, "first-level"), 0);
 
-    ASSERT_TRUE(screens.get<LevelsScreen>(ScreenId::Levels).isOpen()) << "the finished level leads to the level list";
+    ASSERT_TRUE(screens.get<LevelsScreen>(ScreenId::Levels).isOpen())
+        << "the finished level leads to the level list";
     game.advance(3500);  // its entrance
     const auto& items = screens.get<LevelsScreen>(ScreenId::Levels).levelsArray();
     EXPECT_EQ(items[0]->look(), LevelLook::Done);

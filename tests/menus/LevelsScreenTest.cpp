@@ -196,7 +196,8 @@ TEST(LevelList, PressesDuringTheEntranceDoNothing) {
     game.advance(1000);  // groups in, the back button still on its way
     ASSERT_TRUE(game.screens().animating());
     const int sounds = game.buttonSounds();
-    game.tapAt(MenuGame::centreOf(*game.screens().get<LevelsScreen>(ScreenId::Levels).levelsArray()[3]));
+    game.tapAt(
+        MenuGame::centreOf(*game.screens().get<LevelsScreen>(ScreenId::Levels).levelsArray()[3]));
     EXPECT_FALSE(game.screens().get<CategoryScreen>(ScreenId::Category).isOpen());
     EXPECT_EQ(game.buttonSounds(), sounds);
 }
@@ -264,7 +265,8 @@ TEST(LevelList, ATapStopsAGlideAndTheNextTapOpens) {
     LevelItem* target = itemAtMiddle();
     ASSERT_NE(target, nullptr);
     game.tapAt(MenuGame::centreOf(*target));
-    EXPECT_FALSE(game.screens().get<CategoryScreen>(ScreenId::Category).isOpen()) << "the tap only stopped the list";
+    EXPECT_FALSE(game.screens().get<CategoryScreen>(ScreenId::Category).isOpen())
+        << "the tap only stopped the list";
     const double stoppedAt = content.y;
     game.advance(100);
     EXPECT_DOUBLE_EQ(content.y, stoppedAt);
@@ -293,7 +295,8 @@ TEST(LevelList, BackReturnsToTheMenuAndReopeningRefreshesTheNextLevel) {
     const px::TextField& title = static_cast<const px::TextField&>(
         *screens.get<LevelsScreen>(ScreenId::Levels).levelsArray()[5]->findPath("title/txt"));
     EXPECT_EQ(title.text(), "6");
-    EXPECT_NE(screens.get<LevelsScreen>(ScreenId::Levels).levelsArray()[5]->findPath("title/snap"), nullptr);
+    EXPECT_NE(screens.get<LevelsScreen>(ScreenId::Levels).levelsArray()[5]->findPath("title/snap"),
+              nullptr);
 }
 
 }  // namespace

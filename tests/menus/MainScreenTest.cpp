@@ -200,7 +200,8 @@ TEST(MainMenu, CompetitionButtonFollowsIqAndRemoteSettings) {
             context.progress().setField("iq", c.iq);
             context.setServerXML(c.competition ? settings(c.competition) : nullptr);
             reopen(screens);
-            EXPECT_EQ(screens.get<MainScreen>(ScreenId::Main).btn_play_competition().visible, c.shown)
+            EXPECT_EQ(screens.get<MainScreen>(ScreenId::Main).btn_play_competition().visible,
+                      c.shown)
                 << c.what << (testBuild ? " (test build)" : "");
             game.advance(1800);
         }

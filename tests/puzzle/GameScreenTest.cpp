@@ -110,7 +110,8 @@ TEST(GameScreen, ReplayShowsThePanelButChangesNothing) {
     g.solve();
     ASSERT_TRUE(g.advanceUntil([&] { return g.screen().phase() == Phase::LevelComplete; }, 8000));
     EXPECT_FALSE(g.context().notification().isOpen()) << "no bonus, no toast";
-    ASSERT_TRUE(g.advanceUntil([&] { return g.screens().get<LevelsScreen>(ScreenId::Levels).isOpen(); }, 4000));
+    ASSERT_TRUE(g.advanceUntil(
+        [&] { return g.screens().get<LevelsScreen>(ScreenId::Levels).isOpen(); }, 4000));
     EXPECT_FALSE(g.screen().isOpen());
     g.advance(4000);
     EXPECT_EQ(g.context().progressStore().writes(), writes);
@@ -208,7 +209,8 @@ TEST(GameScreen, RateScreenFollowsLevelTenWhileNotRated) {
         g.openQuest(c.level, 9);
         g.solve();
         EXPECT_EQ(g.screen().showRateScreen(), c.level == 10 || c.level == 15);
-        ASSERT_TRUE(g.advanceUntil([&] { return g.screens().get<LevelsScreen>(ScreenId::Levels).isOpen(); }, 15000));
+        ASSERT_TRUE(g.advanceUntil(
+            [&] { return g.screens().get<LevelsScreen>(ScreenId::Levels).isOpen(); }, 15000));
         EXPECT_FALSE(g.screens().get<RateScreen>(ScreenId::Rate).isOpen());
         g.advance(250);
         EXPECT_EQ(g.screens().get<RateScreen>(ScreenId::Rate).isOpen(), c.rate);

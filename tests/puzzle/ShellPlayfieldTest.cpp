@@ -47,7 +47,9 @@ protected:
         field_.reset();
         host_.reset();
     }
-    pugi::xml_attribute questHints() { return game_->context().progress().game(0, 0).attribute("hints"); }
+    pugi::xml_attribute questHints() {
+        return game_->context().progress().game(0, 0).attribute("hints");
+    }
 
     testing::RecordServer server_;
     std::unique_ptr<testing::GameHarness> game_;
@@ -62,7 +64,8 @@ TEST_F(ShellPlayfieldTest, HintsComeFromTheProgressDocumentAndGoBackIntoIt) {
     const std::string& first = field_->model().words().front();
     std::string zeros = std::string(questHints().value());
     EXPECT_EQ(zeros.substr(0, 1), "0") << "the new player's -1 is brought into shape";
-    EXPECT_EQ(field_->hintsButton().caption(), "USE HINT (" + context.progress().field("hints") + ")");
+    EXPECT_EQ(field_->hintsButton().caption(),
+              "USE HINT (" + context.progress().field("hints") + ")");
 
     const std::string before = context.progress().field("hints");
     game_->runtime().stage().tap(field_->hintsButton());

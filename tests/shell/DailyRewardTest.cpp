@@ -116,8 +116,9 @@ TEST_F(DailyHint, OneADayWithinThreeDaysOfTheServer) {
         ASSERT_TRUE(game->advanceUntil([&] { return context().http().pendingCount() == 0; }));
         EXPECT_EQ(server.countAction("HINT_D_1") - records, given ? 1u : 0u);
         const auto lines = analyticsLines(game->dataDir());
-        EXPECT_EQ(countEvents(lines, "Hints received", "Daily", context().progress().playerId().c_str()),
-                  given ? 1 : 0);
+        EXPECT_EQ(
+            countEvents(lines, "Hints received", "Daily", context().progress().playerId().c_str()),
+            given ? 1 : 0);
         // The toast comes a second later.
         Notification& toast = context().notification();
         EXPECT_EQ(toast.isOpen(), given);

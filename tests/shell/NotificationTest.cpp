@@ -20,7 +20,8 @@ using testing::HarnessOptions;
 // its own.
 class ToastTest : public ::testing::Test {
 public:
-    ToastTest() : game(options()), context(game.context()), screens(game.screens()), shell(game.shell()) {
+    ToastTest()
+        : game(options()), context(game.context()), screens(game.screens()), shell(game.shell()) {
         game.startUp();
         toast = &context.notification();
         t0 = game.runtime().loop().now();

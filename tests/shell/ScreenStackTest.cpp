@@ -50,8 +50,10 @@ protected:
     ScreenStackTest()
         : runtime(testing::GameHarness::runtimeOptions({}, folder.path())),
           game(runtime, GameOptions{}, layer) {
-        for (auto [id, overlay] : {std::pair{ScreenId::Main, false}, {ScreenId::Levels, false},
-                                   {ScreenId::Category, false}, {ScreenId::Shop, true},
+        for (auto [id, overlay] : {std::pair{ScreenId::Main, false},
+                                   {ScreenId::Levels, false},
+                                   {ScreenId::Category, false},
+                                   {ScreenId::Shop, true},
                                    {ScreenId::Exit, true}})
             screens().add(id, "probe", [this, overlay = overlay] {
                 return std::make_unique<Probe>(game, overlay);
@@ -64,7 +66,8 @@ protected:
     std::vector<ScreenId> open() {
         std::vector<ScreenId> out;
         for (std::size_t i = 0; i < layer.numChildren(); ++i)
-            if (auto* s = dynamic_cast<Screen*>(layer.childAt(i)); s && s->id()) out.push_back(*s->id());
+            if (auto* s = dynamic_cast<Screen*>(layer.childAt(i)); s && s->id())
+                out.push_back(*s->id());
         return out;
     }
     void press(ScreenId id) { runtime.stage().tap(*probe(id).button); }

@@ -98,10 +98,10 @@ TEST_F(ServerRecordTest, EveryRecordCarriesTheTwelveVariables) {
     context.progress().setField("iq", "3.25");
     const long seconds = context.gameTimerSeconds();
     context.recordOnServer(RecordFields{.level = "Level 4",
-                                     .theme = "Post Office",
-                                     .size = "",
-                                     .word = "A&B=C D+é",
-                                     .action = "HINT: A"});
+                                        .theme = "Post Office",
+                                        .size = "",
+                                        .word = "A&B=C D+é",
+                                        .action = "HINT: A"});
     ASSERT_TRUE(settle(game, server, 3));
     const PostedRecord hint = server.records().at(2);
     EXPECT_EQ(names(hint), kTwelve);
@@ -224,8 +224,8 @@ TEST_F(ServerRecordTest, OnlyTheOpeningRecordsReplyCountsWheneverItArrives) {
     // Two ordinary records whose replies carry a date too, and arrive first.
     context.recordOnServer(RecordFields{.action = "COMPLETE"});
     context.recordOnServer(RecordFields{.action = "HINT_LVL_2"});
-    ASSERT_TRUE(
-        game.advanceUntil([&] { return server.count() >= 3 && context.http().pendingCount() == 1; }));
+    ASSERT_TRUE(game.advanceUntil(
+        [&] { return server.count() >= 3 && context.http().pendingCount() == 1; }));
     game.advance(2000);
     EXPECT_EQ(context.progress().field("hints"), "10") << "their dates start nothing";
 
@@ -247,7 +247,8 @@ TEST_F(ServerRecordTest, NoConnectionAtStartGivesTheHintByTheLocalClock) {
     GameHarness game(o);
     GameContext& context = game.context();
     ASSERT_TRUE(game.advanceUntil([&] { return context.progress().field("hints") == "11"; }));
-    EXPECT_EQ(context.progress().field("daily_reward"), std::string("none|none|none|none|") + kToday);
+    EXPECT_EQ(context.progress().field("daily_reward"),
+              std::string("none|none|none|none|") + kToday);
     // The toast waits above the top edge and slides in a second later.
     Notification& toast = context.notification();
     ASSERT_TRUE(toast.isOpen());

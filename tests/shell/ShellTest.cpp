@@ -135,11 +135,13 @@ TEST(BackKey, IgnoredDuringTheIntroAndOpensTheExitScreenOnTheMenu) {
     game.advance(5000);  // progress ready, menu not open yet
     ASSERT_EQ(shell.state(), ShellState::Ready);
     stage.backKey();
-    EXPECT_FALSE(screens.get<ExitScreen>(ScreenId::Exit).isOpen()) << "the intro ignores the back key";
+    EXPECT_FALSE(screens.get<ExitScreen>(ScreenId::Exit).isOpen())
+        << "the intro ignores the back key";
     EXPECT_NE(shell.state(), ShellState::Stopped);
 
     game.startUp();
-    screens.setAnimating(true);  // as during the menu's entrance: the exit screen opens all the same
+    screens.setAnimating(
+        true);  // as during the menu's entrance: the exit screen opens all the same
     stage.backKey();
     EXPECT_TRUE(screens.get<ExitScreen>(ScreenId::Exit).isOpen());
 }

@@ -3,8 +3,6 @@
 //   pondrix-playfield-shots [--size WxH] [--level L] [--quest Q] [--test-build] [--out DIR]
 // writes DIR/playfield-WxH-{entrance,fresh,swipe,drop,hints}.png.
 
-#include "game/Game.h"
-
 #include <unistd.h>
 
 #include <cstdio>
@@ -15,6 +13,7 @@
 #include "engine/Runtime.h"
 #include "engine/Shape.h"
 #include "engine/Stage.h"
+#include "game/Game.h"
 #include "puzzle/BoardModel.h"
 #include "puzzle/Hints.h"
 #include "puzzle/HintsButton.h"
@@ -113,7 +112,7 @@ int main(int argc, char** argv) {
 
         pugi::xml_node lv = app->context().levelData().level(static_cast<std::size_t>(level));
         pugi::xml_node game = app->context().levelData().game(static_cast<std::size_t>(level),
-                                                         static_cast<std::size_t>(quest));
+                                                              static_cast<std::size_t>(quest));
         if (!lv || !game) {
             std::fprintf(stderr, "no quest %d of level %d\n", quest, level);
             return 1;
