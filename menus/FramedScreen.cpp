@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "engine/PictureCache.h"
 #include "engine/Stage.h"
 #include "engine/Tweener.h"
 #include "menus/MainButton.h"
 #include "menus/MenuArt.h"
-#include "menus/PictureCache.h"
 #include "shell/GameContext.h"
 #include "shell/ScreenStack.h"
 
@@ -18,7 +18,7 @@ constexpr double kBackSize = 60;
 
 FramedScreen::FramedScreen(GameContext& game)
     : Screen(game),
-      pictures_(std::make_unique<PictureCache>(game.runtime().renderer(), game.scale())) {
+      pictures_(std::make_unique<px::PictureCache>(game.runtime().renderer(), game.scale())) {
     bg_ = &make<px::DisplayObject>();
     bg_->name = "BG";
     topBar_ = &make<px::DisplayObject>();

@@ -7,9 +7,11 @@
 
 #include "shell/Screen.h"
 
-namespace pondrix {
-
+namespace px {
 class PictureCache;
+}  // namespace px
+
+namespace pondrix {
 
 /// Base of the full menu screens that have a back button. The game context outlives it.
 class FramedScreen : public Screen {
@@ -39,12 +41,12 @@ protected:
     void restFrame();
 
     /// Pictures of the screen's drawings, at the device's density.
-    PictureCache& pictures() const { return *pictures_; }
+    px::PictureCache& pictures() const { return *pictures_; }
     px::DisplayObject& title() const { return *title_; }
     px::DisplayObject& bottomBar() const { return *bottomBar_; }
 
 private:
-    std::unique_ptr<PictureCache> pictures_;
+    std::unique_ptr<px::PictureCache> pictures_;
     px::DisplayObject* bg_;
     px::DisplayObject* topBar_;
     px::DisplayObject* bottomBar_;

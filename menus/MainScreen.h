@@ -9,14 +9,14 @@
 #include "shell/Screen.h"
 
 namespace px {
+class PictureCache;
 class Shape;
-}
+}  // namespace px
 
 namespace pondrix {
 
 class BrainButton;
 class MainButton;
-class PictureCache;
 
 /// The main menu. Owned by the screen stack for the whole run; the game context outlives it.
 class MainScreen : public Screen {
@@ -78,7 +78,7 @@ private:
     void sendData();
     void loadData();
 
-    std::unique_ptr<PictureCache> pictures_;
+    std::unique_ptr<px::PictureCache> pictures_;
     px::DisplayObject* intro_ = nullptr;
     px::DisplayObject* bg_ = nullptr;
     px::DisplayObject* topBar_ = nullptr;

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <random>
 
+#include "engine/Bitmap.h"
 #include "engine/Log.h"
 #include "engine/Shape.h"
 #include "engine/Stage.h"
 #include "engine/Tweener.h"
-#include "puzzle/FlatPicture.h"
 #include "puzzle/GameButton.h"
 #include "puzzle/HintsButton.h"
 #include "puzzle/LevelCompleteSequence.h"
@@ -19,6 +19,7 @@
 #include "puzzle/QuestPlayfield.h"
 #include "puzzle/ShellPlayfieldHost.h"
 #include "puzzle/TitleBlock.h"
+#include "shell/DesignSize.h"
 #include "shell/GameContext.h"
 #include "shell/GameSounds.h"
 #include "shell/ScreenStack.h"
@@ -67,20 +68,21 @@ void GameScreen::setTrivia(TriviaList trivia) {
 void GameScreen::build() {
     auto& bg = make<px::Shape>();
     bg.name = "BG";
-    bg.fillRect({0, 0, 480, 768}, px::Color::hex(0x4A7BD0), px::Color::hex(0x23438E));
+    bg.fillRect({0, 0, kDesignWidth, kDesignHeight}, px::Color::hex(0x4A7BD0),
+                px::Color::hex(0x23438E));
     bg_ = &bg;
 
     auto& top = make<px::Shape>();
     top.name = "topBar";
-    top.fillRect({0, 0, 480, kTopBarHeight}, px::Color::hex(0x1E3B80, 170),
+    top.fillRect({0, 0, kDesignWidth, kTopBarHeight}, px::Color::hex(0x1E3B80, 170),
                  px::Color::hex(0x17306C, 200));
-    top.fillRect({0, kTopBarHeight - 3, 480, 3}, px::Color::hex(0xFFFFFF, 40));
+    top.fillRect({0, kTopBarHeight - 3, kDesignWidth, 3}, px::Color::hex(0xFFFFFF, 40));
     topBar_ = &top;
 
     auto& bottom = make<px::Shape>();
     bottom.name = "bottomBar";
-    bottom.fillRect({0, 0, 480, 3}, px::Color::hex(0xFFFFFF, 40));
-    bottom.fillRect({0, 3, 480, kBottomBarHeight - 3}, px::Color::hex(0x17306C, 200),
+    bottom.fillRect({0, 0, kDesignWidth, 3}, px::Color::hex(0xFFFFFF, 40));
+    bottom.fillRect({0, 3, kDesignWidth, kBottomBarHeight - 3}, px::Color::hex(0x17306C, 200),
                     px::Color::hex(0x10224F, 220));
     bottomBar_ = &bottom;
 
@@ -113,9 +115,9 @@ void GameScreen::setUpScreen() {
     // The gradient is smooth enough to be kept at a quarter pixel a unit; the bars keep their
     // thin edges at the device's density.
     px::Renderer& renderer = game_.runtime().renderer();
-    bg_ = &FlatPicture::replace(*bg_, renderer, 0.25);
-    topBar_ = &FlatPicture::replace(*topBar_, renderer, game_.scale());
-    bottomBar_ = &FlatPicture::replace(*bottomBar_, renderer, game_.scale());
+    bg_ = &px::Bitmap::replace(*bg_, renderer, 0.25);
+    topBar_ = &px::Bitmap::replace(*topBar_, renderer, game_.scale());
+    bottomBar_ = &px::Bitmap::replace(*bottomBar_, renderer, game_.scale());
 }
 
 void GameScreen::layout() {

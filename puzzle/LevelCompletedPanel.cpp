@@ -5,14 +5,15 @@
 #include <vector>
 
 #include "engine/ArtLibrary.h"
+#include "engine/Bitmap.h"
 #include "engine/Shape.h"
 #include "engine/TextField.h"
 #include "engine/Tweener.h"
 #include "engine/VectorImage.h"
 #include "puzzle/BrainAnimations.h"
-#include "puzzle/FlatPicture.h"
 #include "puzzle/IqCounter.h"
 #include "puzzle/TriviaList.h"
+#include "shell/DesignSize.h"
 #include "shell/GameContext.h"
 #include "shell/Screen.h"
 #include "shell/TextPart.h"
@@ -54,7 +55,8 @@ LevelCompletedPanel::LevelCompletedPanel(GameContext& game)
 
     auto& cover = make<px::Shape>();
     cover.name = "BG";
-    cover.fillRect({0, 0, 480, 768}, px::Color::hex(0x3557A8, 242), px::Color::hex(0x18265C, 248));
+    cover.fillRect({0, 0, kDesignWidth, kDesignHeight}, px::Color::hex(0x3557A8, 242),
+                   px::Color::hex(0x18265C, 248));
     bg_ = &cover;
 
     glow_ = &make<px::DisplayObject>();
@@ -65,7 +67,7 @@ LevelCompletedPanel::LevelCompletedPanel(GameContext& game)
     halo.x = halo.y = -kGlowRadius;
     drawGlow(halo);
     // Soft rays need few pixels: a picture at half a pixel a unit, made once.
-    FlatPicture::replace(halo, game.runtime().renderer(), 0.5);
+    px::Bitmap::replace(halo, game.runtime().renderer(), 0.5);
 
     brain_ = &make<px::DisplayObject>();
     brain_->name = "mc_brain";
@@ -124,7 +126,7 @@ void LevelCompletedPanel::layout(const Screen& screen) {
     h_ = screen.visibleHeight();
     screen.maximizeObject(*bg_);
     screen.centerObject(*bg_);
-    bg_ = &FlatPicture::replace(*bg_, game_.runtime().renderer(), 0.25);
+    bg_ = &px::Bitmap::replace(*bg_, game_.runtime().renderer(), 0.25);
     bg_->mouseEnabled = true;
     // Snapshots of sample texts give every text part its height before the first showing.
     game_.applySnapText(*intelligence_, "0.00");

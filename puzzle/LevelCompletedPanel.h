@@ -11,6 +11,7 @@
 
 #include "engine/DisplayObject.h"
 #include "engine/TaskScope.h"
+#include "shell/DesignSize.h"
 
 namespace px {
 class Shape;
@@ -89,7 +90,7 @@ private:
     void breathe(bool out);
 
     GameContext& game_;
-    int w_ = 480, h_ = 768;
+    int w_ = static_cast<int>(kDesignWidth), h_ = static_cast<int>(kDesignHeight);
     px::DisplayObject* bg_;    // a picture of the cover once laid out
     px::DisplayObject* glow_;  // holds the halo's picture about its own origin
     px::DisplayObject* title_;

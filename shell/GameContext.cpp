@@ -16,6 +16,7 @@
 #include "services/SocialShare.h"
 #include "shell/BasicInfo.h"
 #include "shell/DailyReward.h"
+#include "shell/DesignSize.h"
 #include "shell/GGS.h"
 #include "shell/GameSounds.h"
 #include "shell/GoogleAnalytics.h"
@@ -30,11 +31,6 @@
 #include "shell/UnsupportedGameServices.h"
 
 namespace pondrix {
-
-namespace {
-constexpr double kDesignWidth = 480;
-constexpr double kDesignHeight = 768;
-}  // namespace
 
 GameContext::GameContext(px::Runtime& runtime, GameOptions options, px::DisplayObject& layer)
     : runtime_(runtime),

@@ -176,6 +176,8 @@ void Main::activated() {
 
 void Main::deactivated() {
     if (gameTimer_) gameTimer_->stop();
+    // In the background the game may be killed at any moment without another word.
+    game_->progressStore().flush();
 }
 
 void Main::gameTimerTick() {

@@ -5,6 +5,7 @@
 
 #include "engine/Shape.h"
 #include "engine/TextField.h"
+#include "shell/DesignSize.h"
 #include "shell/GameContext.h"
 #include "shell/ScreenStack.h"
 
@@ -24,7 +25,7 @@ Notification::Notification(GameContext& game) : Screen(game) {
     visible = false;
     bg_ = &make<px::Shape>();
     bg_->name = "BG";
-    drawStrip(480);
+    drawStrip(kDesignWidth);
 
     txt_ = &make<px::DisplayObject>();
     txt_->name = "txt";
@@ -36,7 +37,7 @@ Notification::Notification(GameContext& game) : Screen(game) {
     field_->format.color = px::Color::hex(0xFFFFFF);
     field_->format.align = px::TextAlign::Center;
     field_->wordWrap = true;
-    field_->fieldWidth = 480 - 2 * kTextMargin;
+    field_->fieldWidth = kDesignWidth - 2 * kTextMargin;
     field_->visible = false;
     // A soft shadow under the letters, drawn into the same picture as the text.
     shadow_ = &txt_->make<px::TextField>(game.fonts());

@@ -5,13 +5,14 @@
 #include "engine/Shape.h"
 #include "engine/Stage.h"
 #include "engine/Tweener.h"
+#include "shell/DesignSize.h"
 
 namespace pondrix {
 
 OverlayScreen::OverlayScreen(GameContext& game) : Screen(game) {
     bg_ = &make<px::Shape>();
     bg_->name = "BG";
-    bg_->fillRect({0, 0, 480, 768}, px::Color::hex(0x0B1430, 200));
+    bg_->fillRect({0, 0, kDesignWidth, kDesignHeight}, px::Color::hex(0x0B1430, 200));
     container_ = &make<px::DisplayObject>();
     container_->name = "container";
 }
