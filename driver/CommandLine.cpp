@@ -19,7 +19,7 @@
 #include "engine/Runtime.h"
 #include "engine/SystemMessage.h"
 #include "engine/TaskScope.h"
-#include "shell/Main.h"
+#include "game/Game.h"
 
 namespace pondrix {
 
@@ -266,17 +266,17 @@ int runFromCommandLine(int argc, char** argv) {
     }
     int code = 0;
     {
-        Main main(runtime, go);
-        main.onExit = [&runtime] { runtime.quit(); };
+        Game game(runtime, go);
+        game.context().onExit = [&runtime] { runtime.quit(); };
         if (!flags.demo.empty()) {
-            code = Demo(runtime, main).run(flags.demo);
+            code = Demo(runtime, game).run(flags.demo);
         } else if (!flags.script.empty()) {
-            code = ScriptRunner(runtime, main).run(scriptText, flags.script);
+            code = ScriptRunner(runtime, game).run(scriptText, flags.script);
         } else {
             if (flags.questLevel >= 0) {
                 // Opens the asked quest as soon as the menu has come up.
-                main.onRunning().connect([&] {
-                    ScriptRunner runner(runtime, main);
+                game.shell().onRunning().connect([&] {
+                    ScriptRunner runner(runtime, game);
                     std::string reason;
                     if (!runner.step("quest " + std::to_string(flags.questLevel) + " " +
                                          std::to_string(flags.questIndex),
@@ -286,7 +286,7 @@ int runFromCommandLine(int argc, char** argv) {
             }
             px::TaskScope exitTimer(runtime.tweens());
             if (flags.exitAfterMs > 0)
-                exitTimer.after(flags.exitAfterMs / 1000.0, [&main] { main.exit(); });
+                exitTimer.after(flags.exitAfterMs / 1000.0, [&game] { game.context().exit(); });
             code = runtime.runWindow();
         }
     }

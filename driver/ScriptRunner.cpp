@@ -10,18 +10,13 @@
 #include <sstream>
 #include <vector>
 
-#include "competition/CompetitionGameScreen.h"
-#include "competition/CompetitionScreen.h"
 #include "driver/TreeDump.h"
 #include "engine/FrameRate.h"
 #include "engine/Runtime.h"
 #include "engine/Stage.h"
-#include "menus/CategoryScreen.h"
-#include "menus/LevelsScreen.h"
-#include "menus/MainScreen.h"
+#include "game/Game.h"
 #include "puzzle/GameScreen.h"
-#include "shell/Main.h"
-#include "shell/Screen.h"
+#include "shell/ScreenStack.h"
 
 namespace pondrix {
 
@@ -68,8 +63,8 @@ const ScriptRunner::Command ScriptRunner::kCommands[] = {
     {"tree", "tree FILE.json", 1, 1, &ScriptRunner::tree},
 };
 
-ScriptRunner::ScriptRunner(px::Runtime& runtime, Main& main, ScriptLimits limits)
-    : runtime_(runtime), main_(main), limits_(limits) {}
+ScriptRunner::ScriptRunner(px::Runtime& runtime, Game& game, ScriptLimits limits)
+    : runtime_(runtime), game_(game), limits_(limits) {}
 
 int ScriptRunner::run(const std::string& text, const std::string& source) {
     std::istringstream in(text);
@@ -237,12 +232,12 @@ bool ScriptRunner::screenshot(const Words& w, std::string& reason) {
 }
 
 bool ScriptRunner::tree(const Words& w, std::string& reason) {
-    const std::string json = TreeDump::toJson(main_);
+    const std::string json = TreeDump::toJson(game_.shell());
     return !limits_.writeFiles || writeFile(w[1], json, reason);
 }
 
 bool ScriptRunner::tapPath(const std::string& path, std::string& reason) {
-    px::DisplayObject* target = main_.findPath(path);
+    px::DisplayObject* target = game_.shell().findPath(path);
     if (!target) {
         reason = "no object at " + path;
         return false;
@@ -262,11 +257,12 @@ bool ScriptRunner::tapPath(const std::string& path, std::string& reason) {
 }
 
 bool ScriptRunner::swipe(const std::string& word, std::string& reason) {
-    if (!main_.gameScreen || !main_.gameScreen->isOpen()) {
+    auto* puzzle = dynamic_cast<GameScreen*>(game_.screens().find(ScreenId::Game));
+    if (!puzzle || !puzzle->isOpen()) {
         reason = "no puzzle is open";
         return false;
     }
-    std::vector<px::Point> path = main_.gameScreen->swipePath(word);
+    std::vector<px::Point> path = puzzle->swipePath(word);
     if (path.empty()) {
         reason = "no path of free neighbouring tiles spells " + word;
         return false;
@@ -287,21 +283,18 @@ bool ScriptRunner::swipe(const std::string& word, std::string& reason) {
 }
 
 bool ScriptRunner::openQuest(int level, int quest, std::string& reason) {
-    if (main_.state() != ShellState::Running) {
+    if (game_.shell().state() != ShellState::Running) {
         reason = "the game has not finished starting (wait longer)";
         return false;
     }
-    if (level < 0 || static_cast<std::size_t>(level) >= main_.defaultWordsXML.levelCount() ||
+    if (level < 0 || static_cast<std::size_t>(level) >= game_.context().levelData().levelCount() ||
         quest < 0 || quest > 9) {
         reason = "no quest " + std::to_string(quest) + " on level " + std::to_string(level);
         return false;
     }
-    Screen* fullScreens[] = {main_.mainScreen.get(),        main_.levelsScreen.get(),
-                             main_.categoryScreen.get(),    main_.gameScreen.get(),
-                             main_.competitionScreen.get(), main_.competitionGameScreen.get()};
-    for (Screen* s : fullScreens)
-        if (s && s->isOpen()) s->close();
-    main_.gameScreen->open(level, quest);
+    // The open full screen closes; an overlay above it stays.
+    game_.context().choice() = {level, quest};
+    game_.screens().open(ScreenId::Game);
     return true;
 }
 

@@ -13,7 +13,7 @@ class Runtime;
 
 namespace pondrix {
 
-class Main;
+class Game;
 
 /// How far one script line may reach, so a slip of the keyboard never runs for hours.
 struct ScriptLimits {
@@ -22,11 +22,11 @@ struct ScriptLimits {
     bool writeFiles = true;  ///< false: screenshots and trees are made but not written
 };
 
-/// Executes script text against a running game. The runtime and the shell must outlive it.
+/// Executes script text against a running game. The runtime and the game must outlive it.
 class ScriptRunner {
 public:
-    /// Keeps the runtime and the shell the script drives.
-    ScriptRunner(px::Runtime& runtime, Main& main, ScriptLimits limits = {});
+    /// Keeps the runtime and the game the script drives.
+    ScriptRunner(px::Runtime& runtime, Game& game, ScriptLimits limits = {});
 
     /// Runs every line; returns 0 at the end of the script, or 2 after printing
     /// "<source>:<line>: <reason>" for the first unknown command or failing step, or 128 plus
@@ -66,7 +66,7 @@ private:
     bool openQuest(int level, int quest, std::string& reason);
     bool writeFile(const std::string& path, const std::string& content, std::string& reason);
     px::Runtime& runtime_;
-    Main& main_;
+    Game& game_;
     ScriptLimits limits_;
 };
 

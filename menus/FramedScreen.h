@@ -13,7 +13,7 @@ class PictureCache;
 
 namespace pondrix {
 
-/// Base of the full menu screens that have a back button. The shell outlives it.
+/// Base of the full menu screens that have a back button. The game context outlives it.
 class FramedScreen : public Screen {
 public:
     ~FramedScreen() override;
@@ -29,7 +29,7 @@ public:
     static constexpr double kBottomBarHeight = 54;
 
 protected:
-    explicit FramedScreen(Main& main);
+    explicit FramedScreen(GameContext& game);
 
     /// Fits the frame to the visible area and shows title (the title's resting place is
     /// centred in the top bar). Called from the screen's set-up.

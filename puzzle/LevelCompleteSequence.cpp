@@ -5,13 +5,13 @@
 #include "puzzle/BrainAnimations.h"
 #include "puzzle/IqCounter.h"
 #include "puzzle/LevelCompletedPanel.h"
-#include "shell/Main.h"
+#include "shell/GameContext.h"
 #include "shell/Notification.h"
 
 namespace pondrix {
 
-LevelCompleteSequence::LevelCompleteSequence(Main& main, LevelCompletedPanel& panel)
-    : main_(main), panel_(panel), tasks_(main.tweens()), rateCall_(main.tweens()) {}
+LevelCompleteSequence::LevelCompleteSequence(GameContext& game, LevelCompletedPanel& panel)
+    : game_(game), panel_(panel), tasks_(game.tweens()), rateCall_(game.tweens()) {}
 
 LevelCompleteSequence::~LevelCompleteSequence() {
     cancel();
@@ -28,7 +28,7 @@ void LevelCompleteSequence::cancel() {
     // The panel's own tweens of the shared parts give way too.
     for (px::DisplayObject* part : {&panel_.title(), &panel_.brain(), &panel_.proverb(),
                                     &panel_.icon(), &panel_.check(), &panel_.checkMark()})
-        main_.tweens().killTweensOf(*part);
+        game_.tweens().killTweensOf(*part);
     running_ = false;
 }
 
@@ -38,8 +38,7 @@ void LevelCompleteSequence::start(const std::string& levelTitle, std::optional<i
     running_ = true;
     steps_ = std::move(steps);
     title_ = levelTitle;
-    if (bonusHints && main_.mc_notification)
-        main_.mc_notification->animateIn(toastText(*bonusHints), 0);
+    if (bonusHints) game_.notification().animateIn(toastText(*bonusHints), 0);
     px::TaskScope& tw = tasks_;
     tw.to(panel_.title(), 0.5, {.alpha = 0});
     tw.to(panel_.proverb(), 0.5, {.alpha = 0});
@@ -54,8 +53,8 @@ void LevelCompleteSequence::showTitle() {
     panel_.animations().stopAll();
     panel_.counter().stop();
 
-    main_.applySnapText(title, title_);
-    main_.applySnapText(panel_.iconTitle(), "Completed!");
+    game_.applySnapText(title, title_);
+    game_.applySnapText(panel_.iconTitle(), "Completed!");
     check.y = std::floor((h - check.height()) / 2) - 50;
     title.y = check.y - title.height();
     icon.y = check.y + check.height();

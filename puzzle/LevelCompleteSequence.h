@@ -12,9 +12,9 @@
 namespace pondrix {
 
 class LevelCompletedPanel;
-class Main;
+class GameContext;
 
-/// Runs the sequence on the panel's parts. The shell and the panel outlive it.
+/// Runs the sequence on the panel's parts. The game context and the panel outlive it.
 class LevelCompleteSequence {
 public:
     /// What the sequence calls back into the puzzle screen.
@@ -24,8 +24,8 @@ public:
         std::function<void()> rate;        ///< 2200 ms after it, when the rate screen follows
     };
 
-    /// Runs on panel for the shell; both must outlive it.
-    LevelCompleteSequence(Main& main, LevelCompletedPanel& panel);
+    /// Runs on panel; the context and the panel must outlive it.
+    LevelCompleteSequence(GameContext& game, LevelCompletedPanel& panel);
     ~LevelCompleteSequence();
 
     /// The toast after a level bonus of bonusHints hints.
@@ -43,7 +43,7 @@ private:
     void showTitle();
     void badgeShown();
 
-    Main& main_;
+    GameContext& game_;
     LevelCompletedPanel& panel_;
     Steps steps_;
     std::string title_;

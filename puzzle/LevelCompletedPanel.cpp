@@ -14,7 +14,7 @@
 #include "puzzle/IqCounter.h"
 #include "puzzle/TriviaList.h"
 #include "shell/DesignSize.h"
-#include "shell/Main.h"
+#include "shell/GameContext.h"
 #include "shell/Screen.h"
 #include "shell/TextPart.h"
 
@@ -45,12 +45,12 @@ void drawGlow(px::Shape& glow) {
 }
 }  // namespace
 
-LevelCompletedPanel::LevelCompletedPanel(Main& main)
-    : main_(main),
+LevelCompletedPanel::LevelCompletedPanel(GameContext& game)
+    : game_(game),
       counter_(std::make_unique<IqCounter>(
-          main.loop(), main.tweens(),
-          [this](const std::string& value) { main_.applySnapText(*intelligence_, value); })),
-      tasks_(main.tweens()) {
+          game.loop(), game.tweens(),
+          [this](const std::string& value) { game_.applySnapText(*intelligence_, value); })),
+      tasks_(game.tweens()) {
     name = "panel_levelCompleted";
 
     auto& cover = make<px::Shape>();
@@ -67,12 +67,12 @@ LevelCompletedPanel::LevelCompletedPanel(Main& main)
     halo.x = halo.y = -kGlowRadius;
     drawGlow(halo);
     // Soft rays need few pixels: a picture at half a pixel a unit, made once.
-    px::Bitmap::replace(halo, main.runtime().renderer(), 0.5);
+    px::Bitmap::replace(halo, game.runtime().renderer(), 0.5);
 
     brain_ = &make<px::DisplayObject>();
     brain_->name = "mc_brain";
-    animations_ = &brain_->adopt(std::make_unique<BrainAnimations>(main.art(), kBrainSize));
-    auto& pic = brain_->make<px::VectorImage>(main.art().svg("brain"), kBrainSize, kBrainSize);
+    animations_ = &brain_->adopt(std::make_unique<BrainAnimations>(game.art(), kBrainSize));
+    auto& pic = brain_->make<px::VectorImage>(game.art().svg("brain"), kBrainSize, kBrainSize);
     pic.name = "pic";
     intelligence_ = &textPart(*brain_, "mc_intelligence", 46, px::Color::hex(0x8A1F4C), kBrainSize);
 
@@ -85,7 +85,7 @@ LevelCompletedPanel::LevelCompletedPanel(Main& main)
     checkMark_ = &check_->make<px::DisplayObject>();
     checkMark_->name = "tick";
     checkMark_->x = checkMark_->y = kCheckSize / 2;
-    auto& tick = checkMark_->make<px::VectorImage>(main.art().svg("tick"), kCheckSize, kCheckSize);
+    auto& tick = checkMark_->make<px::VectorImage>(game.art().svg("tick"), kCheckSize, kCheckSize);
     tick.x = tick.y = -kCheckSize / 2;
 
     icon_ = &make<px::DisplayObject>();
@@ -113,7 +113,7 @@ px::DisplayObject& LevelCompletedPanel::textPart(px::DisplayObject& parent, cons
     px::TextFormat format = TextPart::bold(size, colour);
     format.align = px::TextAlign::Center;
     format.leading = wrap ? 4 : 0;
-    auto& part = TextPart::make(parent, main_.fonts(), partName, format);
+    auto& part = TextPart::make(parent, game_.fonts(), partName, format);
     px::TextField& txt = TextPart::field(part);
     txt.fieldWidth = fieldWidth;
     txt.wordWrap = wrap;
@@ -126,14 +126,14 @@ void LevelCompletedPanel::layout(const Screen& screen) {
     h_ = screen.visibleHeight();
     screen.maximizeObject(*bg_);
     screen.centerObject(*bg_);
-    bg_ = &px::Bitmap::replace(*bg_, main_.runtime().renderer(), 0.25);
+    bg_ = &px::Bitmap::replace(*bg_, game_.runtime().renderer(), 0.25);
     bg_->mouseEnabled = true;
     // Snapshots of sample texts give every text part its height before the first showing.
-    main_.applySnapText(*intelligence_, "0.00");
+    game_.applySnapText(*intelligence_, "0.00");
     intelligence_->y = std::floor((kBrainSize - intelligence_->height()) / 2) + 4;
-    main_.applySnapText(*iconTitle_, "Completed!");
+    game_.applySnapText(*iconTitle_, "Completed!");
     iconTitle_->y = std::floor((kBadgeH - iconTitle_->height()) / 2);
-    main_.applySnapText(*title_, "Awesome!");
+    game_.applySnapText(*title_, "Awesome!");
     for (px::DisplayObject* part : {title_, icon_, brain_, proverb_, check_}) centreAcross(*part);
 }
 
@@ -159,8 +159,8 @@ void LevelCompletedPanel::present(const Content& content, std::function<void()> 
     icon_->alpha = 0;
     check_->alpha = 0;
 
-    main_.applySnapText(*title_, content.congratulation);
-    main_.applySnapText(*proverb_, triviaHtml(content.sentence));
+    game_.applySnapText(*title_, content.congratulation);
+    game_.applySnapText(*proverb_, triviaHtml(content.sentence));
     centreAcross(*title_);
     centreAcross(*proverb_);
 

@@ -22,10 +22,10 @@ namespace pondrix {
 
 class BrainAnimations;
 class IqCounter;
-class Main;
+class GameContext;
 class Screen;
 
-/// The panel. It lives on the puzzle screen; the shell outlives it.
+/// The panel. It lives on the puzzle screen; the game context outlives it.
 class LevelCompletedPanel : public px::DisplayObject {
 public:
     /// The colour of the words "Did you know".
@@ -41,8 +41,8 @@ public:
         long iqFrom = 0, iqTo = 0;   ///< the IQ counter's run, in hundredths
     };
 
-    /// Builds the panel's parts for the shell, hidden until shown.
-    explicit LevelCompletedPanel(Main& main);
+    /// Builds the panel's parts on the game's context, hidden until shown.
+    explicit LevelCompletedPanel(GameContext& game);
     ~LevelCompletedPanel() override;
 
     /// The one-time layout in the screen's visible area: the cover fills it and is centred,
@@ -89,7 +89,7 @@ private:
                                 px::Color colour, double fieldWidth, bool wrap = false);
     void breathe(bool out);
 
-    Main& main_;
+    GameContext& game_;
     int w_ = static_cast<int>(kDesignWidth), h_ = static_cast<int>(kDesignHeight);
     px::DisplayObject* bg_;    // a picture of the cover once laid out
     px::DisplayObject* glow_;  // holds the halo's picture about its own origin

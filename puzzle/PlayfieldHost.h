@@ -4,6 +4,7 @@
 // through ShellPlayfieldHost; tests and tools can run them on a bare runtime.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 

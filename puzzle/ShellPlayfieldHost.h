@@ -7,13 +7,13 @@
 
 namespace pondrix {
 
-class Main;
+class GameContext;
 
-/// Runs the puzzle pieces on the shell, which outlives the host.
+/// Runs the puzzle pieces on the game context, which outlives the host.
 class ShellPlayfieldHost final : public PlayfieldHost {
 public:
-    /// Serves the playfield from the shell, which must outlive it.
-    explicit ShellPlayfieldHost(Main& main);
+    /// Serves the playfield from the game's context, which must outlive it.
+    explicit ShellPlayfieldHost(GameContext& game);
 
     /// The runtime's stage.
     px::Stage& stage() override;
@@ -39,7 +39,7 @@ public:
     void playLetterSound(int n) override;
     /// The shell's word-found sound.
     void playWordFoundSound() override;
-    /// Shows text in the shell's toast (a log line when the toast is not made yet).
+    /// Shows text in the toast.
     void showToast(const std::string& text) override;
     /// The progress `iq` as a number, 0 when it is not one.
     double playerIq() const override;
@@ -51,7 +51,7 @@ public:
     void saveProgress() override;
 
 private:
-    Main& main_;
+    GameContext& game_;
 };
 
 }  // namespace pondrix

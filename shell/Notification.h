@@ -15,13 +15,13 @@ class TextField;
 namespace pondrix {
 
 /// The toast `mc_notification`: the strip `BG` and the message container `txt` (whose text
-/// field, also named "txt", is shown through the shell's text snapshot). The shell owns it
-/// for the whole run and outlives it; it is attached to the shell only while a message is
+/// field, also named "txt", is shown through the shell's text snapshot). The game context
+/// owns it for the whole run; it is attached to the shell only while a message is
 /// on its way in, on display or on its way out.
 class Notification : public Screen {
 public:
-    /// Builds the strip and the message container for the shell.
-    explicit Notification(Main& main);
+    /// Builds the strip and the message container on the game's context.
+    explicit Notification(GameContext& game);
     ~Notification() override;
 
     /// Shows text after delaySec seconds (0: at once), replacing any message on display:

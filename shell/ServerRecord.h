@@ -14,7 +14,7 @@
 
 namespace pondrix {
 
-class Main;
+class GameContext;
 
 /// The variables an ordinary record carries; a variable left out is sent as "undefined".
 struct RecordFields {
@@ -22,7 +22,7 @@ struct RecordFields {
     std::optional<std::string> level = {}, theme = {}, size = {}, word = {}, action = {};
 };
 
-/// Sends the shell's records. The shell owns it and outlives it, and its HTTP client
+/// Sends the game's records. The game context owns it and outlives it, and its HTTP client
 /// outlives it too.
 class ServerRecord {
 public:
@@ -31,8 +31,8 @@ public:
     /// The sister app's data file in the documents folder.
     static constexpr std::string_view kSisterAppFile = "air.vbk.brisk.mosaics/data.xml";
 
-    /// Sends through the shell's HTTP client.
-    explicit ServerRecord(Main& main);
+    /// Sends through the context's HTTP client.
+    explicit ServerRecord(GameContext& game);
     /// Drops the records still waiting for their replies.
     ~ServerRecord();
     ServerRecord(const ServerRecord&) = delete;
@@ -58,7 +58,7 @@ public:
 private:
     void finished(px::RequestId id, const std::string* body, const std::string* failure);
 
-    Main& main_;
+    GameContext& game_;
     bool crossp_ = false;
     bool crosspLookedUp_ = false;
     bool openingSent_ = false;

@@ -14,7 +14,7 @@ using testing::GameHarness;
 
 TEST(ScriptRunner, BadLinesFailWithTheirReason) {
     GameHarness game;
-    ScriptRunner runner(game.runtime(), game.main());
+    ScriptRunner runner(game.runtime(), game.game());
     struct Case {
         const char* line;
         const char* reasonPart;
@@ -66,7 +66,7 @@ TEST(ScriptRunner, BadLinesFailWithTheirReason) {
 
 TEST(ScriptRunner, StopsAtTheFirstFailingLineAndSkipsComments) {
     GameHarness game;
-    ScriptRunner runner(game.runtime(), game.main());
+    ScriptRunner runner(game.runtime(), game.game());
     ::testing::internal::CaptureStderr();
     int code = runner.run("# a comment\n\nwait 100\nbogus\nwait 100000\n", "s.txt");
     std::string err = ::testing::internal::GetCapturedStderr();
@@ -81,7 +81,7 @@ TEST(ScriptRunner, LimitsIncludeTheirBound) {
     ScriptLimits limits;
     limits.longestWaitMs = 1000;
     limits.mostDragSteps = 5;
-    ScriptRunner runner(game.runtime(), game.main(), limits);
+    ScriptRunner runner(game.runtime(), game.game(), limits);
     std::string reason;
     EXPECT_TRUE(runner.step("wait 1000", reason)) << reason;
     EXPECT_NEAR(game.runtime().loop().now(), 1000, 1e-6);
@@ -90,7 +90,7 @@ TEST(ScriptRunner, LimitsIncludeTheirBound) {
     EXPECT_FALSE(runner.step("drag 0 0 10 10 6", reason));
     EXPECT_NE(reason.find("more than 5 steps"), std::string::npos) << reason;
     limits.writeFiles = false;
-    ScriptRunner dry(game.runtime(), game.main(), limits);
+    ScriptRunner dry(game.runtime(), game.game(), limits);
     EXPECT_TRUE(dry.step("tree " + game.dataDir() + "/t.json", reason)) << reason;
     EXPECT_TRUE(dry.step("screenshot " + game.dataDir() + "/s.png", reason)) << reason;
     EXPECT_FALSE(std::filesystem::exists(game.dataDir() + "/t.json"));
@@ -100,7 +100,7 @@ TEST(ScriptRunner, LimitsIncludeTheirBound) {
 TEST(ScriptRunner, AWriteTheDiskRefusesFailsTheStep) {
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
     GameHarness game;
-    ScriptRunner runner(game.runtime(), game.main());
+    ScriptRunner runner(game.runtime(), game.game());
     game.advance(1000);
     for (const char* line : {"screenshot /dev/full", "tree /dev/full"}) {
         std::string reason;
@@ -114,7 +114,7 @@ TEST(ScriptRunner, AWriteTheDiskRefusesFailsTheStep) {
 
 TEST(ScriptRunner, TreeListsTheShellWithGlobalBounds) {
     GameHarness game;
-    ScriptRunner runner(game.runtime(), game.main());
+    ScriptRunner runner(game.runtime(), game.game());
     const std::string path = game.dataDir() + "/tree.json";
     std::string reason;
     ASSERT_TRUE(runner.step("wait 1000", reason));

@@ -41,7 +41,7 @@ TEST(StopSignal, EndsTheScriptAndWritesTheWaitingSave) {
         ASSERT_TRUE(g.game().readSaveFile(unused, reason)) << reason;
         ASSERT_NE(savedHints(data.path(), 0, 1).substr(0, 2), "1,") << "the hint's save waits";
         std::raise(SIGTERM);
-        ScriptRunner runner(g.game().runtime(), g.main());
+        ScriptRunner runner(g.game().runtime(), g.game().game());
         const double before = g.now();
         ::testing::internal::CaptureStderr();
         EXPECT_EQ(runner.run("wait 10\nwait 100000\n", "stop.txt"), 128 + SIGTERM);
