@@ -22,6 +22,8 @@
 #include "puzzle/SolutionString.h"
 #include "puzzle/WordCaption.h"
 #include "puzzle/WordItemBottom.h"
+#include "shell/GameContext.h"
+#include "shell/ScreenStack.h"
 #include "tests/support/GameHarness.h"
 
 namespace pondrix {
@@ -60,8 +62,9 @@ TEST_P(EveryQuestFits, BetweenTheBarsAndAboveTheButtons) {
     options.height = GetParam().height;
     testing::GameHarness game(options);
     game.startUp();
-    GameScreen& screen = *game.main().gameScreen;
-    screen.open(0, 0);
+    GameScreen& screen = game.screen<GameScreen>(ScreenId::Game);
+    game.context().choice() = {0, 0};
+    game.screens().open(ScreenId::Game);
     game.advance(1100);
     QuestPlayfield& field = *screen.playfield();
     px::DisplayObject* topBar = screen.findPath("topBar");
@@ -80,7 +83,7 @@ TEST_P(EveryQuestFits, BetweenTheBarsAndAboveTheButtons) {
     };
 
     // One quest for each board size and line count.
-    const LevelData& levels = game.main().defaultWordsXML;
+    const LevelData& levels = game.context().levelData();
     std::map<std::pair<int, int>, std::pair<int, int>> groups;
     for (std::size_t l = 0; l < levels.levelCount(); ++l) {
         const int size = levels.level(static_cast<int>(l)).attribute("size").as_int();
