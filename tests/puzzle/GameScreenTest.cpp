@@ -10,8 +10,10 @@
 #include "menus/CategoryScreen.h"
 #include "menus/LevelsScreen.h"
 #include "menus/RateScreen.h"
+#include "puzzle/Board.h"
 #include "puzzle/BrainAnimations.h"
 #include "puzzle/IqCounter.h"
+#include "puzzle/LetterDrop.h"
 #include "puzzle/LevelCompletedPanel.h"
 #include "puzzle/QuestCompletion.h"
 #include "puzzle/QuestPlayfield.h"
@@ -339,6 +341,46 @@ TEST(GameScreen, PressesDuringTheEntranceAndThePanelDoNothing) {
     EXPECT_TRUE(screens.get<CategoryScreen>(ScreenId::Category).isOpen());
     // The quest screen's own entrance holds the gate until its back button is in.
     EXPECT_TRUE(g.advanceUntil([&] { return !screens.animating(); }, 1300));
+}
+
+// The last tile lands a frame before the completion check runs; a press in that frame must not
+// throw the completed quest away.
+TEST(GameScreen, APressRightAfterTheLastLandingKeepsTheCompletion) {
+    struct Case {
+        const char* what;
+        int level, quest;
+        const char* press;
+    };
+    const std::vector<Case> cases = {
+        {"back button", 1, 3, "tap gameScreen/backBtn"},
+        {"restart button", 1, 4, "tap gameScreen/restartBtn"},
+        {"device back key", 1, 5, "key back"},
+        {"back button on a level's tenth quest", 1, 9, "tap gameScreen/backBtn"},
+        {"restart button on a level's tenth quest", 2, 9, "tap gameScreen/restartBtn"},
+    };
+    PuzzleGame g;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g.openQuest(c.level, c.quest);
+        const std::vector<std::string> words = g.words();
+        for (std::size_t w = 0; w + 1 < words.size(); ++w) g.find(words[w]);
+        g.run("swipe " + words.back());
+        QuestPlayfield& field = *g.screen().playfield();
+        ASSERT_TRUE(g.advanceUntil([&] { return !field.drop().running(); }, 3000));
+        ASSERT_TRUE(field.board().tiles().empty()) << "every tile has landed";
+        ASSERT_EQ(g.screen().phase(), Phase::Playing) << "the check is still to come";
+        EXPECT_TRUE(g.screens().animating());
+
+        g.run(c.press);
+        g.advance(px::kFrameMs);
+        EXPECT_TRUE(g.screen().isOpen());
+        EXPECT_FALSE(g.screens().get<CategoryScreen>(ScreenId::Category).isOpen());
+        EXPECT_EQ(g.screen().phase(), Phase::Completed);
+        EXPECT_TRUE(g.screen().panel_levelCompleted().visible);
+        EXPECT_STREQ(g.progress().game(c.level, c.quest).attribute("done").value(), "1");
+        EXPECT_STREQ(g.progress().level(c.level).attribute("done").value(),
+                     c.quest == 9 ? "1" : "0");
+    }
 }
 
 TEST(GameScreen, RestartForgetsFoundWordsAndLeavesTheDocumentAlone) {
