@@ -35,27 +35,31 @@ void SwipeInput::reset(bool tutorial) {
 
 void SwipeInput::startListening() {
     if (listener_) return;
-    listener_ =
-        host_.stage().onStagePointer().connect([this](const px::PointerEvent& e) { pointer(e); });
+    px::Stage& stage = host_.stage();
+    listener_ = stage.onStagePointer().connect([this](const px::PointerEvent& e) { pointer(e); });
+    // A game sent to the background never hears the finger lift; the path ends there, so the
+    // player's next press starts a new one.
+    deactivateListener_ = stage.onDeactivate().connect([this] { endTracing(); });
 }
 
 void SwipeInput::stopListening() {
     if (!listener_) return;
     host_.stage().onStagePointer().disconnect(listener_);
-    listener_ = 0;
-    if (tracing_) {
-        tracing_ = false;
-        letGo();
-    }
+    host_.stage().onDeactivate().disconnect(deactivateListener_);
+    listener_ = deactivateListener_ = 0;
+    endTracing();
 }
 
 void SwipeInput::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (!enabled_ && tracing_) {
-        tracing_ = false;
-        letGo();
-    }
+    if (!enabled_) endTracing();
+}
+
+void SwipeInput::endTracing() {
+    if (!tracing_) return;
+    tracing_ = false;
+    letGo();
 }
 
 void SwipeInput::pointer(const px::PointerEvent& e) {

@@ -36,7 +36,8 @@ public:
     /// Starts a new quest: no words found, no path; with tutorial the hand points (first quest
     /// of the first level), otherwise it rests.
     void reset(bool tutorial);
-    /// Listens to the stage's pointer (the screen is open) or stops (it closed).
+    /// Listens to the stage's pointer (the screen is open) or stops (it closed); going to the
+    /// background lets a path being traced go.
     void startListening();
     /// Stops listening to the stage's pointer.
     void stopListening();
@@ -74,6 +75,8 @@ private:
     void unRecordLetter();
     void checkWord();
     void letGo();
+    /// Lets a path being traced go, without judging it.
+    void endTracing();
 
     PlayfieldHost& host_;
     BoardModel& model_;
@@ -81,6 +84,7 @@ private:
     WordCaption& caption_;
     TutorialHand& hand_;
     px::ListenerId listener_ = 0;
+    px::ListenerId deactivateListener_ = 0;
     bool enabled_ = true;
     bool tutorial_ = false;
     bool tracing_ = false;

@@ -223,6 +223,26 @@ TEST_F(SwipeTest, DisabledInputLetsThePathGoAndTakesNoPress) {
     EXPECT_EQ(accepted(), std::vector<std::string>{"EAT"});
 }
 
+TEST_F(SwipeTest, GoingToTheBackgroundLetsThePathGo) {
+    load(kEatTeas, 7);
+    px::Stage& stage = runtime_->stage();
+    press({1, 0});
+    move({1, 1});
+    ASSERT_EQ(field_->caption().text(), "TE");
+    stage.deactivate();
+    EXPECT_FALSE(field_->swipe().tracing());
+    EXPECT_EQ(field_->caption().text(), "");
+    EXPECT_TRUE(litTiles().empty());
+    for (LetterItem* t : field_->board().tiles()) EXPECT_FALSE(t->inUse);
+    stage.activate();
+    move({2, 1});
+    EXPECT_EQ(field_->caption().text(), "") << "the old path does not go on";
+
+    // Back in the game, the next press starts afresh, whether or not the release ever came.
+    trace({{0, 0}, {0, 1}, {0, 2}});
+    EXPECT_EQ(accepted(), std::vector<std::string>{"EAT"});
+}
+
 TEST_F(SwipeTest, SwipePathFindsAChainOfFreeTiles) {
     load(kEatTeas, 7);
     auto eat = field_->swipePath("EAT");
