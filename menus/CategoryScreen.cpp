@@ -87,9 +87,8 @@ void CategoryScreen::close() {
 }
 
 bool CategoryScreen::questDone(int quest) const {
-    pugi::xml_node game =
-        main_.soData.game(static_cast<std::size_t>(level_), static_cast<std::size_t>(quest));
-    return std::string_view(game.attribute("done").value()) == "1";
+    return main_.soData.questDone(static_cast<std::size_t>(level_),
+                                  static_cast<std::size_t>(quest));
 }
 
 int CategoryScreen::questsDone() const {

@@ -33,8 +33,8 @@ public:
     /// Builds the cell's parts, locked until setLook says otherwise.
     LevelItem(px::FontLibrary& fonts, px::ArtLibrary& art, PictureCache& pictures);
 
-    int i = 0;         ///< the level index
-    std::string done;  ///< the level's progress `done` text when the list was built
+    int i = 0;          ///< the level index
+    bool done = false;  ///< whether the level was marked done when the list was built
 
     /// Gives the item a look; the title's snapshot must be taken again afterwards.
     void setLook(LevelLook look);

@@ -79,7 +79,7 @@ void LevelsScreen::init() {
 int LevelsScreen::levelsDone() const {
     int done = 0;
     for (pugi::xml_node level : main_.soData.words().children("level"))
-        if (std::string_view(level.attribute("done").value()) == "1") ++done;
+        if (ProgressDocument::isDone(level)) ++done;
     return done;
 }
 
@@ -106,14 +106,14 @@ void LevelsScreen::createLevels() {
         for (int j = 0; j < LevelGroup::kItems; ++j) {
             LevelItem& item = group.item(j);
             item.i = static_cast<int>(g) * LevelGroup::kItems + j;
-            item.done = progress.attribute("done").value();
+            item.done = ProgressDocument::isDone(progress);
             progress = progress.next_sibling("level");
             if (item.i == current)
                 item.setLook(LevelLook::Current);
-            else if (item.done == "0")
-                item.setLook(LevelLook::Locked);
-            else if (item.done == "1")
+            else if (item.done)
                 item.setLook(LevelLook::Done);
+            else
+                item.setLook(LevelLook::Locked);
             main_.applySnapText(
                 item.title(),
                 MenuArt::escapeMarkup(words_->displayName(static_cast<std::size_t>(item.i))));

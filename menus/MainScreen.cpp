@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <random>
 
 #include "competition/CompetitionScreen.h"
@@ -244,11 +243,7 @@ void MainScreen::layOutIntro() {
 }
 
 double MainScreen::iq() const {
-    const std::string text = main_.soData.field("iq");
-    char* end = nullptr;
-    const double v = std::strtod(text.c_str(), &end);
-    if (end == text.c_str() || !std::isfinite(v)) return 0;
-    return v;
+    return main_.soData.iq();
 }
 
 std::string MainScreen::iqText() const {

@@ -358,7 +358,7 @@ void GameScreen::startLevelComplete() {
     if (showRateScreen_) {
         showRateScreen_ = false;
         steps.rate = [this] {
-            if (main_.soData.field("rated") == "false" && main_.rateScreen)
+            if (!main_.soData.flag(ProgressDocument::Flag::Rated) && main_.rateScreen)
                 main_.rateScreen->open();
         };
     }

@@ -3,6 +3,7 @@
 // around them. The classic puzzle and the competition puzzle both run the pieces on the shell
 // through ShellPlayfieldHost; tests and tools can run them on a bare runtime.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -50,11 +51,11 @@ public:
     /// Shows a short message in the toast.
     virtual void showToast(const std::string& text) = 0;
 
-    /// The player's IQ as stored in the progress document, read as a number (0 when unreadable).
+    /// The player's IQ as a number (0 when unreadable).
     virtual double playerIq() const = 0;
-    /// The player's hint stock exactly as stored.
-    virtual std::string hintStock() const = 0;
-    virtual void setHintStock(const std::string& stock) = 0;
+    /// The hints the player holds (0 when unreadable).
+    virtual std::int64_t hintStock() const = 0;
+    virtual void setHintStock(std::int64_t stock) = 0;
     /// Saves the progress document.
     virtual void saveProgress() = 0;
 };

@@ -46,9 +46,9 @@ public:
     /// The progress `iq` as a number, 0 when it is not one.
     double playerIq() const override;
     /// The progress `hints` field.
-    std::string hintStock() const override;
+    std::int64_t hintStock() const override;
     /// Sets the progress `hints` field.
-    void setHintStock(const std::string& stock) override;
+    void setHintStock(std::int64_t stock) override;
     /// Saves the progress document through the shell's throttled save.
     void saveProgress() override;
 

@@ -36,6 +36,7 @@
 #include "shell/JsonLineAnalyticsBackend.h"
 #include "shell/Notification.h"
 #include "shell/ProgressStore.h"
+#include "shell/StoredNumber.h"
 #include "shell/TextSnapshot.h"
 #include "shell/ThemeNames.h"
 #include "shell/UnsupportedGameServices.h"
@@ -344,14 +345,12 @@ void Main::deactivated() {
 long Main::gameTimerSeconds() const {
     auto v = store_->get("gameTimer");
     if (!v) return 0;
-    char* end = nullptr;
-    double d = std::strtod(v->c_str(), &end);
-    if (end == v->c_str() || *end != 0 || !std::isfinite(d)) return 0;
-    return static_cast<long>(d);
+    return StoredNumber::count(*v, "key-value store: gameTimer");
 }
 
 void Main::gameTimerTick() {
-    store_->set("gameTimer", std::to_string(gameTimerSeconds() + 1));
+    store_->set("gameTimer",
+                StoredNumber::countText(StoredNumber::addCounts(gameTimerSeconds(), 1)));
     forceGC();
 }
 

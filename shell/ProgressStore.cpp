@@ -1,12 +1,11 @@
 #include "shell/ProgressStore.h"
 
-#include <charconv>
-#include <cmath>
 #include <string_view>
 #include <utility>
 
 #include "engine/Log.h"
 #include "shell/SaveFileCodec.h"
+#include "shell/StoredNumber.h"
 
 namespace pondrix {
 namespace {
@@ -19,17 +18,6 @@ constexpr int kMaxAsideNames = 100;
 
 void log(const std::string& line) {
     px::logLine("progress: " + line);
-}
-
-/// Whether a stored text reads as a finite decimal number (surrounding spaces allowed).
-bool isNumber(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    if (s.empty()) return false;
-    double value = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    return ec == std::errc() && end == s.data() + s.size() && std::isfinite(value);
 }
 
 }  // namespace
@@ -62,7 +50,7 @@ void ProgressStore::load(std::size_t levelCount, ProgressSources sources,
 
 void ProgressStore::fixGameTimer() {
     std::optional<std::string> timer = store_.get(kTimerKey);
-    if (!timer || !isNumber(*timer)) store_.set(kTimerKey, "0");
+    if (!timer || !StoredNumber::parse(*timer)) store_.set(kTimerKey, "0");
 }
 
 void ProgressStore::attempt() {
@@ -141,8 +129,8 @@ void ProgressStore::finishFromStore() {
 void ProgressStore::finishFromFileOrDefault() {
     if (document_.needsIdentifier()) {
         DeviceNames names = sources_.deviceNames ? sources_.deviceNames() : DeviceNames{};
-        document_.setField("uniqueID",
-                           ProgressDocument::makeIdentifier(names.maker, names.model, random_));
+        document_.setIdentifier(
+            ProgressDocument::makeIdentifier(names.maker, names.model, random_));
     }
     document_.addNewLevels(levelCount_);
     state_ = State::Ready;
@@ -152,13 +140,13 @@ void ProgressStore::finishFromFileOrDefault() {
 
 void ProgressStore::saveXML() {
     if (loop_.now() - lastWriteMs_ > kWriteIntervalMs) {
-        saveXMLOK();
+        writeNow();
     } else {
-        slot_.schedule([this] { saveXMLOK(); }, kWriteIntervalMs);
+        slot_.schedule([this] { writeNow(); }, kWriteIntervalMs);
     }
 }
 
-void ProgressStore::saveXMLOK() {
+void ProgressStore::writeNow() {
     lastWriteMs_ = loop_.now();
     slot_.cancel();
     if (!document_.loaded()) {
@@ -197,7 +185,7 @@ void ProgressStore::saveXMLOK() {
 }
 
 void ProgressStore::flush() {
-    if (slot_.pending()) saveXMLOK();
+    if (slot_.pending()) writeNow();
     if (commitPending_) {
         commitPending_ = false;
         if (!store_.commit()) log("the key-value store could not be committed");

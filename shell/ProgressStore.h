@@ -84,7 +84,7 @@ public:
     void saveXML();
     /// Writes now: the store's `dataXML` (committed 100 ms later) and the save file (in the
     /// background). Does nothing while no document is loaded.
-    void saveXMLOK();
+    void writeNow();
     /// Writes a trailing save still waiting and finishes pending commits and file writes;
     /// called when the program ends.
     void flush();

@@ -205,5 +205,33 @@ TEST(GameTimer, CountsActiveSecondsAndRepairsTheStoredValue) {
     EXPECT_EQ(main.store().get("gameTimer").value_or(""), "2");
 }
 
+TEST(GameTimer, StoredSecondsAreReadByTheNumberRuleAndNeverOverflow) {
+    struct Case {
+        const char* stored;
+        const char* afterTick;
+    };
+    const Case cases[] = {
+        {"41", "42"},
+        {" 7 ", "8"},
+        {"3.5", "4"},
+        {"1e300", "1"},
+        {"-5", "1"},
+        {"99999999999999999999", "1"},
+        {"9223372036854775807", "9223372036854775807"},
+    };
+    GameHarness game;
+    Main& main = game.main();
+    game.startUp();
+    for (const Case& c : cases) {
+        // Right after a tick, so that the next second holds exactly one.
+        main.store().set("gameTimer", "100");
+        ASSERT_TRUE(game.advanceUntil([&] { return main.store().get("gameTimer") != "100"; }));
+        main.store().set("gameTimer", c.stored);
+        EXPECT_GE(main.gameTimerSeconds(), 0) << c.stored;
+        game.advance(1020);
+        EXPECT_EQ(main.store().get("gameTimer").value_or(""), c.afterTick) << c.stored;
+    }
+}
+
 }  // namespace
 }  // namespace pondrix
