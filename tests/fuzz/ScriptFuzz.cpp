@@ -59,8 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     pondrix::ScriptRunner runner(*g.runtime, *g.main, limits);
     std::istringstream lines(std::string(reinterpret_cast<const char*>(data), size));
     std::string reason;
-    // Line by line as a script runs, up to the first failing line, without its message.
+    // Line by line as a script runs, up to the first failing line, without its message, and
+    // within ten seconds of game time, so a long script of short waits cannot stall the run.
+    const double start = g.runtime->loop().now();
     for (std::string line; std::getline(lines, line);)
-        if (!runner.step(line, reason)) break;
+        if (!runner.step(line, reason) || g.runtime->loop().now() - start > 10000) break;
     return 0;
 }
