@@ -14,7 +14,11 @@
 #include "driver/Demo.h"
 #include "driver/FlagValues.h"
 #include "driver/ScriptRunner.h"
+#include "engine/FolderLock.h"
+#include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/SystemMessage.h"
+#include "engine/TaskScope.h"
 #include "shell/Main.h"
 
 namespace pondrix {
@@ -55,6 +59,12 @@ bool parseSize(const std::string& s, int& w, int& h) {
     return true;
 }
 
+// The layout serves screens from four times as tall as wide to four times as wide as tall.
+bool layoutServes(int w, int h) {
+    constexpr int kMostStretch = 4;
+    return w <= kMostStretch * h && h <= kMostStretch * w;
+}
+
 bool parseFlags(int argc, char** argv, Flags& f, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -79,6 +89,11 @@ bool parseFlags(int argc, char** argv, Flags& f, std::string& error) {
             if (!value(v)) return false;
             if (!parseSize(v, f.width, f.height)) {
                 error = "--size wants WIDTHxHEIGHT in pixels, such as 720x1280, not " + v;
+                return false;
+            }
+            if (!layoutServes(f.width, f.height)) {
+                error = "--size " + v +
+                        " is too narrow or too wide for the screens' layout (from 1:4 to 4:1)";
                 return false;
             }
         } else if (a == "--data-dir") {
@@ -173,6 +188,21 @@ std::string findAssets() {
     return std::string(PONDRIX_SOURCE_DIR) + "/assets";
 }
 
+// A second copy ends before it reads or writes anything: playing on in it would lose
+// whatever the player did there, and the player's progress is already open in the first.
+void refuseSecondCopy(const std::string& dataDir, bool window) {
+    px::logLine("data folder: " + dataDir +
+                " is in use by another copy of the game; this copy ends without touching it");
+    // Short lines: the desktop's message window does not wrap them.
+    const char* lines[] = {"Pondrix is already running with this player's progress.",
+                           "Carry on in the open window.",
+                           "This copy closes and leaves the progress as it is."};
+    std::string message;
+    for (const char* line : lines) message += (message.empty() ? "" : "\n") + std::string(line);
+    std::fprintf(stderr, "pondrix: %s %s %s\n", lines[0], lines[1], lines[2]);
+    if (window) px::SystemMessage::show("Pondrix is already running", message);
+}
+
 }  // namespace
 
 int runFromCommandLine(int argc, char** argv) {
@@ -219,6 +249,16 @@ int runFromCommandLine(int argc, char** argv) {
     go.settingsUrl = flags.settingsUrl;
     readServiceIds(go);
 
+    // One copy of the game at a time owns the data folder: a second one would save over the
+    // first one's progress. The lock is held until the game below has written its last save.
+    px::FolderLock lock(ro.dataDir);
+    if (lock.outcome() == px::FolderLock::Outcome::HeldByOther) {
+        refuseSecondCopy(ro.dataDir, !flags.headless);
+        return kAlreadyRunning;
+    }
+    if (lock.outcome() == px::FolderLock::Outcome::Unavailable)
+        px::logLine("data folder: " + lock.problem() + "; going on without the lock");
+
     px::Runtime runtime(ro);
     if (!runtime.ok()) {
         std::fprintf(stderr, "pondrix: no renderer could be made\n");
@@ -244,8 +284,9 @@ int runFromCommandLine(int argc, char** argv) {
                         std::fprintf(stderr, "pondrix: %s\n", reason.c_str());
                 });
             }
+            px::TaskScope exitTimer(runtime.tweens());
             if (flags.exitAfterMs > 0)
-                runtime.loop().callLater(flags.exitAfterMs, [&main] { main.exit(); });
+                exitTimer.after(flags.exitAfterMs / 1000.0, [&main] { main.exit(); });
             code = runtime.runWindow();
         }
     }

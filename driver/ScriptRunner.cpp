@@ -13,6 +13,7 @@
 #include "competition/CompetitionGameScreen.h"
 #include "competition/CompetitionScreen.h"
 #include "driver/TreeDump.h"
+#include "engine/FrameRate.h"
 #include "engine/Runtime.h"
 #include "engine/Stage.h"
 #include "menus/CategoryScreen.h"
@@ -25,8 +26,6 @@
 namespace pondrix {
 
 namespace {
-
-constexpr double kFrameMs = 1000.0 / 60.0;
 
 // A finite number; false for other text, "nan" and the infinities.
 bool parseNumber(const std::string& s, double& out) {
@@ -164,7 +163,7 @@ bool ScriptRunner::drag(const Words& w, std::string& reason) {
     px::Stage& stage = runtime_.stage();
     stage.pointerDown(a);
     for (int i = 1; i <= steps; ++i) {
-        runtime_.advance(kFrameMs);
+        runtime_.advance(px::kFrameMs);
         double t = double(i) / steps;
         stage.pointerMove({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
     }
@@ -259,13 +258,13 @@ bool ScriptRunner::swipe(const std::string& word, std::string& reason) {
     stage.pointerDown(path.front());
     for (std::size_t i = 1; i < path.size(); ++i) {
         // Two moves per tile, so the finger passes through the tile as a real one would.
-        runtime_.advance(kFrameMs);
+        runtime_.advance(px::kFrameMs);
         px::Point from = path[i - 1], to = path[i];
         stage.pointerMove({(from.x + to.x) / 2, (from.y + to.y) / 2});
-        runtime_.advance(kFrameMs);
+        runtime_.advance(px::kFrameMs);
         stage.pointerMove(to);
     }
-    runtime_.advance(kFrameMs);
+    runtime_.advance(px::kFrameMs);
     stage.pointerUp(path.back());
     return true;
 }

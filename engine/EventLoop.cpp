@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/FrameRate.h"
+
 namespace px {
 
 EventLoop::EventLoop(std::int64_t wallClockStartMs) : wallStart_(wallClockStartMs) {}
@@ -61,7 +63,7 @@ void EventLoop::frame(double newNowMs) {
 }
 
 void EventLoop::advance(double ms) {
-    const double step = 1000.0 / 60.0;
+    const double step = kFrameMs;
     double target = now_ + ms;
     while (now_ + step < target - 1e-9) frame(now_ + step);
     frame(target);

@@ -6,6 +6,7 @@
 
 #include <chrono>
 
+#include "engine/FrameRate.h"
 #include "engine/HeadlessBackend.h"
 #include "engine/Log.h"
 #include "engine/SdlBackend.h"
@@ -24,6 +25,9 @@ Runtime::Runtime(RuntimeOptions options)
         });
     if (options_.headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        // Silent sound without looking for a device, whose absence the sound libraries would
+        // report at length; a driver named in the environment still comes first.
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     }
     // SIGINT and SIGTERM are caught by stopSignals_, for the headless runs too, where SDL's
     // own handlers would only post a quit event that nothing reads.
@@ -43,7 +47,8 @@ Runtime::Runtime(RuntimeOptions options)
         }
     }
     fonts_ = std::make_unique<FontLibrary>();
-    renderer_ = std::make_unique<Renderer>(backend_->renderer(), *fonts_);
+    renderer_ =
+        std::make_unique<Renderer>(backend_->renderer(), *fonts_, options_.width, options_.height);
     art_ = std::make_unique<ArtLibrary>(options_.assetsDir, *renderer_);
     tweens_ = std::make_unique<Tweener>(loop_);
     documents_ = std::make_unique<DocumentsFolder>(options_.dataDir, loop_);
@@ -69,7 +74,7 @@ void Runtime::stepFrame(double dtMs) {
 }
 
 void Runtime::advance(double ms) {
-    const double step = 1000.0 / 60.0;
+    const double step = kFrameMs;
     while (ms > 1e-9 && !stopSignal()) {
         double dt = std::min(step, ms);
         stepFrame(dt);

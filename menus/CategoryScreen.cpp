@@ -80,10 +80,10 @@ void CategoryScreen::init(int levelIndex, int questIndex) {
 }
 
 void CategoryScreen::close() {
-    stopFrameEntrance();
-    main_.animating = false;
-    stopListening();
-    removeFromParent();
+    // Ending the entrance with the screen keeps it from opening the input gate later, under
+    // whatever screen is open then.
+    Screen::close();
+    restFrame();
 }
 
 bool CategoryScreen::questDone(int quest) const {
@@ -131,8 +131,8 @@ void CategoryScreen::animateItems() {
         tweens().killTweensOf(item);
         item.scaleX = item.scaleY = 0.01;
         item.alpha = 0;
-        tweens().to(item, 0.5, {.alpha = 1, .scaleX = 1, .scaleY = 1},
-                    {.delay = 0.3 + 0.1 * i, .ease = px::Ease::EaseOutBack});
+        tasks().to(item, 0.5, {.alpha = 1, .scaleX = 1, .scaleY = 1},
+                   {.delay = 0.3 + 0.1 * i, .ease = px::Ease::EaseOutBack});
     }
 }
 

@@ -160,10 +160,11 @@ void LevelsScreen::open() {
 }
 
 void LevelsScreen::close() {
-    stopFrameEntrance();
-    stopListening();
+    // Ending the entrance with the screen keeps it from opening the input gate later, under
+    // whatever screen is open then.
+    Screen::close();
+    restFrame();
     if (scroller_) scroller_->disableScroller();
-    removeFromParent();
 }
 
 void LevelsScreen::refreshItem(LevelItem& item, bool current) {
@@ -216,8 +217,8 @@ void LevelsScreen::animateItems() {
         const double rest = groupRestY_[static_cast<std::size_t>(g)];
         group.y = rest - 100;
         group.alpha = 0;
-        tweens().to(group, 0.5, {.y = rest, .alpha = 1},
-                    {.delay = 0.2 * k, .ease = px::Ease::EaseOutBack});
+        tasks().to(group, 0.5, {.y = rest, .alpha = 1},
+                   {.delay = 0.2 * k, .ease = px::Ease::EaseOutBack});
     }
     animateFrame();
 }

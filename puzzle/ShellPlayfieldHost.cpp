@@ -38,10 +38,6 @@ void ShellPlayfieldHost::applySnapText(px::DisplayObject& container,
     main_.applySnapText(container, std::move(text));
 }
 
-void ShellPlayfieldHost::functionWithDelay(std::function<void()> fn, double delayMs) {
-    main_.functionWithDelay(std::move(fn), delayMs);
-}
-
 void ShellPlayfieldHost::playButtonSound() {
     main_.playButtonSound();
 }

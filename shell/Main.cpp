@@ -30,6 +30,7 @@
 #include "services/SocialShare.h"
 #include "shell/BasicInfo.h"
 #include "shell/DailyReward.h"
+#include "shell/DesignSize.h"
 #include "shell/GGS.h"
 #include "shell/GameSounds.h"
 #include "shell/GoogleAnalytics.h"
@@ -44,8 +45,6 @@
 namespace pondrix {
 
 namespace {
-constexpr double kDesignWidth = 480;
-constexpr double kDesignHeight = 768;
 constexpr int kLoadAttempts = 5;
 
 std::optional<std::string> readFile(const std::string& path) {
@@ -340,6 +339,8 @@ void Main::activated() {
 
 void Main::deactivated() {
     if (gameTimer_) gameTimer_->stop();
+    // In the background the game may be killed at any moment without another word.
+    progressStore_->flush();
 }
 
 long Main::gameTimerSeconds() const {

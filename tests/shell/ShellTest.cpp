@@ -233,5 +233,30 @@ TEST(GameTimer, StoredSecondsAreReadByTheNumberRuleAndNeverOverflow) {
     }
 }
 
+TEST(Deactivation, WritesTheWaitingSaveAndCommitsTheStoreAtOnce) {
+    // In the background a phone may end the game without a word: nothing may wait then.
+    GameHarness game;
+    Main& main = game.main();
+    game.startUp();
+    main.soData.setField("hints", "31");
+    main.saveXML();  // long after the last write: at once
+    main.soData.setField("hints", "32");
+    main.saveXML();  // within three seconds of it: waits in the save slot
+    game.advance(1000);
+    game.runtime().stage().deactivate();
+
+    const std::optional<std::string> storeCopy =
+        px::KeyValueStore(game.dataDir(), "PondrixVBK").get("dataXML");
+    ASSERT_TRUE(storeCopy);
+    EXPECT_NE(storeCopy->find("<hints>32</hints>"), std::string::npos);
+    EXPECT_EQ(px::KeyValueStore(game.dataDir(), "PondrixVBK").get("gameTimer"),
+              main.store().get("gameTimer"))
+        << "the active seconds are committed too";
+    ProgressDocument saved;
+    std::string reason;
+    ASSERT_TRUE(game.readSaveFile(saved, reason)) << reason;
+    EXPECT_EQ(saved.field("hints"), "32");
+}
+
 }  // namespace
 }  // namespace pondrix
