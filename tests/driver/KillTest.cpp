@@ -192,7 +192,7 @@ TEST(KillDuringPlay, NeverLosesOrBreaksTheSave) {
         {
             GameHarness game(options);
             game.advance(2500);
-            EXPECT_GE(questsDone(game.main().soData), lane->progress) << data;
+            EXPECT_GE(questsDone(game.context().progress()), lane->progress) << data;
             total += lane->progress;
         }
         for (const auto& entry : fs::recursive_directory_iterator(data)) {
