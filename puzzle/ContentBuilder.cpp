@@ -142,7 +142,7 @@ std::vector<WordCandidate> ContentBuilder::candidatesFor(
         const auto rank = static_cast<double>(
             std::find(WordCommonness::kSizes.begin(), WordCommonness::kSizes.end(), size) -
             WordCommonness::kSizes.begin());
-        const double weight = std::exp((progress - 0.35) * rank * 0.5);
+        const double weight = std::exp((progress - 0.7) * rank * 0.8);
         out.push_back({word, quests, weight});
     }
     return out;
@@ -154,7 +154,7 @@ GeneratorOptions ContentBuilder::optionsFor(double progress) const {
     const double late = std::clamp((progress - 0.4) / 0.6, 0.0, 1.0);
     options.lengthBonus = options_.lengthBonus + 1.0 * late;
     options.straightShare = progress < 0.4 ? options_.straightShare : 0.3 - 0.3 * late;
-    options.layoutAttempts = options_.layoutAttempts + static_cast<int>(24 * late);
+    options.layoutAttempts = options_.layoutAttempts + static_cast<int>(48 * late * late);
     return options;
 }
 

@@ -41,8 +41,13 @@ TEST(ContentBuilder, LevelSizesGrowByGroupsThroughEveryShape) {
 }
 
 TEST(ContentBuilder, BuildsAValidLevelDocumentFromTheLists) {
+    // Ten small lists cannot hold a whole game under the cap on repeats and the gap between
+    // uses; this case is about the documents' form.
     const WordLists lists = fixture::wordLists();
-    ContentBuilder builder(lists, 7);
+    ContentRules rules;
+    rules.maxUses = 0;
+    rules.minGap = 0;
+    ContentBuilder builder(lists, 7, rules);
     pugi::xml_document doc;
     std::string error;
     ASSERT_TRUE(builder.buildLevels(doc, error)) << error;
