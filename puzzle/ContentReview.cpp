@@ -11,6 +11,7 @@
 #include "puzzle/PlayerOrder.h"
 #include "puzzle/SolutionString.h"
 #include "puzzle/TracingCounter.h"
+#include "puzzle/TriviaTopics.h"
 #include "puzzle/WordCommonness.h"
 #include "puzzle/WordFamily.h"
 #include "puzzle/WordLists.h"
@@ -322,6 +323,23 @@ ReviewRule spelling(const WordLists& lists, const WordCommonness& commonness) {
     return rule;
 }
 
+ReviewRule triviaTopics(std::span<const std::string> trivia) {
+    ReviewRule rule{"trivia topics", "", true, {}};
+    const std::vector<TopicCount> topics = TriviaTopics::count(trivia);
+    for (const TopicCount& t : topics) {
+        if (t.sentences > 2)
+            addFault(rule,
+                     t.topic + " is the topic of " + std::to_string(t.sentences) + " sentences");
+    }
+    rule.passed = rule.faults.empty();
+    rule.figure = topics.empty()
+                      ? std::string("no topics")
+                      : "the busiest topic has " + std::to_string(topics.front().sentences) +
+                            " of " + std::to_string(trivia.size()) + " sentences (" +
+                            topics.front().topic + "); at most 2 wanted";
+    return rule;
+}
+
 }  // namespace
 
 ContentReview::ContentReview(const WordLists& lists, const Blocklist& blocklist,
@@ -374,7 +392,8 @@ std::vector<CurveRow> ContentReview::curve(const pugi::xml_document& levels, int
 }
 
 std::vector<ReviewRule> ContentReview::review(const pugi::xml_document& levelsDoc,
-                                              const pugi::xml_document& competitionDoc) const {
+                                              const pugi::xml_document& competitionDoc,
+                                              std::span<const std::string> trivia) const {
     const std::vector<Level> levels = readLevels(levelsDoc);
     const std::vector<Quest> games = readGames(competitionDoc.document_element());
     std::vector<ReviewRule> rules;
@@ -412,6 +431,7 @@ std::vector<ReviewRule> ContentReview::review(const pugi::xml_document& levelsDo
     rules.push_back(themeLists(lists_));
     rules.push_back(themesApart(lists_));
     rules.push_back(spelling(lists_, commonness_));
+    if (!trivia.empty()) rules.push_back(triviaTopics(trivia));
     return rules;
 }
 

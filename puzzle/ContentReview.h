@@ -1,10 +1,11 @@
 #pragma once
 // Reviews the shipped content as an editor and a player would, beyond what makes a board valid
 // (ContentValidator): every player's order, repeats, blocked words, word families, the first
-// levels, the difficulty curve and the theme lists. Each rule comes back with
-// a figure, so the tool can print the state of the content and the tests can hold every rule.
+// levels, the difficulty curve, the theme lists and the topics of the trivia. Each rule comes back
+// with a figure, so the tool can print the state of the content and the tests can hold every rule.
 
 #include <pugixml.hpp>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -42,9 +43,10 @@ public:
     ContentReview(const WordLists& lists, const Blocklist& blocklist,
                   const WordCommonness& commonness, ContentRules rules = {});
 
-    /// Every rule, in a fixed order.
+    /// Every rule, in a fixed order; the trivia rule only when `trivia` holds sentences.
     std::vector<ReviewRule> review(const pugi::xml_document& levels,
-                                   const pugi::xml_document& competition) const;
+                                   const pugi::xml_document& competition,
+                                   std::span<const std::string> trivia = {}) const;
 
     /// The difficulty measures of the levels in stretches of `step` levels, the last stretch
     /// ending at the last level.

@@ -8,6 +8,8 @@
 #include "puzzle/ContentReview.h"
 #include "puzzle/PlayerOrder.h"
 #include "puzzle/TracingCounter.h"
+#include "puzzle/TriviaList.h"
+#include "puzzle/TriviaTopics.h"
 #include "puzzle/WordCommonness.h"
 #include "puzzle/WordFamily.h"
 #include "tests/content/ShippedDocuments.h"
@@ -81,6 +83,28 @@ TEST(ContentReview, BlockedWordsAreFoundOnAnyPathButARunOfOneWord) {
     const auto found = blockedOn(list, {"PART", {0, 1, 2, 3}});
     ASSERT_TRUE(found);
     EXPECT_EQ(found->word, "RAP");
+}
+
+TEST(ContentReview, TriviaTopicsAreTheFirstWordsThatNameASubject) {
+    struct Case {
+        std::string_view sentence, topic;
+    };
+    const Case cases[] = {
+        {"octopuses have three hearts?", "OCTOPUSES"},
+        {"a giraffe's tongue can be about 50 centimeters long?", "GIRAFFE"},
+        {"Mount Everest is the highest mountain above sea level?", "EVEREST"},
+        {"the word \"robot\" comes from a Czech word for forced work?", "ROBOT"},
+        {"there are more chickens on Earth than people?", "CHICKENS"},
+        {"a year on Mercury lasts only 88 Earth days?", "MERCURY"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TriviaTopics::topicOf(c.sentence), c.topic);
+    const std::vector<std::string> list = {"an octopus has blue blood?",
+                                           "octopuses have three hearts?",
+                                           "koalas sleep for around 20 hours a day?"};
+    const auto topics = TriviaTopics::count(list);
+    ASSERT_EQ(topics.size(), 2u);
+    EXPECT_EQ(topics.front().topic, "OCTOPUS");
+    EXPECT_EQ(topics.front().sentences, 2);
 }
 
 TEST(ContentReview, EveryOrderMovesLevelsOnlyWithinTheirGroup) {

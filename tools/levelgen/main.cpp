@@ -21,6 +21,7 @@
 #include "puzzle/ContentReview.h"
 #include "puzzle/ContentValidator.h"
 #include "puzzle/PuzzleGenerator.h"
+#include "puzzle/TriviaList.h"
 #include "puzzle/WordCommonness.h"
 #include "puzzle/WordLists.h"
 #include "shell/ThemeNames.h"
@@ -109,6 +110,7 @@ struct RuleFiles {
     WordLists lists;
     Blocklist blocklist;
     WordCommonness commonness;
+    TriviaList trivia;
     bool ok = true;
 };
 
@@ -118,6 +120,9 @@ RuleFiles loadRuleFiles(const std::string& assets) {
     std::vector<std::string> problems;
     files.blocklist = Blocklist::fromFile(assets + "/blocked_words.txt", problems);
     files.commonness = WordCommonness::fromFile(assets + "/commonness.txt", problems);
+    std::vector<TriviaProblem> triviaProblems;
+    files.trivia = TriviaList::fromFile(assets + "/trivia.txt", triviaProblems);
+    for (const TriviaProblem& p : triviaProblems) problems.push_back("trivia " + p.describe());
     for (const std::string& p : problems) std::fprintf(stderr, "pondrix-levelgen: %s\n", p.c_str());
     files.ok = problems.empty() && files.lists.themeCount() > 0;
     return files;
@@ -128,7 +133,7 @@ bool printReview(const RuleFiles& files, const pugi::xml_document& levels,
                  const pugi::xml_document& competition) {
     ContentReview review(files.lists, files.blocklist, files.commonness);
     bool all = true;
-    for (const ReviewRule& rule : review.review(levels, competition)) {
+    for (const ReviewRule& rule : review.review(levels, competition, files.trivia.sentences())) {
         std::printf("%-30s %s  %s\n", rule.name.c_str(), rule.passed ? "ok  " : "FAIL",
                     rule.figure.c_str());
         for (const std::string& f : rule.faults) std::printf("    %s\n", f.c_str());
