@@ -71,6 +71,9 @@ ContentBuilder::ContentBuilder(const WordLists& lists, std::uint32_t seed, Conte
                                GeneratorOptions options)
     : lists_(lists), seed_(seed), rules_(rules), options_(options) {
     options_.blocklist = rules_.blocklist;
+    for (int t = 0; t < ThemeNames::kCount; ++t) {
+        for (const std::string& word : lists_.wordsAt(t)) ++themesListing_[word];
+    }
 }
 
 std::vector<int> ContentBuilder::levelSizes(int levelCount) {
@@ -142,7 +145,11 @@ std::vector<WordCandidate> ContentBuilder::candidatesFor(
         const auto rank = static_cast<double>(
             std::find(WordCommonness::kSizes.begin(), WordCommonness::kSizes.end(), size) -
             WordCommonness::kSizes.begin());
-        const double weight = std::exp((progress - 0.7) * rank * 0.8);
+        // A word listed by several themes is left for the others while the theme has words of
+        // its own, so that no theme runs out of words before the end of the game.
+        const auto shared = themesListing_.find(word);
+        const double themes = shared == themesListing_.end() ? 1.0 : shared->second;
+        const double weight = std::exp((progress - 0.7) * rank * 0.8) / themes;
         out.push_back({word, quests, weight});
     }
     return out;

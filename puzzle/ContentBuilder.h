@@ -95,6 +95,7 @@ private:
     ContentRules rules_;
     GeneratorOptions options_;
     std::unordered_map<std::string_view, WordUse> uses_;
+    std::unordered_map<std::string_view, int> themesListing_;  // themes whose list holds a word
     ContentStats stats_;
 };
 
