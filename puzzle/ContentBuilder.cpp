@@ -7,6 +7,7 @@
 
 #include "puzzle/BoardShape.h"
 #include "puzzle/ContentValidator.h"
+#include "puzzle/FirstWords.h"
 #include "puzzle/PlayerOrder.h"
 #include "puzzle/SeededRandom.h"
 #include "puzzle/WordCommonness.h"
@@ -115,6 +116,7 @@ std::vector<WordCandidate> ContentBuilder::candidatesFor(
     int theme, const std::vector<std::string_view>& exclude, int level, int levelCount) const {
     // The first levels keep to the commonest words; past them every word of the list may come.
     int sizeLimit = WordCommonness::kUnlisted;
+    const bool teaching = level >= 0 && level < ContentRules::kTeachingLevels;
     if (level >= 0 && level < ContentRules::kTeachingLevels) {
         sizeLimit = ContentRules::kTeachingSize;
     } else if (level >= 0 && level < ContentRules::kCommonLevels) {
@@ -130,6 +132,8 @@ std::vector<WordCandidate> ContentBuilder::candidatesFor(
         if (std::find(exclude.begin(), exclude.end(), word) != exclude.end()) continue;
         const int size = rules_.commonness ? rules_.commonness->sizeOf(word) : 10;
         if (size > sizeLimit) continue;
+        if (teaching && rules_.firstWords != nullptr && !rules_.firstWords->contains(theme, word))
+            continue;
         int quests = 0;
         const auto it = uses_.find(word);
         if (it != uses_.end()) {

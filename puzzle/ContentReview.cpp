@@ -8,6 +8,7 @@
 
 #include "puzzle/Blocklist.h"
 #include "puzzle/BoardShape.h"
+#include "puzzle/FirstWords.h"
 #include "puzzle/PlayerOrder.h"
 #include "puzzle/SolutionString.h"
 #include "puzzle/TracingCounter.h"
@@ -236,15 +237,19 @@ ReviewRule families(const std::vector<Level>& levels, const std::vector<Quest>& 
     return rule;
 }
 
-ReviewRule firstLevels(const std::vector<Level>& levels, const WordCommonness& commonness) {
+ReviewRule firstLevels(const std::vector<Level>& levels, const WordCommonness& commonness,
+                       const FirstWords* firstWords) {
     ReviewRule rule{"first levels", "", true, {}};
     long words = 0;
     long common = 0;
+    long teaching = 0;
+    long picked = 0;
     for (int l = 0; l < ContentRules::kCommonLevels && l < static_cast<int>(levels.size()); ++l) {
-        const int limit = l < ContentRules::kTeachingLevels ? ContentRules::kTeachingSize
-                                                            : ContentRules::kCommonSize;
+        const bool teaches = l < ContentRules::kTeachingLevels;
+        const int limit = teaches ? ContentRules::kTeachingSize : ContentRules::kCommonSize;
         const auto& quests = levels[static_cast<std::size_t>(l)].quests;
         for (std::size_t q = 0; q < quests.size(); ++q) {
+            const int theme = ThemeNames::indexOf(quests[q].theme);
             for (const SolutionWord& w : quests[q].words) {
                 ++words;
                 const int size = commonness.sizeOf(w.word);
@@ -254,34 +259,64 @@ ReviewRule firstLevels(const std::vector<Level>& levels, const WordCommonness& c
                     addFault(rule, where(l, static_cast<int>(q), quests[q].theme) + ": " + w.word +
                                        " is of SCOWL size " + std::to_string(size));
                 }
+                if (!teaches || firstWords == nullptr) continue;
+                ++teaching;
+                if (firstWords->contains(theme, w.word)) {
+                    ++picked;
+                } else {
+                    addFault(rule, where(l, static_cast<int>(q), quests[q].theme) + ": " + w.word +
+                                       " is not one of the theme's first words");
+                }
             }
         }
     }
-    rule.passed = common == words;
+    rule.passed = common == words && picked == teaching;
     rule.figure = percent(common, words) + " of the " + std::to_string(words) +
                   " words of levels 1-" + std::to_string(ContentRules::kCommonLevels) +
                   " are in SCOWL size " + std::to_string(ContentRules::kCommonSize) +
                   " (levels 1-" + std::to_string(ContentRules::kTeachingLevels) + ": size " +
                   std::to_string(ContentRules::kTeachingSize) + ")";
+    if (firstWords != nullptr) {
+        rule.figure += "; " + percent(picked, teaching) + " of the " + std::to_string(teaching) +
+                       " words of levels 1-" + std::to_string(ContentRules::kTeachingLevels) +
+                       " are hand-picked first words";
+    }
     return rule;
 }
 
-ReviewRule themeLists(const WordLists& lists) {
+ReviewRule themeLists(const WordLists& lists, const Blocklist& blocklist,
+                      const FirstWords* firstWords) {
     ReviewRule rule{"theme lists", "", true, {}};
     std::size_t smallest = 0;
     std::string theme;
+    int strays = 0;
     for (int t = 0; t < ThemeNames::kCount; ++t) {
+        const std::string name(ThemeNames::at(t));
         const std::size_t n = lists.wordsAt(t).size();
         if (theme.empty() || n < smallest) {
             smallest = n;
-            theme = std::string(ThemeNames::at(t));
+            theme = name;
         }
         if (n < static_cast<std::size_t>(ContentRules::kMinThemeWords))
-            addFault(rule, std::string(ThemeNames::at(t)) + " has " + std::to_string(n) + " words");
+            addFault(rule, name + " has " + std::to_string(n) + " words");
+        for (const std::string& w : lists.wordsAt(t)) {
+            if (blocklist.blocks(w)) {
+                ++strays;
+                addFault(rule, name + ": " + w + " is a blocked word");
+            }
+        }
+        if (firstWords == nullptr) continue;
+        for (const std::string& w : firstWords->wordsAt(t)) {
+            if (!lists.containsAt(t, w)) {
+                ++strays;
+                addFault(rule, name + ": first word " + w + " is not in the theme's list");
+            }
+        }
     }
     rule.passed = rule.faults.empty();
     rule.figure = "the smallest list has " + std::to_string(smallest) + " words (" + theme +
-                  "); at least " + std::to_string(ContentRules::kMinThemeWords) + " wanted";
+                  "); at least " + std::to_string(ContentRules::kMinThemeWords) + " wanted; " +
+                  std::to_string(strays) + " blocked or unlisted words";
     return rule;
 }
 
@@ -402,7 +437,7 @@ std::vector<ReviewRule> ContentReview::review(const pugi::xml_document& levelsDo
     rules.push_back(repeats(levels, games, rules_.maxUses));
     rules.push_back(blocked(levels, games, blocklist_));
     rules.push_back(families(levels, games));
-    rules.push_back(firstLevels(levels, commonness_));
+    rules.push_back(firstLevels(levels, commonness_, rules_.firstWords));
 
     // The last levels against as many before them: every measure must say harder.
     const int count = static_cast<int>(levels.size());
@@ -428,7 +463,7 @@ std::vector<ReviewRule> ContentReview::review(const pugi::xml_document& levelsDo
         climb.figure = "fewer than " + std::to_string(2 * window) + " levels";
     }
     rules.push_back(climb);
-    rules.push_back(themeLists(lists_));
+    rules.push_back(themeLists(lists_, blocklist_, rules_.firstWords));
     rules.push_back(themesApart(lists_));
     rules.push_back(spelling(lists_, commonness_));
     if (!trivia.empty()) rules.push_back(triviaTopics(trivia));

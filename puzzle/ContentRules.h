@@ -5,6 +5,7 @@
 namespace pondrix {
 
 class Blocklist;
+class FirstWords;
 class WordCommonness;
 
 /// What the content builder must keep to, beyond a valid board.
@@ -33,6 +34,9 @@ struct ContentRules {
     /// How common each word is; without it every word counts as common. Must outlive the
     /// builder.
     const WordCommonness* commonness = nullptr;
+    /// The hand-picked words of the teaching levels; without it those levels take any common
+    /// word. Must outlive the builder.
+    const FirstWords* firstWords = nullptr;
 };
 
 }  // namespace pondrix

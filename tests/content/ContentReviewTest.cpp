@@ -6,6 +6,7 @@
 #include "puzzle/Blocklist.h"
 #include "puzzle/BoardShape.h"
 #include "puzzle/ContentReview.h"
+#include "puzzle/FirstWords.h"
 #include "puzzle/PlayerOrder.h"
 #include "puzzle/TracingCounter.h"
 #include "puzzle/TriviaList.h"
@@ -25,6 +26,7 @@ TEST(ContentReview, ShippedContentKeepsEveryRule) {
     const Blocklist blocklist = Blocklist::fromFile(root + "/assets/blocked_words.txt", problems);
     const WordCommonness commonness =
         WordCommonness::fromFile(root + "/assets/commonness.txt", problems);
+    const FirstWords firstWords = FirstWords::fromFile(root + "/assets/first_words.txt", problems);
     ASSERT_TRUE(problems.empty()) << problems.front();
     ASSERT_GT(blocklist.words().size(), 100u);
     const auto rules =
@@ -121,6 +123,23 @@ TEST(ContentReview, EveryOrderMovesLevelsOnlyWithinTheirGroup) {
     EXPECT_EQ(PlayerOrder::closestLevels(10, 11, count), 1);
     EXPECT_EQ(PlayerOrder::closestLevels(6, 10, count), 1);
     EXPECT_EQ(PlayerOrder::groupStart(13, count), 11);
+}
+
+TEST(ContentReview, FirstWordsAreReadByThemeAndFaultsNamedByLine) {
+    std::vector<std::string> problems;
+    const FirstWords words = FirstWords::fromText(
+        "# comment\nAnimals: DOG CAT\nNo Theme: X\nAnimals: COW\nBirds OWL\nFish: COD eel\n",
+        problems);
+    ASSERT_EQ(problems.size(), 4u);
+    EXPECT_NE(problems[0].find("line 3"), std::string::npos);
+    EXPECT_NE(problems[1].find("line 4"), std::string::npos);
+    EXPECT_NE(problems[2].find("line 5"), std::string::npos);
+    EXPECT_NE(problems[3].find("line 6"), std::string::npos);
+    const int animals = ThemeNames::indexOf("Animals");
+    EXPECT_TRUE(words.contains(animals, "CAT"));
+    EXPECT_FALSE(words.contains(animals, "COW"));
+    EXPECT_TRUE(words.contains(ThemeNames::indexOf("Fish"), "COD"));
+    EXPECT_EQ(words.wordsAt(animals), (std::vector<std::string>{"CAT", "DOG"}));
 }
 
 TEST(ContentReview, CommonnessTableReadsBackWhatItWrites) {

@@ -20,6 +20,7 @@
 #include "puzzle/ContentBuilder.h"
 #include "puzzle/ContentReview.h"
 #include "puzzle/ContentValidator.h"
+#include "puzzle/FirstWords.h"
 #include "puzzle/PuzzleGenerator.h"
 #include "puzzle/TriviaList.h"
 #include "puzzle/WordCommonness.h"
@@ -110,6 +111,7 @@ struct RuleFiles {
     WordLists lists;
     Blocklist blocklist;
     WordCommonness commonness;
+    FirstWords firstWords;
     TriviaList trivia;
     bool ok = true;
 };
@@ -120,6 +122,7 @@ RuleFiles loadRuleFiles(const std::string& assets) {
     std::vector<std::string> problems;
     files.blocklist = Blocklist::fromFile(assets + "/blocked_words.txt", problems);
     files.commonness = WordCommonness::fromFile(assets + "/commonness.txt", problems);
+    files.firstWords = FirstWords::fromFile(assets + "/first_words.txt", problems);
     std::vector<TriviaProblem> triviaProblems;
     files.trivia = TriviaList::fromFile(assets + "/trivia.txt", triviaProblems);
     for (const TriviaProblem& p : triviaProblems) problems.push_back("trivia " + p.describe());
@@ -128,10 +131,19 @@ RuleFiles loadRuleFiles(const std::string& assets) {
     return files;
 }
 
+// The content rules with the rule files.
+ContentRules rulesOf(const RuleFiles& files) {
+    ContentRules rules;
+    rules.blocklist = &files.blocklist;
+    rules.commonness = &files.commonness;
+    rules.firstWords = &files.firstWords;
+    return rules;
+}
+
 // Prints every rule of the review; true when all of them hold.
 bool printReview(const RuleFiles& files, const pugi::xml_document& levels,
                  const pugi::xml_document& competition) {
-    ContentReview review(files.lists, files.blocklist, files.commonness);
+    ContentReview review(files.lists, files.blocklist, files.commonness, rulesOf(files));
     bool all = true;
     for (const ReviewRule& rule : review.review(levels, competition, files.trivia.sentences())) {
         std::printf("%-30s %s  %s\n", rule.name.c_str(), rule.passed ? "ok  " : "FAIL",
@@ -228,10 +240,7 @@ int buildGame(const Arguments& args) {
         return 1;
     }
     const auto started = std::chrono::steady_clock::now();
-    ContentRules rules;
-    rules.blocklist = &files.blocklist;
-    rules.commonness = &files.commonness;
-    ContentBuilder builder(files.lists, static_cast<std::uint32_t>(seed), rules);
+    ContentBuilder builder(files.lists, static_cast<std::uint32_t>(seed), rulesOf(files));
     pugi::xml_document levels;
     pugi::xml_document competition;
     std::string error;
