@@ -355,7 +355,8 @@ int writeCommonness(const Arguments& args) {
            "# SCOWL list that holds it (10 holds the commonest English words, 95 the rarest; 100:\n"
            "# in no list). \"british\": the spelling is in SCOWL's British lists only.\n"
            "# Made by `pondrix-levelgen commonness --scowl /usr/share/dict/scowl` from the Debian\n"
-           "# package scowl; see LICENSES.md.\n"
+           "# package scowl. SCOWL is Copyright 2000-2011 by Kevin Atkinson; its permission\n"
+           "# notice is in LICENSES.md.\n"
         << table.text();
     if (!file) {
         std::fprintf(stderr, "pondrix-levelgen: cannot write %s\n", out.c_str());
