@@ -1,9 +1,8 @@
 #include "puzzle/Blocklist.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
+#include "puzzle/ListText.h"
 #include "puzzle/TracingCounter.h"
 
 namespace pondrix {
@@ -35,20 +34,14 @@ bool isRunOfHiddenWord(std::string_view word, BoardShape::PositionMask tiles,
 
 Blocklist Blocklist::fromText(std::string_view text, std::vector<std::string>& problems) {
     Blocklist list;
-    std::istringstream in{std::string(text)};
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line.front() == '#') continue;
+    ListText::forEachEntry(text, [&](int number, std::string_view line) {
         if (!std::all_of(line.begin(), line.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) {
-            problems.push_back("line " + std::to_string(number) + ": \"" + line +
+            problems.push_back("line " + std::to_string(number) + ": \"" + std::string(line) +
                                "\" is not a word of the capitals A to Z");
-            continue;
+            return;
         }
-        list.words_.push_back(line);
-    }
+        list.words_.emplace_back(line);
+    });
     std::sort(list.words_.begin(), list.words_.end());
     list.words_.erase(std::unique(list.words_.begin(), list.words_.end()), list.words_.end());
     for (const std::string& w : list.words_) list.letters_.push_back(lettersOf(w));
@@ -57,14 +50,8 @@ Blocklist Blocklist::fromText(std::string_view text, std::vector<std::string>& p
 
 Blocklist Blocklist::fromFile(const std::filesystem::path& file,
                               std::vector<std::string>& problems) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        problems.push_back(file.string() + ": cannot be read");
-        return {};
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return fromText(text.str(), problems);
+    const auto text = ListText::read(file, problems);
+    return text ? fromText(*text, problems) : Blocklist();
 }
 
 bool Blocklist::blocks(std::string_view word) const {

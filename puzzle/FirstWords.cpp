@@ -1,40 +1,35 @@
 #include "puzzle/FirstWords.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
+
+#include "puzzle/ListText.h"
 
 namespace pondrix {
 
 FirstWords FirstWords::fromText(std::string_view text, std::vector<std::string>& problems) {
     FirstWords list;
     std::array<bool, ThemeNames::kCount> seen{};
-    std::istringstream in{std::string(text)};
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line.front() == '#') continue;
+    ListText::forEachEntry(text, [&](int number, std::string_view line) {
         const std::string where = "line " + std::to_string(number) + ": ";
         const std::size_t colon = line.find(':');
-        if (colon == std::string::npos) {
+        if (colon == std::string_view::npos) {
             problems.push_back(where + "no \":\" after the theme name");
-            continue;
+            return;
         }
-        const std::string theme = line.substr(0, colon);
+        const std::string theme(line.substr(0, colon));
         const int index = ThemeNames::indexOf(theme);
         if (index < 0) {
             problems.push_back(where + "\"" + theme + "\" is not one of the game's themes");
-            continue;
+            return;
         }
         if (seen[static_cast<std::size_t>(index)]) {
             problems.push_back(where + "the theme \"" + theme + "\" has a line already");
-            continue;
+            return;
         }
         seen[static_cast<std::size_t>(index)] = true;
         auto& words = list.words_[static_cast<std::size_t>(index)];
-        std::istringstream fields(line.substr(colon + 1));
+        std::istringstream fields{std::string(line.substr(colon + 1))};
         std::string word;
         while (fields >> word) {
             if (!std::all_of(word.begin(), word.end(),
@@ -46,20 +41,14 @@ FirstWords FirstWords::fromText(std::string_view text, std::vector<std::string>&
         }
         std::sort(words.begin(), words.end());
         words.erase(std::unique(words.begin(), words.end()), words.end());
-    }
+    });
     return list;
 }
 
 FirstWords FirstWords::fromFile(const std::filesystem::path& file,
                                 std::vector<std::string>& problems) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        problems.push_back(file.string() + ": cannot be read");
-        return {};
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return fromText(text.str(), problems);
+    const auto text = ListText::read(file, problems);
+    return text ? fromText(*text, problems) : FirstWords();
 }
 
 bool FirstWords::contains(int themeIndex, std::string_view word) const {

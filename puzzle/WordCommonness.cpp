@@ -2,21 +2,16 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <sstream>
+
+#include "puzzle/ListText.h"
 
 namespace pondrix {
 
 WordCommonness WordCommonness::fromText(std::string_view text, std::vector<std::string>& problems) {
     WordCommonness table;
-    std::istringstream in{std::string(text)};
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line.front() == '#') continue;
-        std::istringstream fields(line);
+    ListText::forEachEntry(text, [&](int number, std::string_view line) {
+        std::istringstream fields{std::string(line)};
         std::string word, size, mark, extra;
         fields >> word >> size >> mark >> extra;
         int value = 0;
@@ -28,26 +23,20 @@ WordCommonness WordCommonness::fromText(std::string_view text, std::vector<std::
             return c >= 'A' && c <= 'Z';
         });
         if (!wordOk || !sizeOk || !(mark.empty() || mark == "british") || !extra.empty()) {
-            problems.push_back("line " + std::to_string(number) + ": \"" + line +
+            problems.push_back("line " + std::to_string(number) + ": \"" + std::string(line) +
                                "\" is not \"WORD SIZE\" with a SCOWL size or " +
                                std::to_string(kUnlisted));
-            continue;
+            return;
         }
         table.set(word, value, mark == "british");
-    }
+    });
     return table;
 }
 
 WordCommonness WordCommonness::fromFile(const std::filesystem::path& file,
                                         std::vector<std::string>& problems) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        problems.push_back(file.string() + ": cannot be read");
-        return {};
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return fromText(text.str(), problems);
+    const auto text = ListText::read(file, problems);
+    return text ? fromText(*text, problems) : WordCommonness();
 }
 
 void WordCommonness::set(std::string_view word, int size, bool british) {
