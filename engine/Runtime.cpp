@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include "engine/FrameRate.h"
 #include "engine/HeadlessBackend.h"
@@ -10,6 +9,12 @@
 #include "engine/SdlBackend.h"
 
 namespace px {
+
+namespace {
+// Runtimes alive in the process: SDL and its image library end with the last one, so a
+// runtime may end while another still draws (benchmarks keep one for the whole run).
+int liveRuntimes = 0;
+}  // namespace
 
 Runtime::Runtime(RuntimeOptions options)
     : options_(std::move(options)), loop_(options_.clockStartMs), random_(options_.seed) {
@@ -19,6 +24,7 @@ Runtime::Runtime(RuntimeOptions options)
         // report at length; a driver named in the environment still comes first.
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     }
+    ++liveRuntimes;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
         logLine(std::string("runtime: SDL did not start: ") + SDL_GetError());
     IMG_Init(IMG_INIT_PNG);
@@ -49,8 +55,8 @@ Runtime::~Runtime() {
     renderer_.reset();
     fonts_.reset();
     backend_.reset();
+    if (--liveRuntimes > 0) return;
     IMG_Quit();
-    if (TTF_WasInit()) TTF_Quit();
     SDL_Quit();
 }
 
