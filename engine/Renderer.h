@@ -33,9 +33,6 @@ public:
     /// Clears the target with the background colour and draws the stage.
     void drawStage(Stage& stage, Color background);
 
-    /// Fills a convex polygon given in device pixels, with a soft one-pixel rim so its edges
-    /// look smooth. colors holds one colour for all points or one per point.
-    void fillConvex(const std::vector<Point>& points, const std::vector<Color>& colors);
     /// Draws a texture into a device rectangle with an opacity.
     void drawTexture(const Texture& texture, const Rect& device, double alpha);
 
@@ -54,6 +51,13 @@ public:
     Picture picture(DisplayObject& obj, const PictureRequest& request);
     /// Makes a texture from a surface (the surface stays the caller's).
     TexturePtr textureFromSurface(SDL_Surface* surface);
+    /// Makes a texture from width x height pixels (0xAARRGGBB, straight colours, row by row).
+    TexturePtr textureFromPixels(const std::vector<std::uint32_t>& pixels, int width, int height);
+    /// Replaces all pixels of a texture made by textureFromPixels, of the same size; false
+    /// when that failed.
+    bool updatePixels(Texture& texture, const std::vector<std::uint32_t>& pixels);
+    /// The device rectangle drawn into now: the screen, or the picture being made.
+    const Rect& targetRect() const { return targetRect_; }
 
     /// The colours (0xAARRGGBB, row by row) of a device rectangle of what was drawn last.
     std::vector<std::uint32_t> readPixels(int x, int y, int w, int h);
