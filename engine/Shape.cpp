@@ -9,8 +9,6 @@ namespace px {
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
-// A picture is drawn again when the shape moves by more than this share of a pixel.
-constexpr int kSubpixel = 8;
 
 bool insideConvex(const std::vector<Point>& pts, Point p) {
     const std::size_t n = pts.size();
@@ -144,24 +142,21 @@ bool Shape::hitTestContent(Point local) const {
 void Shape::drawContent(Renderer& renderer, const Transform& t) {
     if (polygons_.empty()) return;
     const Rect device = t.apply(bounds_);
-    // The box's corner within its pixel, in whole steps: the picture holds the shape at that
-    // offset and is drawn at whole pixels.
-    const double fx = std::floor((device.x - std::floor(device.x)) * kSubpixel) / kSubpixel;
-    const double fy = std::floor((device.y - std::floor(device.y)) * kSubpixel) / kSubpixel;
     const double pixels = (std::ceil(device.w) + 3) * (std::ceil(device.h) + 3);
     // A shape far larger than the device is drawn only where it shows.
     const bool cut = pixels > static_cast<double>(renderer.maxPicturePixels());
     const int left = static_cast<int>(std::floor(device.x)) - 1;
     const int top = static_cast<int>(std::floor(device.y)) - 1;
+    // A picture serves wherever the shape moves at the same scale (off by less than half a
+    // pixel); one cut to the target only where it was made.
     const bool same = drawn_.texture && drawn_.sx == t.sx && drawn_.sy == t.sy &&
-                      drawn_.fracX == static_cast<int>(fx * kSubpixel) &&
-                      drawn_.fracY == static_cast<int>(fy * kSubpixel) && drawn_.cut == cut &&
-                      (!cut || (drawn_.left == left && drawn_.top == top));
-    if (!same) drawPicture(renderer, t, fx, fy, cut);
+                      drawn_.cut == cut && (!cut || (drawn_.left == left && drawn_.top == top));
+    if (!same)
+        drawPicture(renderer, t, device.x - std::floor(device.x), device.y - std::floor(device.y),
+                    cut);
     if (!drawn_.texture) return;
-    // Where the box's corner would fall at the offset the picture was made for.
-    const double dx = cut ? drawn_.left : std::floor(device.x) - 1;
-    const double dy = cut ? drawn_.top : std::floor(device.y) - 1;
+    const double dx = cut ? drawn_.left : std::round(device.x - 1 - drawn_.fracX);
+    const double dy = cut ? drawn_.top : std::round(device.y - 1 - drawn_.fracY);
     renderer.drawTexture(*drawn_.texture,
                          {dx, dy, static_cast<double>(drawn_.texture->pixelWidth()),
                           static_cast<double>(drawn_.texture->pixelHeight())},
@@ -209,8 +204,8 @@ void Shape::drawPicture(Renderer& renderer, const Transform& t, double fx, doubl
     drawn_.texture = renderer.textureFromPixels(raster.pixels(), w, h);
     drawn_.sx = t.sx;
     drawn_.sy = t.sy;
-    drawn_.fracX = static_cast<int>(fx * kSubpixel);
-    drawn_.fracY = static_cast<int>(fy * kSubpixel);
+    drawn_.fracX = fx;
+    drawn_.fracY = fy;
     drawn_.left = left;
     drawn_.top = top;
     drawn_.cut = cut;

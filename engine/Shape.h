@@ -48,8 +48,9 @@ public:
     Rect contentBounds() const override;
     /// Whether a local point falls on a touchable filled polygon.
     bool hitTestContent(Point local) const override;
-    /// Draws the picture of the polygons, made again at the device's resolution when they, the
-    /// scale or the position within a pixel changed. The alpha fades the shape as a whole.
+    /// Draws the picture of the polygons, made again at the device's resolution when they or
+    /// the scale changed (a moved shape lands on whole pixels). The alpha fades the shape as a
+    /// whole.
     void drawContent(Renderer& renderer, const Transform& t) override;
     /// Lets go of the picture (it is made again when next drawn).
     void releasePicture() { drawn_ = {}; }
@@ -64,12 +65,12 @@ private:
         bool touchable;
         double minY, maxY;
     };
-    // What the picture was drawn for: the device scale, where the shape's box starts within a
-    // pixel (in steps of kSubpixel), and the device pixel its picture is drawn at.
+    // What the picture was drawn for: the device scale, where the shape's box started within a
+    // pixel, and the device pixel its picture was drawn at.
     struct Drawn {
         TexturePtr texture;
         double sx = 0, sy = 0;
-        int fracX = 0, fracY = 0;
+        double fracX = 0, fracY = 0;
         int left = 0, top = 0;
         bool cut = false;  // only the part within the target was drawn: valid there alone
     };
