@@ -45,9 +45,9 @@ Renderer::Renderer(SDL_Renderer* sdl, FontLibrary& fonts, int deviceWidth, int d
 
 void Renderer::drawStage(Stage& stage, Color background) {
     SDL_SetRenderTarget(sdl_, nullptr);
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(sdl_, &w, &h);
-    targetRect_ = {0, 0, double(w), double(h)};
+    // Drawing and clipping are in stage pixels, whatever the window's own pixel size: the
+    // renderer scales the stage to the window.
+    targetRect_ = {0, 0, double(stage.stageWidth()), double(stage.stageHeight())};
     clips_.clear();
     SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_SetRenderDrawColor(sdl_, background.r, background.g, background.b, 255);
@@ -180,6 +180,18 @@ bool Renderer::updatePixels(Texture& texture, const std::vector<std::uint32_t>& 
         static_cast<std::size_t>(texture.w_) * static_cast<std::size_t>(texture.h_);
     if (!texture.tex_ || pixels.size() < count) return false;
     return SDL_UpdateTexture(texture.tex_, nullptr, pixels.data(), texture.w_ * 4) == 0;
+}
+
+int Renderer::outputWidth() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    return w;
+}
+
+int Renderer::outputHeight() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    return h;
 }
 
 std::vector<std::uint32_t> Renderer::readPixels(int x, int y, int w, int h) {

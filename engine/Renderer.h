@@ -59,7 +59,13 @@ public:
     /// The device rectangle drawn into now: the screen, or the picture being made.
     const Rect& targetRect() const { return targetRect_; }
 
-    /// The colours (0xAARRGGBB, row by row) of a device rectangle of what was drawn last.
+    /// The width in pixels of what the renderer shows (a window's own pixels, which may be
+    /// fewer than the stage's).
+    int outputWidth() const;
+    /// The height in pixels of what the renderer shows.
+    int outputHeight() const;
+    /// The colours (0xAARRGGBB, row by row) of a rectangle of what was drawn last, in the
+    /// output's own pixels.
     std::vector<std::uint32_t> readPixels(int x, int y, int w, int h);
     /// Writes what was drawn last to a PNG file; false (with a log line) on failure.
     bool savePng(const std::string& path);
