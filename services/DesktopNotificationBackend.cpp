@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -83,9 +82,14 @@ void DesktopNotificationBackend::read() {
     std::ifstream in(options_.scheduleFile);
     std::string line;
     if (!in || !std::getline(in, line)) return;
-    std::vector<std::string> parts;
-    std::stringstream ss(line);
-    for (std::string part; std::getline(ss, part, '\t');) parts.push_back(part);
+    // Split by hand: a last field may be empty.
+    std::vector<std::string> parts(1);
+    for (char ch : line) {
+        if (ch == '\t')
+            parts.emplace_back();
+        else
+            parts.back() += ch;
+    }
     if (parts.size() != 7) {
         px::logLine("notifications: the schedule in " + options_.scheduleFile +
                     " is damaged; starting without it");
