@@ -206,6 +206,19 @@ std::vector<std::uint32_t> Renderer::readPixels(int x, int y, int w, int h) {
     return pixels;
 }
 
+std::string Renderer::writeSurface(SDL_Surface* s, const std::string& path) {
+    std::string error;
+    // Written through a file of our own, so that a write the disk refuses only when the last
+    // bytes are flushed (a full disk) is seen too.
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return std::strerror(errno);
+    SDL_RWops* out = SDL_RWFromFP(file, SDL_FALSE);
+    if (!out || IMG_SavePNG_RW(s, out, 1) != 0) error = SDL_GetError();
+    if (std::fflush(file) != 0 && error.empty()) error = std::strerror(errno);
+    if (std::fclose(file) != 0 && error.empty()) error = std::strerror(errno);
+    return error;
+}
+
 bool Renderer::savePng(const std::string& path) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdl_, &w, &h);
@@ -214,18 +227,37 @@ bool Renderer::savePng(const std::string& path) {
     std::string error;
     if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0)
         error = SDL_GetError();
-    // Written through a file of our own, so that a write the disk refuses only when the last
-    // bytes are flushed (a full disk) is seen too.
-    std::FILE* file = error.empty() ? std::fopen(path.c_str(), "wb") : nullptr;
-    if (error.empty() && !file) error = std::strerror(errno);
-    if (file) {
-        SDL_RWops* out = SDL_RWFromFP(file, SDL_FALSE);
-        if (!out || IMG_SavePNG_RW(s, out, 1) != 0) error = SDL_GetError();
-        if (std::fflush(file) != 0 && error.empty()) error = std::strerror(errno);
-        if (std::fclose(file) != 0 && error.empty()) error = std::strerror(errno);
-    }
+    if (error.empty()) error = writeSurface(s, path);
     SDL_FreeSurface(s);
     if (!error.empty()) logLine("renderer: cannot write screenshot " + path + ": " + error);
+    return error.empty();
+}
+
+bool Renderer::saveTexturePng(const Texture& texture, int width, int height, Color background,
+                              const std::string& path) {
+    if (!texture.tex_ || width <= 0 || height <= 0) return false;
+    SDL_Texture* target =
+        SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    std::string error = target && s ? "" : SDL_GetError();
+    if (error.empty()) {
+        SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
+        SDL_SetRenderTarget(sdl_, target);
+        SDL_RenderSetClipRect(sdl_, nullptr);
+        SDL_SetRenderDrawColor(sdl_, background.r, background.g, background.b, background.a);
+        SDL_RenderClear(sdl_);
+        const double k = std::min(double(width) / texture.w_, double(height) / texture.h_);
+        const double w = texture.w_ * k, h = texture.h_ * k;
+        drawTexture(texture, {(width - w) / 2, (height - h) / 2, w, h}, 1);
+        if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0)
+            error = SDL_GetError();
+        SDL_SetRenderTarget(sdl_, previous);
+        applyClip();
+    }
+    if (error.empty()) error = writeSurface(s, path);
+    if (s) SDL_FreeSurface(s);
+    if (target) SDL_DestroyTexture(target);
+    if (!error.empty()) logLine("renderer: cannot write picture " + path + ": " + error);
     return error.empty();
 }
 

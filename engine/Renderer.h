@@ -69,12 +69,18 @@ public:
     std::vector<std::uint32_t> readPixels(int x, int y, int w, int h);
     /// Writes what was drawn last to a PNG file; false (with a log line) on failure.
     bool savePng(const std::string& path);
+    /// Writes texture to a PNG file of width x height pixels: scaled to fit with its
+    /// proportions kept, centred, over background. False (with a log line) on failure.
+    bool saveTexturePng(const Texture& texture, int width, int height, Color background,
+                        const std::string& path);
 
     /// The most pixels a picture may hold: four screens of the device.
     std::int64_t maxPicturePixels() const;
 
 private:
     void applyClip();
+    /// Writes a surface to path; the reason of a failure, or empty.
+    static std::string writeSurface(SDL_Surface* surface, const std::string& path);
     SDL_Renderer* sdl_;
     FontLibrary& fonts_;
     int deviceWidth_, deviceHeight_;
