@@ -130,8 +130,26 @@ struct Lane {
 TEST(KillDuringPlay, NeverLosesOrBreaksTheSave) {
     const auto words = shippedWords();
     ASSERT_EQ(words.size(), static_cast<std::size_t>(kLevels * 10));
+    // The kills must land all through play, on a quiet machine and on a busy one: one game runs
+    // its first quest uninterrupted, and the kills are spread over three times its run.
+    double firstQuestMs = 0;
+    {
+        px::test::TempFolder scratch;
+        const fs::path dir = scratch.path();
+        std::ofstream(dir / "play.txt") << playScript({words.front()}, 0);
+        const auto began = std::chrono::steady_clock::now();
+        GameProcess game({"--headless", "--script", (dir / "play.txt").string(), "--data-dir",
+                          (dir / "data").string()},
+                         (dir / "log.txt").string());
+        ASSERT_TRUE(game.started());
+        ASSERT_TRUE(game.waitForExit(120000)) << game.log();
+        firstQuestMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began)
+                .count();
+    }
     std::mt19937 random(20260615);
-    std::uniform_int_distribution<int> delayMs(50, 4500);
+    std::uniform_int_distribution<int> delayMs(50,
+                                               std::max(4500, static_cast<int>(3 * firstQuestMs)));
     std::vector<std::unique_ptr<Lane>> lanes;
     for (int i = 0; i < kLanes; ++i) lanes.push_back(std::make_unique<Lane>());
     int kills = 0;
@@ -202,7 +220,8 @@ TEST(KillDuringPlay, NeverLosesOrBreaksTheSave) {
         }
     }
     EXPECT_GT(total, 0) << "the kills should land during play, after quests were saved";
-    std::printf("kill test: %d kills, %d quests saved over %d folders\n", kills, total, kLanes);
+    std::printf("kill test: %d kills, %d quests saved over %d folders (one quest alone: %.0f ms)\n",
+                kills, total, kLanes, firstQuestMs);
 }
 
 }  // namespace
