@@ -5,8 +5,9 @@
 
 namespace pondrix {
 
-CompetitionScreen::CompetitionScreen(GameContext& game)
+CompetitionScreen::CompetitionScreen(GameContext& game, Competition& competition)
     : CompetitionFrame(game, ScreenId::Main),
+      competition_(competition),
       signInListener_(game.ggs().onCompetitionSignIn().connect([this] { signedInWithGoogle(); })) {}
 
 CompetitionScreen::~CompetitionScreen() {
