@@ -236,8 +236,7 @@ void CompetitionScreen::layout() {
     game_.applySnapText(*invitation_, "Sign in to compete with players from all over the world!");
     game_.applySnapText(*txt1_, "Solve as many puzzles as you can, as fast as you can!");
     game_.applySnapText(*txt2_, "Reach a score of 1500 in a day to win 1 hint.");
-    game_.applySnapText(signIn_->getChildByName("txt") ? *signIn_->getChildByName("txt") : *signIn_,
-                        "Sign in");
+    game_.applySnapText(*signIn_->getChildByName("txt"), "Sign in");
     game_.applySnapText(*play_->getChildByName("txt"), "Start game (0/5)");
     for (px::DisplayObject* button : {signIn_, play_}) {
         px::DisplayObject& caption = *button->getChildByName("txt");
@@ -247,7 +246,7 @@ void CompetitionScreen::layout() {
     play_->y = bottomBar_->y - 20 - kPlayH;
     txt2_->y = play_->y - 15 - txt2_->height();
     txt1_->y = txt2_->y - txt1_->height();
-    signIn_->y = play_->y - 70;
+    signIn_->y = play_->y - 70 - kPlayH;  // 70 units of room above the play button
     invitation_->y = signIn_->y - 30 - invitation_->height();
     rankings_->y = serverTime_->y + serverTime_->height() + 12 + kPeriodH + 10;
     for (px::DisplayObject* part :
@@ -297,9 +296,10 @@ void CompetitionScreen::showForPlayer() {
     if (!competition_.session().initialised()) {
         competition_.initialise(*name);
         for (Period period : kPeriods) {
-            game_.applySnapText(
-                *periodButtons_[static_cast<std::size_t>(period)]->getChildByName("txt"),
-                kPeriodCaptions[static_cast<std::size_t>(period)]);
+            px::DisplayObject& caption =
+                *periodButtons_[static_cast<std::size_t>(period)]->getChildByName("txt");
+            game_.applySnapText(caption, kPeriodCaptions[static_cast<std::size_t>(period)]);
+            caption.y = std::floor((kPeriodH - caption.height()) / 2);
         }
         game_.applySnapText(*titleRow_->getChildByName("txt_name"), "Player");
         game_.applySnapText(*titleRow_->getChildByName("txt_score"), "Score");
