@@ -1,8 +1,344 @@
 #include "competition/CompetitionGameScreen.h"
 
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "competition/Competition.h"
+#include "competition/CompetitionCompletedPanel.h"
+#include "competition/CompetitionHintAccount.h"
+#include "engine/Bitmap.h"
+#include "engine/Log.h"
+#include "engine/Shape.h"
+#include "engine/Stage.h"
+#include "engine/TextField.h"
+#include "puzzle/GameButton.h"
+#include "puzzle/GameScreen.h"
+#include "puzzle/HintsButton.h"
+#include "puzzle/QuestPlayfield.h"
+#include "puzzle/ShellPlayfieldHost.h"
+#include "puzzle/TitleBlock.h"
+#include "shell/DesignSize.h"
+#include "shell/GameContext.h"
+#include "shell/GameSounds.h"
+#include "shell/GoogleAnalytics.h"
+#include "shell/ScreenStack.h"
+#include "shell/TextPart.h"
+
 namespace pondrix {
 
-CompetitionGameScreen::CompetitionGameScreen(GameContext& game)
-    : CompetitionFrame(game, ScreenId::Competition) {}
+namespace {
+constexpr double kTopBarHeight = 84;
+constexpr double kBottomBarHeight = 46;
+constexpr double kRoundButton = 62;
+// The width of the answer lines and the widest board of the competition puzzle.
+constexpr double kLineWidth = 460;
+// Every competition game is laid out on this board shape.
+constexpr int kBoardSize = 42;
+constexpr const char* kFallbackTrivia = "a honeycomb is built from six-sided wax cells?";
+}  // namespace
+
+CompetitionGameScreen::CompetitionGameScreen(GameContext& game, Competition& competition)
+    : Screen(game),
+      competition_(competition),
+      host_(std::make_unique<ShellPlayfieldHost>(game)),
+      trivia_(TriviaList::loadForGame(game.runtime().options().assetsDir + "/trivia.txt")),
+      clockTasks_(game.tweens()) {
+    build();
+}
+
+CompetitionGameScreen::~CompetitionGameScreen() {
+    // The parts that work through the host go while it still stands.
+    if (playfield_) destroyOwned(*playfield_);
+    destroyOwned(*titleBlock_);
+}
+
+HintsButton& CompetitionGameScreen::hintsBtn() {
+    return playfield_->hintsButton();
+}
+
+void CompetitionGameScreen::build() {
+    auto& bg = make<px::Shape>();
+    bg.name = "BG";
+    bg.fillRect({0, 0, kDesignWidth, kDesignHeight}, px::Color::hex(0x3E5FB8),
+                px::Color::hex(0x1C2D6E));
+    bg_ = &bg;
+
+    auto& top = make<px::Shape>();
+    top.name = "topBar";
+    top.fillRect({0, 0, kDesignWidth, kTopBarHeight}, px::Color::hex(0x1E3B80, 170),
+                 px::Color::hex(0x17306C, 200));
+    top.fillRect({0, kTopBarHeight - 3, kDesignWidth, 3}, px::Color::hex(0xFFFFFF, 40));
+    topBar_ = &top;
+
+    auto& bottom = make<px::Shape>();
+    bottom.name = "bottomBar";
+    bottom.fillRect({0, 0, kDesignWidth, 3}, px::Color::hex(0xFFFFFF, 40));
+    bottom.fillRect({0, 3, kDesignWidth, kBottomBarHeight - 3}, px::Color::hex(0x17306C, 200),
+                    px::Color::hex(0x10224F, 220));
+    bottomBar_ = &bottom;
+
+    titleBlock_ = &make<TitleBlock>(*host_);
+    titleBlock_->name = "mc_txt_title";
+
+    px::TextFormat clockFormat = TextPart::bold(34, px::Color::hex(0xFFE58A));
+    clock_ = &TextPart::make(*this, game_.fonts(), "mc_txt_clock", clockFormat);
+
+    auto makeButton = [this](const char* buttonName, const char* icon) -> GameButton& {
+        auto& b = adopt(std::make_unique<GameButton>(game_.art(), kRoundButton, kRoundButton,
+                                                     ButtonPalette::sky(), icon));
+        b.name = buttonName;
+        return b;
+    };
+    backBtn_ = &makeButton("backBtn", "back");
+    restartBtn_ = &makeButton("restartBtn", "restart");
+    panel_ = &adopt(std::make_unique<CompetitionCompletedPanel>(game_));
+}
+
+void CompetitionGameScreen::setUpScreen() {
+    playfield_ = &adopt(std::make_unique<QuestPlayfield>(*host_, visibleWidth()));
+    setChildIndex(*playfield_, static_cast<std::size_t>(childIndex(*bottomBar_) + 1));
+    addChildAt(playfield_->hintsButton(), static_cast<std::size_t>(childIndex(*panel_)));
+    playfield_->onAllWordsFound().connect([this] { checkAllWords(); });
+    layout();
+    recordHomes();
+    px::Renderer& renderer = game_.runtime().renderer();
+    bg_ = &px::Bitmap::replace(*bg_, renderer, 0.25);
+    topBar_ = &px::Bitmap::replace(*topBar_, renderer, game_.scale());
+    bottomBar_ = &px::Bitmap::replace(*bottomBar_, renderer, game_.scale());
+}
+
+void CompetitionGameScreen::layout() {
+    const int w = visibleWidth(), h = visibleHeight();
+    maximizeObject(*bg_);
+    centerObject(*bg_);
+    topBar_->setWidth(w);
+    bottomBar_->setWidth(w);
+    bottomBar_->y = h - bottomBar_->height();
+
+    backBtn_->x = 12;
+    backBtn_->y = std::floor((kTopBarHeight - kRoundButton) / 2);
+    HintsButton& hints = playfield_->hintsButton();
+    hints.y = bottomBar_->y - 11 - hints.height();
+    centerObject(hints, "x");
+    restartBtn_->x = hints.x - 20 - restartBtn_->width();
+    restartBtn_->y = hints.y + std::floor((hints.height() - restartBtn_->height()) / 2);
+    titleBlock_->y = std::floor((kTopBarHeight - TitleBlock::kIconSize) / 2);
+    playfield_->setStackBounds(kTopBarHeight, restartBtn_->y);
+    showClock();
+    panel_->layout(*this);
+}
+
+void CompetitionGameScreen::recordHomes() {
+    for (px::DisplayObject* part : {backBtn_, static_cast<px::DisplayObject*>(titleBlock_),
+                                    restartBtn_, static_cast<px::DisplayObject*>(&hintsBtn())})
+        if (!tweens().isTweening(*part)) recordInitialPosition(*part);
+}
+
+void CompetitionGameScreen::open() {
+    gameMaxTime_ = competition_.settings().gameMaxTime;
+    gameCurrentTime_ = gameMaxTime_;
+    questHints_ = "-1";
+    setAnimating(true);
+    if (!isSetUp()) attachOnTop();  // the parts are laid out on the first attachment
+    initGame();
+    attachOnTop();
+    listen(*backBtn_, [this] { onBackClicked(); });
+    listen(*restartBtn_, [this] { onRestartClicked(); });
+    playfield_->startListening();
+    game_.analytics().screenView("CompetitionGameScreen");
+    game_.basicInfoAtTop();
+}
+
+void CompetitionGameScreen::close() {
+    setAnimating(false);
+    stopClock();
+    panel_->hide();
+    phase_ = Phase::Closed;
+    if (playfield_) playfield_->stopListening();
+    Screen::close();
+}
+
+RecordFields CompetitionGameScreen::recordBase() const {
+    const CompetitionRecord& record = competition_.session().record();
+    return {.level = "Competition: " + std::to_string(competition_.drawn().index),
+            .theme = name_,
+            .size = std::to_string(record.gamesPlayedToday()) + "/" +
+                    std::to_string(competition_.settings().maxGamesPerDay) + "/" +
+                    std::to_string(gameCurrentTime_)};
+}
+
+void CompetitionGameScreen::initGame() {
+    tasks().cancelAll();
+    stopClock();
+    name_ = competition_.drawn().game.attribute("name").value();
+    game_.recordOnServer(RecordFields{
+        .level = recordBase().level, .theme = name_, .size = "", .word = "", .action = "Started"});
+    game_.analytics().event("Competition", "Started");
+    panel_->hide();
+    phase_ = Phase::Loading;
+    loadWords();
+}
+
+void CompetitionGameScreen::loadWords() {
+    const pugi::xml_node game = competition_.drawn().game;
+    if (!game) px::logLine("competition: no game was drawn; the board stays empty");
+    const auto& themes = game_.categoriesArray();
+    const auto theme = std::find(themes.begin(), themes.end(), name_);
+    const int iconFrame = theme == themes.end() ? 0 : static_cast<int>(theme - themes.begin()) + 1;
+    titleBlock_->set(name_, iconFrame, std::nullopt, visibleWidth());
+
+    QuestSetup setup;
+    setup.solution = game.text().get();
+    setup.size = kBoardSize;
+    setup.lineWidth = kLineWidth;
+    auto account = std::make_unique<CompetitionHintAccount>(game_, questHints_,
+                                                            [this] { return recordBase(); });
+    playfield_->load(setup, *account);
+    account_ = std::move(account);
+    playfield_->setInputEnabled(true);
+    showClock();
+    animateButtons();
+}
+
+void CompetitionGameScreen::changeHints() {
+    if (playfield_) playfield_->changeHints();
+}
+
+void CompetitionGameScreen::animateButtons() {
+    px::TaskScope& tw = tasks();
+    const px::TweenOptions back{.delay = 0.5, .ease = px::Ease::EaseOutBack};
+    auto home = [&](px::DisplayObject& part) {
+        tweens().killTweensOf(part);
+        Place p = initial(part);
+        part.x = p.x;
+        part.y = p.y;
+        return p;
+    };
+    Place p = home(*backBtn_);
+    backBtn_->x = p.x - 60;
+    tw.to(*backBtn_, 0.5, {.x = p.x, .alpha = 1}, back);
+
+    tweens().killTweensOf(*titleBlock_);
+    p = initial(*titleBlock_);
+    titleBlock_->y = -100;
+    tw.to(*titleBlock_, 0.5, {.y = p.y, .alpha = 1}, back);
+
+    p = home(*restartBtn_);
+    restartBtn_->y = p.y + 100;
+    restartBtn_->alpha = 0;
+    tw.to(*restartBtn_, 0.5, {.y = p.y, .alpha = 1}, back);
+
+    HintsButton& hints = hintsBtn();
+    p = home(hints);
+    hints.y = p.y + 100;
+    hints.alpha = 0;
+    tw.to(hints, 0.5, {.y = p.y, .alpha = playfield_->hintsButtonAlpha()},
+          {.delay = 0.5, .ease = px::Ease::EaseOutBack, .onComplete = [this] {
+               if (phase_ == Phase::Completed) return;  // solved during a restart's entrance
+               setAnimating(false);
+               phase_ = Phase::Playing;
+               startClock();
+           }});
+}
+
+void CompetitionGameScreen::showClock() {
+    game_.applySnapText(*clock_, formatTime(gameCurrentTime_));
+    clock_->x = visibleWidth() - clock_->width() - 10;
+    clock_->y = std::floor((kTopBarHeight - clock_->height()) / 2);
+}
+
+void CompetitionGameScreen::startClock() {
+    // Reset: the next firing comes a whole second from now.
+    stopClock();
+    if (gameCurrentTime_ <= 0) return;
+    clockRunning_ = true;
+    clockTasks_.after(1.0, [this] { onGameTimer(); });
+}
+
+void CompetitionGameScreen::stopClock() {
+    clockTasks_.cancelAll();
+    clockRunning_ = false;
+}
+
+void CompetitionGameScreen::onGameTimer() {
+    --gameCurrentTime_;
+    if (gameCurrentTime_ <= 0) {
+        gameCurrentTime_ = 0;
+        clockRunning_ = false;
+    } else {
+        clockTasks_.after(1.0, [this] { onGameTimer(); });
+    }
+    showClock();
+}
+
+void CompetitionGameScreen::backKey() {
+    if (stage()) stage()->tap(*backBtn_);
+}
+
+void CompetitionGameScreen::onBackClicked() {
+    if (!pressAllowed()) return;
+    screens().replace(ScreenId::Competition);
+}
+
+void CompetitionGameScreen::onRestartClicked() {
+    if (!pressAllowed()) return;
+    game_.analytics().event("UI", "Restart");
+    loadWords();
+}
+
+void CompetitionGameScreen::checkAllWords() {
+    if (phase_ != Phase::Playing || !playfield_->allFound()) return;
+    completeGame();
+}
+
+void CompetitionGameScreen::completeGame() {
+    stopClock();
+    playfield_->setInputEnabled(false);
+    const long timeScore = gameCurrentTime_;
+    CompetitionCompletedPanel::Content content;
+    const auto& texts = GameScreen::congratulationTexts();
+    content.congratulation = texts[randomIndex(texts.size())];
+    shownSentence_ = trivia_.empty() ? std::string(kFallbackTrivia)
+                                     : std::string(trivia_.pick(randomIndex(trivia_.size())));
+    content.sentence = shownSentence_;
+    content.animation = static_cast<int>(randomIndex(3)) + 1;
+    content.questScore = kGameReward;
+    content.timeScore = timeScore;
+    panel_->present(content, [this] {
+        tasks().after(panelWaitSeconds(shownSentence_),
+                      [this] { screens().replace(ScreenId::Competition); });
+    });
+    recordHomes();
+    tasks().after(GameScreen::kLevelCompleteSoundDelay,
+                  [this] { game_.sounds().playLevelCompleteSound(); });
+    setAnimating(true);
+    phase_ = Phase::Completed;
+
+    CompetitionSession& session = competition_.session();
+    session.checkXMLDate();
+    session.updateScores(kGameReward + timeScore);
+
+    RecordFields record = recordBase();
+    record.word = session.record().totalsText();
+    const auto& words = playfield_->model().words();
+    record.action = "COMPLETE: " + (words.empty() ? std::string() : words.front());
+    game_.recordOnServer(record);
+    game_.analytics().event("Competition", "Completed");
+}
+
+double CompetitionGameScreen::panelWaitSeconds(std::string_view sentence) {
+    return static_cast<double>(TriviaList::shownText(sentence).size()) / 15.0;
+}
+
+std::size_t CompetitionGameScreen::randomIndex(std::size_t count) {
+    if (count == 0) return 0;
+    std::uniform_int_distribution<std::size_t> pick(0, count - 1);
+    return pick(game_.runtime().random());
+}
+
+std::vector<px::Point> CompetitionGameScreen::swipePath(const std::string& word) const {
+    return playfield_ && isOpen() ? playfield_->swipePath(word) : std::vector<px::Point>{};
+}
 
 }  // namespace pondrix

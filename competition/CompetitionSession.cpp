@@ -50,19 +50,11 @@ void CompetitionSession::failed(const char* event) {
 void CompetitionSession::getDateFromServer() {
     listener_.showListMessage(kLoading, false);
     rankingsLoaded_ = false;
-    client_.requestDate(
-        [this](const RankingReply& reply) {
-            lastReply_ = reply;
-            updateDateFromServer(reply.time);
-            rollOverAndSave();
-            listener_.restartClock();
-            getRankings(Period::CurrentDate);
-            listener_.competitionEvent("Get Date Received");
-        },
-        [this](const std::string& reason) {
-            px::logLine("competition: the date request failed: " + reason);
-            failed("Get Date Error");
-        });
+    client_.requestDate([this](const RankingReply& reply) { onGetDateReceived(reply); },
+                        [this](const std::string& reason) {
+                            px::logLine("competition: the date request failed: " + reason);
+                            failed("Get Date Error");
+                        });
 }
 
 void CompetitionSession::getRankings(Period period) {
@@ -77,25 +69,36 @@ void CompetitionSession::getRankings(Period period) {
     listener_.periodChosen(period);
     client_.requestRankings(
         period, player_.id, dates_.key(period),
-        [this](const RankingReply& reply) {
-            // A reply for a period chosen earlier would show its entries under the prize
-            // rules of the period chosen since.
-            if (reply.action != "receive_" + std::string(periodName(action_))) {
-                px::logLine("competition: ignored the rankings of " + reply.action +
-                            " after choosing " + std::string(periodName(action_)));
-                return;
-            }
-            lastReply_ = reply;
-            updateDateFromServer(reply.time);
-            rollOverAndSave();
-            rankingsLoaded_ = true;
-            listener_.showRankings(reply.entries, reply.action);
-            listener_.competitionEvent("Get Rankings");
-        },
+        [this](const RankingReply& reply) { onGetRankings(reply); },
         [this](const std::string& reason) {
             px::logLine("competition: the rankings request failed: " + reason);
             failed("Get Rankings Error");
         });
+}
+
+void CompetitionSession::onGetDateReceived(const RankingReply& reply) {
+    lastReply_ = reply;
+    updateDateFromServer(reply.time);
+    rollOverAndSave();
+    listener_.restartClock();
+    getRankings(Period::CurrentDate);
+    listener_.competitionEvent("Get Date Received");
+}
+
+void CompetitionSession::onGetRankings(const RankingReply& reply) {
+    // A reply for a period chosen earlier would show its entries under the prize rules of the
+    // period chosen since.
+    if (reply.action != "receive_" + std::string(periodName(action_))) {
+        px::logLine("competition: ignored the rankings of " + reply.action + " after choosing " +
+                    std::string(periodName(action_)));
+        return;
+    }
+    lastReply_ = reply;
+    updateDateFromServer(reply.time);
+    rollOverAndSave();
+    rankingsLoaded_ = true;
+    listener_.showRankings(reply.entries, reply.action);
+    listener_.competitionEvent("Get Rankings");
 }
 
 void CompetitionSession::updateScores(std::int64_t score) {

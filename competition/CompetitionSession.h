@@ -65,6 +65,10 @@ public:
     void getDateFromServer();
     /// Asks for a period's ranking, or for the date first when the clock has no value yet.
     void getRankings(Period period);
+    /// Handles a date reply: the clock, the roll-over, then the current day's ranking.
+    void onGetDateReceived(const RankingReply& reply);
+    /// Handles a rankings reply for the period chosen last (others are ignored).
+    void onGetRankings(const RankingReply& reply);
     /// Records a finished game's score locally and on the server (`updateScores`).
     void updateScores(std::int64_t score);
     /// Sets the period dates from the server clock (`checkXMLDate`); nothing without a clock.

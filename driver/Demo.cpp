@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "competition/Competition.h"
+#include "competition/CompetitionGameScreen.h"
+#include "competition/CompetitionScreen.h"
 #include "driver/SampleScene.h"
 #include "driver/ScriptRunner.h"
 #include "engine/Runtime.h"
@@ -56,6 +59,7 @@ int Demo::run(const std::string& folder) {
     ScriptRunner runner(runtime_, game_);
     int code = menuTour(runner, f);
     if (code == 0) code = puzzleTour(runner, f);
+    if (code == 0) code = competitionTour(runner, f);
     if (code == 0) std::printf("demo: screenshots written to %s\n", folder.c_str());
     return code;
 }
@@ -165,6 +169,69 @@ int Demo::puzzleTour(ScriptRunner& runner, const std::string& f) {
     std::string rest = "wait 1200\n";  // the drop above lands first
     for (std::size_t i = 1; i < all.size(); ++i) rest += "swipe " + all[i] + "\nwait 1400\n";
     return runner.run(rest + "wait 1000\nscreenshot " + f + "23-large-completed.png\n", "demo");
+}
+
+int Demo::competitionTour(ScriptRunner& runner, const std::string& f) {
+    // The lobby as the menu opens it. Without a player name it shows the sign-in view; with
+    // one (a test build) the tour feeds it replies as the ranking server would send them, so
+    // it needs no server: the list with the own row and a claim button, then a timed game.
+    ScreenStack& screens = game_.screens();
+    auto& lobby = screens.get<CompetitionScreen>(ScreenId::Competition);
+    screens.handle([&] { screens.replace(ScreenId::Competition); });
+    int code = runner.run("wait 300\nscreenshot " + f +
+                              "30-lobby-entering.png\nwait 1200\n"
+                              "screenshot " +
+                              f + "31-lobby-first-view.png\n",
+                          "demo");
+    if (code || !lobby.playerName()) return code;
+    CompetitionSession& session = lobby.competition().session();
+    const std::string me = game_.context().progress().playerId();
+    auto reply = [&](const std::string& period, int ownRank) {
+        std::string text = "action=receive_" + period + "|date=2017-01-31-23-58-10|data=";
+        const char* names[] = {"Honey Bee", "Quiz Wizard", "Max",  "Lexi", "Word Nerd", "Puzzler",
+                               "Anna K",    "Bo",          "Cleo", "Dan",  "Eve",       "Finn"};
+        for (int i = 0; i < 12; ++i) {
+            const bool own = i + 1 == ownRank;
+            text += (own ? me : "masked" + std::to_string(i)) +
+                    ":&&:" + (own ? *lobby.playerName() : names[i]) +
+                    ":&&:" + std::to_string(4000 - 250 * i) + ":&&&:";
+        }
+        return *RankingReply::parseRankings(text);
+    };
+    // Each request sent meanwhile goes nowhere; its failure is let through before the reply.
+    session.onGetDateReceived(*RankingReply::parse("action=get_date|date=2017-01-31-23-58-10"));
+    session.record().addScore(1600);
+    code = runner.run("wait 100\n", "demo");
+    session.onGetRankings(reply("current_date", 0));
+    code = runner.run("wait 1200\nscreenshot " + f + "32-lobby-own-row.png\n", "demo");
+    if (code) return code;
+    session.getRankings(Period::PreviousDate);
+    code = runner.run("wait 100\n", "demo");
+    session.onGetRankings(reply("previous_date", 3));
+    code = runner.run("wait 1200\nscreenshot " + f +
+                          "33-lobby-claim.png\n"
+                          "tap competitionScreen/btn_play\nwait 300\nscreenshot " +
+                          f +
+                          "34-timed-entrance.png\nwait 2000\nwait 3000\n"
+                          "tap competitionGameScreen/hintsBtn\nwait 600\nscreenshot " +
+                          f + "35-timed-playing.png\n",
+                      "demo");
+    if (code) return code;
+    std::vector<std::string> words;
+    for (const SolutionWord& w :
+         SolutionString::parse(lobby.competition().drawn().game.text().get()).words)
+        words.push_back(w.word);
+    std::string solve;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        solve += "swipe " + words[i] + "\n";
+        solve += i == 0 ? "wait 250\nscreenshot " + f + "36-timed-drop.png\nwait 1200\n"
+                        : std::string("wait 1400\n");
+    }
+    return runner.run(solve + "wait 1200\nscreenshot " + f +
+                          "37-timed-panel.png\nwait 1500\n"
+                          "screenshot " +
+                          f + "38-timed-panel-total.png\n",
+                      "demo");
 }
 
 }  // namespace pondrix

@@ -28,6 +28,8 @@ private:
     int menuTour(ScriptRunner& runner, const std::string& f);
     /// The puzzle screen's stops; file names start with f.
     int puzzleTour(ScriptRunner& runner, const std::string& f);
+    /// The competition lobby and a timed game; file names start with f.
+    int competitionTour(ScriptRunner& runner, const std::string& f);
     px::Runtime& runtime_;
     Game& game_;
 };

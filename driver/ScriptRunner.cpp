@@ -10,6 +10,7 @@
 #include <sstream>
 #include <vector>
 
+#include "competition/CompetitionGameScreen.h"
 #include "driver/TreeDump.h"
 #include "engine/FrameRate.h"
 #include "engine/Runtime.h"
@@ -240,12 +241,19 @@ bool ScriptRunner::tapPath(const std::string& path, std::string& reason) {
 }
 
 bool ScriptRunner::swipe(const std::string& word, std::string& reason) {
+    // The classic puzzle or the competition puzzle, whichever is open.
+    std::vector<px::Point> path;
     auto* puzzle = dynamic_cast<GameScreen*>(game_.screens().find(ScreenId::Game));
-    if (!puzzle || !puzzle->isOpen()) {
+    auto* timed =
+        dynamic_cast<CompetitionGameScreen*>(game_.screens().find(ScreenId::CompetitionGame));
+    if (puzzle && puzzle->isOpen()) {
+        path = puzzle->swipePath(word);
+    } else if (timed && timed->isOpen()) {
+        path = timed->swipePath(word);
+    } else {
         reason = "no puzzle is open";
         return false;
     }
-    std::vector<px::Point> path = puzzle->swipePath(word);
     if (path.empty()) {
         reason = "no path of free neighbouring tiles spells " + word;
         return false;

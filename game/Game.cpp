@@ -1,5 +1,6 @@
 #include "game/Game.h"
 
+#include "competition/Competition.h"
 #include "competition/CompetitionGameScreen.h"
 #include "competition/CompetitionScreen.h"
 #include "engine/Log.h"
@@ -33,16 +34,39 @@ void checkLevelData(const LevelData& levels) {
         px::logLine("level data: " + std::to_string(problems.size() - 20) + " more problems");
 }
 
+// The competition both competition screens share, made with the first of them. The screen
+// stack keeps the makers until its end, before the context's pieces the competition uses go.
+class SharedCompetition {
+public:
+    Competition& get(GameContext& game) {
+        if (!competition_) competition_ = std::make_unique<Competition>(game);
+        return *competition_;
+    }
+
+private:
+    std::unique_ptr<Competition> competition_;
+};
+
+template <class T>
+ScreenEntry competitionEntry(ScreenId id, const char* name,
+                             const std::shared_ptr<SharedCompetition>& shared) {
+    return {id, name,
+            [shared](GameContext& game) { return std::make_unique<T>(game, shared->get(game)); }};
+}
+
 }  // namespace
 
 ShellParts Game::parts() {
+    auto competition = std::make_shared<SharedCompetition>();
     // The main menu first: it shows the intro while the others are made beneath it.
     return {{entry<MainScreen>(ScreenId::Main, "mainScreen"),
              entry<GameScreen>(ScreenId::Game, "gameScreen"),
              entry<CategoryScreen>(ScreenId::Category, "categoryScreen"),
              entry<LevelsScreen>(ScreenId::Levels, "levelsScreen"),
-             entry<CompetitionScreen>(ScreenId::Competition, "competitionScreen"),
-             entry<CompetitionGameScreen>(ScreenId::CompetitionGame, "competitionGameScreen"),
+             competitionEntry<CompetitionScreen>(ScreenId::Competition, "competitionScreen",
+                                                 competition),
+             competitionEntry<CompetitionGameScreen>(ScreenId::CompetitionGame,
+                                                     "competitionGameScreen", competition),
              entry<ShopScreen>(ScreenId::Shop, "shopScreen"),
              entry<SettingsScreen>(ScreenId::Settings, "settingsScreen"),
              entry<RateScreen>(ScreenId::Rate, "rateScreen"),
