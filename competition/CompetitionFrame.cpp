@@ -5,11 +5,13 @@
 #include "engine/Stage.h"
 #include "engine/VectorImage.h"
 #include "shell/DesignSize.h"
-#include "shell/Main.h"
+#include "shell/GameContext.h"
+#include "shell/ScreenStack.h"
 
 namespace pondrix {
 
-CompetitionFrame::CompetitionFrame(Main& main) : Screen(main) {
+CompetitionFrame::CompetitionFrame(GameContext& game, ScreenId before)
+    : Screen(game), back_(before) {
     auto& bg = make<px::Shape>();
     bg.name = "BG";
     bg.fillRect({0, 0, kDesignWidth, kDesignHeight}, px::Color::hex(0x3A66B5),
@@ -17,7 +19,7 @@ CompetitionFrame::CompetitionFrame(Main& main) : Screen(main) {
     auto& bar = make<px::Shape>();
     bar.name = "topBar";
     bar.fillRect({0, 0, kDesignWidth, 70}, px::Color::hex(0x1B2F63, 220));
-    auto& back = make<px::VectorImage>(main.art().svg("back"), 56, 56);
+    auto& back = make<px::VectorImage>(game.art().svg("back"), 56, 56);
     back.name = "backBtn";
     back.x = 10;
     back.y = 7;
@@ -29,13 +31,11 @@ void CompetitionFrame::setUpScreen() {
     getChildByName("topBar")->setWidth(visibleWidth());
 }
 
-void CompetitionFrame::openFrame(std::function<void()> goBack) {
+void CompetitionFrame::open() {
     attachOnTop();
-    main_.basicInfoAtTop();
-    listen(*getChildByName("backBtn"), [this, goBack = std::move(goBack)] {
-        if (!pressAllowed()) return;
-        close();
-        goBack();
+    game_.basicInfoAtTop();
+    listen(*getChildByName("backBtn"), [this] {
+        if (pressAllowed()) screens().replace(back_);
     });
 }
 

@@ -10,7 +10,14 @@ namespace px {
 EventLoop::EventLoop(std::int64_t wallClockStartMs) : wallStart_(wallClockStartMs) {}
 
 std::int64_t EventLoop::wallClockMs() const {
+    if (systemClock_) return systemClock_() + systemOffset_;
     return wallStart_ + static_cast<std::int64_t>(now_);
+}
+
+void EventLoop::followSystemClock(std::function<std::int64_t()> systemMs) {
+    const std::int64_t wall = wallClockMs();
+    systemClock_ = std::move(systemMs);
+    systemOffset_ = wall - systemClock_();
 }
 
 TaskId EventLoop::callLater(double delayMs, std::function<void()> fn) {

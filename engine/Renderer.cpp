@@ -4,7 +4,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "engine/DisplayObject.h"
@@ -208,12 +211,22 @@ bool Renderer::savePng(const std::string& path) {
     SDL_GetRendererOutputSize(sdl_, &w, &h);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return false;
-    bool ok =
-        SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
-        IMG_SavePNG(s, path.c_str()) == 0;
-    if (!ok) logLine("renderer: cannot write screenshot " + path + ": " + SDL_GetError());
+    std::string error;
+    if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0)
+        error = SDL_GetError();
+    // Written through a file of our own, so that a write the disk refuses only when the last
+    // bytes are flushed (a full disk) is seen too.
+    std::FILE* file = error.empty() ? std::fopen(path.c_str(), "wb") : nullptr;
+    if (error.empty() && !file) error = std::strerror(errno);
+    if (file) {
+        SDL_RWops* out = SDL_RWFromFP(file, SDL_FALSE);
+        if (!out || IMG_SavePNG_RW(s, out, 1) != 0) error = SDL_GetError();
+        if (std::fflush(file) != 0 && error.empty()) error = std::strerror(errno);
+        if (std::fclose(file) != 0 && error.empty()) error = std::strerror(errno);
+    }
     SDL_FreeSurface(s);
-    return ok;
+    if (!error.empty()) logLine("renderer: cannot write screenshot " + path + ": " + error);
+    return error.empty();
 }
 
 }  // namespace px

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <chrono>
+
 #include "engine/FrameRate.h"
 #include "engine/HeadlessBackend.h"
 #include "engine/Log.h"
@@ -18,6 +20,14 @@ int liveRuntimes = 0;
 
 Runtime::Runtime(RuntimeOptions options)
     : options_(std::move(options)), loop_(options_.clockStartMs), random_(options_.seed) {
+    // Only headless runs keep a virtual wall clock; a window's follows the system's, from the
+    // starting time it was given.
+    if (!options_.headless)
+        loop_.followSystemClock([] {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                .count();
+        });
     if (options_.headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         // Silent sound without looking for a device, whose absence the sound libraries would
@@ -25,6 +35,9 @@ Runtime::Runtime(RuntimeOptions options)
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     }
     ++liveRuntimes;
+    // SIGINT and SIGTERM are caught by stopSignals_, for the headless runs too, where SDL's
+    // own handlers would only post a quit event that nothing reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
         logLine(std::string("runtime: SDL did not start: ") + SDL_GetError());
     IMG_Init(IMG_INIT_PNG);
@@ -61,14 +74,14 @@ Runtime::~Runtime() {
 }
 
 void Runtime::stepFrame(double dtMs) {
-    if (!backend_->pumpEvents(stage_)) quit_ = true;
+    if (!backend_->pumpEvents(stage_) || stopSignal()) quit_ = true;
     loop_.frame(loop_.now() + dtMs);
     stage_.enterFrameAll(dtMs);
 }
 
 void Runtime::advance(double ms) {
     const double step = kFrameMs;
-    while (ms > 1e-9) {
+    while (ms > 1e-9 && !stopSignal()) {
         double dt = std::min(step, ms);
         stepFrame(dt);
         ms -= dt;
@@ -96,7 +109,7 @@ int Runtime::runWindow() {
         backend_->present();
         if (headless()) SDL_Delay(16);
     }
-    return 0;
+    return stopSignal() ? 128 + stopSignal() : 0;
 }
 
 }  // namespace px

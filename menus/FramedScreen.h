@@ -13,7 +13,7 @@ class PictureCache;
 
 namespace pondrix {
 
-/// Base of the full menu screens that have a back button. The shell outlives it.
+/// Base of the full menu screens that have a back button. The game context outlives it.
 class FramedScreen : public Screen {
 public:
     ~FramedScreen() override;
@@ -29,7 +29,7 @@ public:
     static constexpr double kBottomBarHeight = 54;
 
 protected:
-    explicit FramedScreen(Main& main);
+    explicit FramedScreen(GameContext& game);
 
     /// Fits the frame to the visible area and shows title (the title's resting place is
     /// centred in the top bar). Called from the screen's set-up.
@@ -37,9 +37,8 @@ protected:
     /// The entrance of the back button (from 80 units to the left) and of the title (from
     /// y = -100), both 0.5 s after 0.7 s; the input gate opens when the back button is in.
     void animateFrame();
-    /// Ends that entrance at once, the two controls at rest: a screen closed during its
-    /// entrance must not open the input gate later, under whatever screen is open then.
-    void stopFrameEntrance();
+    /// Puts the two controls at rest, where a closed screen's cut-short entrance left them.
+    void restFrame();
 
     /// Pictures of the screen's drawings, at the device's density.
     px::PictureCache& pictures() const { return *pictures_; }

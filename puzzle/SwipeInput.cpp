@@ -23,7 +23,7 @@ SwipeInput::~SwipeInput() {
 void SwipeInput::reset(bool tutorial) {
     tutorial_ = tutorial;
     tracing_ = false;
-    wordInProgressArray_.clear();
+    path_.clear();
     currentLetter_ = previousLetter_ = nullptr;
     wordsFound_.clear();
     caption_.clear();
@@ -83,7 +83,7 @@ void SwipeInput::onMouseDown(const px::PointerEvent& e) {
     if (host_.animating() || !enabled_) return;
     if (tutorial_) hand_.rest();
     tracing_ = true;
-    wordInProgressArray_.clear();
+    path_.clear();
     currentLetter_ = previousLetter_ = nullptr;
     if (LetterItem* tile = tileUnder(e); tile && !tile->inUse) offer(*tile);
 }
@@ -118,24 +118,23 @@ void SwipeInput::recordLetter(LetterItem& tile) {
     if (previousLetter_ != currentLetter_) previousLetter_ = currentLetter_;
     currentLetter_ = &tile;
     tile.startHighlight();
-    if (std::find(wordInProgressArray_.begin(), wordInProgressArray_.end(), &tile) ==
-        wordInProgressArray_.end()) {
+    if (std::find(path_.begin(), path_.end(), &tile) == path_.end()) {
         tile.inUse = true;
-        wordInProgressArray_.push_back(&tile);
+        path_.push_back(&tile);
         caption_.append(tile.letter);
     }
-    host_.playLetterSound(static_cast<int>(wordInProgressArray_.size()));
+    host_.playLetterSound(static_cast<int>(path_.size()));
 }
 
 void SwipeInput::unRecordLetter() {
-    if (wordInProgressArray_.empty()) return;
-    LetterItem* last = wordInProgressArray_.back();
-    wordInProgressArray_.pop_back();
+    if (path_.empty()) return;
+    LetterItem* last = path_.back();
+    path_.pop_back();
     last->stopHighlight();
     last->inUse = false;
-    const std::size_t n = wordInProgressArray_.size();
-    currentLetter_ = n ? wordInProgressArray_.back() : nullptr;
-    previousLetter_ = n > 1 ? wordInProgressArray_[n - 2] : nullptr;
+    const std::size_t n = path_.size();
+    currentLetter_ = n ? path_.back() : nullptr;
+    previousLetter_ = n > 1 ? path_[n - 2] : nullptr;
     caption_.removeLast();
 }
 
@@ -149,7 +148,7 @@ void SwipeInput::checkWord() {
             wordsFound_.push_back(text);
         // The tiles stay lit and in use until they leave the board; the path is theirs now.
         std::vector<LetterItem*> tiles;
-        tiles.swap(wordInProgressArray_);
+        tiles.swap(path_);
         previousLetter_ = nullptr;
         accepted_.emit(tiles, text);
     } else {
@@ -160,11 +159,11 @@ void SwipeInput::checkWord() {
 }
 
 void SwipeInput::letGo() {
-    for (LetterItem* t : wordInProgressArray_) {
+    for (LetterItem* t : path_) {
         t->stopHighlight();
         t->inUse = false;
     }
-    wordInProgressArray_.clear();
+    path_.clear();
     currentLetter_ = previousLetter_ = nullptr;
     caption_.clear();
 }

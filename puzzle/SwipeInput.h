@@ -49,7 +49,7 @@ public:
     bool enabled() const { return enabled_; }
 
     /// The path being traced, in order.
-    const std::vector<LetterItem*>& path() const { return wordInProgressArray_; }
+    const std::vector<LetterItem*>& path() const { return path_; }
     /// Whether a path is being traced.
     bool tracing() const { return tracing_; }
     /// The words found in this quest, each once.
@@ -84,7 +84,7 @@ private:
     bool enabled_ = true;
     bool tutorial_ = false;
     bool tracing_ = false;
-    std::vector<LetterItem*> wordInProgressArray_;
+    std::vector<LetterItem*> path_;
     LetterItem* currentLetter_ = nullptr;
     LetterItem* previousLetter_ = nullptr;
     std::vector<std::string> wordsFound_;

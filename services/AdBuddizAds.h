@@ -3,18 +3,11 @@
 
 namespace pondrix {
 
-class Main;
-
-/// Rewarded video through AdBuddiz. Owned by the shell, which outlives it.
+/// Rewarded video through AdBuddiz. Owned by the game context.
 class AdBuddizAds {
 public:
-    /// Keeps the shell for later calls; nothing starts until asked.
-    explicit AdBuddizAds(Main& main);
     /// Whether the service exists on this device.
     bool isSupported() const { return false; }
-
-private:
-    Main& main_;
 };
 
 }  // namespace pondrix

@@ -3,18 +3,11 @@
 
 namespace pondrix {
 
-class Main;
-
-/// Rewarded video through AdMob. Owned by the shell, which outlives it.
+/// Rewarded video through AdMob. Owned by the game context.
 class AdmobAds {
 public:
-    /// Keeps the shell for later calls; nothing starts until asked.
-    explicit AdmobAds(Main& main);
     /// Whether the service exists on this device.
     bool isSupported() const { return false; }
-
-private:
-    Main& main_;
 };
 
 }  // namespace pondrix

@@ -3,18 +3,11 @@
 
 namespace pondrix {
 
-class Main;
-
-/// Rewarded video through Appodeal. Owned by the shell, which outlives it.
+/// Rewarded video through Appodeal. Owned by the game context.
 class AppodealSDK {
 public:
-    /// Keeps the shell for later calls; nothing starts until asked.
-    explicit AppodealSDK(Main& main);
     /// Whether the service exists on this device.
     bool isSupported() const { return false; }
-
-private:
-    Main& main_;
 };
 
 }  // namespace pondrix

@@ -7,23 +7,16 @@
 
 namespace pondrix {
 
-class Main;
-
 /// The repeating reminder notification and the reward when the game is opened from it.
-/// Owned by the shell, which outlives it.
+/// Owned by the game context.
 class LocalNotifications {
 public:
-    /// Keeps the shell for later calls; nothing is scheduled until init.
-    explicit LocalNotifications(Main& main);
     /// Whether the service exists on this device.
     bool isSupported() const { return false; }
     /// Starts the schedule again from a configuration element (the remote settings'
     /// `local_notifications`, a null node when they lack it), or from the built-in
     /// configuration when none is given. Nothing happens where the service is missing.
     void init(std::optional<pugi::xml_node> config = std::nullopt);
-
-private:
-    Main& main_;
 };
 
 }  // namespace pondrix

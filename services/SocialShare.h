@@ -4,19 +4,12 @@
 
 namespace pondrix {
 
-class Main;
-
-/// Sharing: the share sheet, sharing a picture, the Facebook page and the friend invitation. Owned
-/// by the shell, which outlives it.
+/// Sharing: the share sheet, sharing a picture, the Facebook page and the friend invitation.
+/// Owned by the game context.
 class SocialShare {
 public:
-    /// Keeps the shell for later calls; nothing starts until asked.
-    explicit SocialShare(Main& main);
     /// Whether the service exists on this device.
     bool isSupported() const { return false; }
-
-private:
-    Main& main_;
 };
 
 }  // namespace pondrix

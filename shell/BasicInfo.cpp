@@ -5,15 +5,15 @@
 #include "engine/MemoryInfo.h"
 #include "engine/Shape.h"
 #include "engine/TextField.h"
-#include "shell/Main.h"
+#include "shell/GameContext.h"
 
 namespace pondrix {
 
-BasicInfo::BasicInfo(Main& main) : main_(main) {
+BasicInfo::BasicInfo(GameContext& game) : game_(game) {
     name = "basicInfo";
     auto& bg = make<px::Shape>();
     bg.fillRoundRect({0, 0, 260, 64}, 10, px::Color::hex(0x000000, 150));
-    text_ = &make<px::TextField>(main.fonts());
+    text_ = &make<px::TextField>(game.fonts());
     text_->format.size = 22;
     text_->x = 10;
     text_->y = 6;
@@ -21,18 +21,18 @@ BasicInfo::BasicInfo(Main& main) : main_(main) {
     onPointer().connect([this](const px::PointerEvent& e) {
         if (e.phase == px::PointerPhase::Press) visible = false;
     });
-    frameListener_ = main.loop().onFrame().connect([this](double dt) { frame(dt); });
+    frameListener_ = game.loop().onFrame().connect([this](double dt) { frame(dt); });
     raise();
 }
 
 BasicInfo::~BasicInfo() {
-    main_.loop().onFrame().disconnect(frameListener_);
+    game_.loop().onFrame().disconnect(frameListener_);
 }
 
 void BasicInfo::raise() {
     // Half size in the shell's units, on the stage above the shell.
-    scaleX = scaleY = main_.scale() * 0.5;
-    main_.runtime().stage().addChild(*this);
+    scaleX = scaleY = game_.scale() * 0.5;
+    game_.runtime().stage().addChild(*this);
 }
 
 void BasicInfo::frame(double dtMs) {

@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "driver/CommandLine.h"
+#include "engine/FolderLock.h"
+#include "tests/engine/TempFolder.h"
 
 namespace pondrix {
 namespace {
+
+namespace fs = std::filesystem;
 
 struct Outcome {
     int code;
@@ -44,6 +52,43 @@ TEST(CommandLine, RefusesScreenShapesTheLayoutCannotServe) {
             EXPECT_NE(run.err.find("unknown option --no-such-flag"), std::string::npos);
         }
     }
+}
+
+std::vector<std::string> filesBelow(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        names.push_back(fs::relative(entry.path(), folder).string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(CommandLine, ASecondCopyOnTheSameDataFolderEndsAndLeavesItAlone) {
+    px::test::TempFolder dir;
+    const std::string data = dir / "data";
+    const std::string script = dir / "play.txt";
+    std::ofstream(script) << "wait 2500\n";  // past the load and the save after it
+    // The first copy is in the middle of its saves.
+    std::optional<px::FolderLock> first(std::in_place, data);
+    ASSERT_EQ(first->outcome(), px::FolderLock::Outcome::Held);
+    fs::create_directories(data + "/air.vbk.pondrix");
+    std::ofstream(data + "/air.vbk.pondrix/data.dtb.tmp-a1b2c3") << "being written";
+    std::ofstream(data + "/PondrixVBK.kvs.tmp-a1b2c3") << "being written";
+    const std::vector<std::string> before = filesBelow(data);
+
+    const Outcome second = runWith({"--headless", "--script", script, "--data-dir", data});
+    EXPECT_EQ(second.code, kAlreadyRunning);
+    EXPECT_NE(second.err.find("Pondrix is already running"), std::string::npos) << second.err;
+    EXPECT_NE(second.err.find("in use by another copy"), std::string::npos) << second.err;
+    EXPECT_EQ(filesBelow(data), before) << "nothing read, written or removed";
+
+    // Once the first copy has gone, the next start owns the folder, clears what the killed
+    // writes left and saves.
+    first.reset();
+    EXPECT_EQ(runWith({"--headless", "--script", script, "--data-dir", data}).code, 0);
+    EXPECT_FALSE(fs::exists(data + "/air.vbk.pondrix/data.dtb.tmp-a1b2c3"));
+    EXPECT_FALSE(fs::exists(data + "/PondrixVBK.kvs.tmp-a1b2c3"));
+    EXPECT_TRUE(fs::exists(data + "/air.vbk.pondrix/data.dtb"));
+    EXPECT_TRUE(fs::exists(data + "/PondrixVBK.kvs"));
 }
 
 }  // namespace

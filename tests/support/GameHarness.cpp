@@ -9,6 +9,7 @@
 
 #include "engine/FrameRate.h"
 #include "engine/Stage.h"
+#include "shell/ProgressStore.h"
 #include "shell/SaveFileCodec.h"
 
 namespace pondrix::testing {
@@ -42,11 +43,12 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
     GameOptions go;
     go.testMode = options_.testMode;
     go.server = options_.server;
-    main_ = std::make_unique<Main>(*runtime_, go);
+    go.gameServicesBackend = options_.gameServices;
+    game_ = std::make_unique<Game>(*runtime_, go);
 }
 
 GameHarness::~GameHarness() {
-    main_.reset();
+    game_.reset();
     runtime_.reset();
     if (ownsDataDir_) {
         std::error_code ec;
@@ -55,7 +57,7 @@ GameHarness::~GameHarness() {
 }
 
 void GameHarness::startUp() {
-    for (int i = 0; i < 200 && main_->state() != ShellState::Running; ++i) advance(100);
+    for (int i = 0; i < 200 && shell().state() != ShellState::Running; ++i) advance(100);
 }
 
 bool GameHarness::advanceUntil(const std::function<bool()>& done, double realLimitMs) {
@@ -71,7 +73,12 @@ bool GameHarness::advanceUntil(const std::function<bool()>& done, double realLim
 
 bool GameHarness::readSaveFile(ProgressDocument& doc, std::string& reason) {
     runtime_->documents().flush();
-    std::ifstream in(dataDir_ + "/" + ProgressStore::kSaveFile, std::ios::binary);
+    return readSaveFileIn(dataDir_, doc, reason);
+}
+
+bool GameHarness::readSaveFileIn(const std::string& dataDir, ProgressDocument& doc,
+                                 std::string& reason) {
+    std::ifstream in(dataDir + "/" + ProgressStore::kSaveFile, std::ios::binary);
     if (!in) {
         reason = "no save file";
         return false;
