@@ -43,6 +43,11 @@ void Bitmap::setTexture(TexturePtr texture, double w, double h) {
     texture_ = std::move(texture);
     w_ = w;
     h_ = h;
+    version_ = nextDrawnVersion();
+}
+
+Rect Bitmap::drawnRect(const Transform& t) const {
+    return texture_ ? t.apply(contentBounds()) : Rect{};
 }
 
 void Bitmap::drawContent(Renderer& renderer, const Transform& t) {

@@ -37,12 +37,19 @@ public:
     Rect contentBounds() const override { return {0, 0, w_, h_}; }
     /// Draws the texture over its box.
     void drawContent(Renderer& renderer, const Transform& t) override;
+    /// Where the picture is drawn under t.
+    Rect drawnRect(const Transform& t) const override;
+    /// The picture drawn.
+    const Texture* drawnTexture() const override { return texture_.get(); }
+    /// Changes with the picture, its size and its smoothing.
+    std::uint64_t drawnVersion() const override { return version_ * 2 + (smoothing ? 1 : 0); }
     /// The class name shown in tree dumps.
     const char* className() const override { return "Bitmap"; }
 
 private:
     TexturePtr texture_;
     double w_ = 0, h_ = 0;
+    std::uint64_t version_ = 0;
 };
 
 }  // namespace px

@@ -1,13 +1,65 @@
 #include "engine/DisplayObject.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Renderer.h"
 #include "engine/Stage.h"
+#include "engine/Texture.h"
 
 namespace px {
 
 DisplayObject::DisplayObject() = default;
+
+std::uint64_t DisplayObject::nextDrawnVersion() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+bool DrawnPart::sameAs(const DrawnPart& o) const {
+    auto same = [](const Rect& a, const Rect& b) {
+        return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+    };
+    return object == o.object && same(drawn, o.drawn) && clipped == o.clipped &&
+           (!clipped || same(clip, o.clip)) && version == o.version && alpha == o.alpha &&
+           exact == o.exact;
+}
+
+void DisplayObject::collectDrawn(Renderer& renderer, const Transform& parentTransform,
+                                 const Rect& clip, bool clipped, std::vector<DrawnPart>& out) {
+    if (!visible || alpha <= 0) return;
+    const Transform t = parentTransform.child(x, y, scaleX, scaleY, alpha);
+    Rect within = clip;
+    bool masked = clipped;
+    if (mask_) {
+        const Rect m = mask_->getBounds(nullptr);
+        const Rect whole{std::floor(m.x), std::floor(m.y), std::ceil(m.w), std::ceil(m.h)};
+        within = clipped ? within.intersected(whole) : whole;
+        masked = true;
+    }
+    prepareContent(renderer, t);
+    const Rect r = drawnRect(t);
+    if (!r.empty()) {
+        DrawnPart part;
+        part.object = this;
+        const double l = std::floor(r.x), tp = std::floor(r.y);
+        part.rect = {l, tp, std::ceil(r.right()) + 1 - l, std::ceil(r.bottom()) + 1 - tp};
+        part.drawn = r;
+        part.clip = within;
+        part.clipped = masked;
+        part.version = drawnVersion();
+        part.alpha = t.alpha;
+        const Texture* tex = drawnTexture();
+        part.exact = tex && std::abs(r.w - tex->pixelWidth()) < 1e-6 &&
+                     std::abs(r.h - tex->pixelHeight()) < 1e-6;
+        out.push_back(part);
+    }
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        DisplayObject* c = children_[i];
+        if (c->maskUsers_ > 0) continue;
+        c->collectDrawn(renderer, t, within, masked, out);
+    }
+}
 
 DisplayObject::~DisplayObject() {
     setMask(nullptr);
@@ -219,7 +271,8 @@ void DisplayObject::render(Renderer& renderer, const Transform& parentTransform)
 void DisplayObject::drawSubtree(Renderer& renderer, const Transform& t) {
     // Only masked objects touch the clip: setting it costs a renderer call per object.
     if (mask_) renderer.pushClip(mask_->getBounds(nullptr), true);
-    drawContent(renderer, t);
+    // While only changed parts are redrawn, content wholly outside them is skipped.
+    if (!renderer.redrawingPart() || renderer.meets(drawnRect(t))) drawContent(renderer, t);
     for (std::size_t i = 0; i < children_.size(); ++i) {
         DisplayObject* c = children_[i];
         if (c->maskUsers_ > 0) continue;

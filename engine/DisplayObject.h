@@ -3,6 +3,7 @@
 // hit testing and pointer events. Children are attached without being owned: whoever creates
 // an object owns it (often its parent, through make()), and attaching only links it in.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,22 @@ namespace px {
 class DisplayObject;
 class Renderer;
 class Stage;
+class Texture;
+
+/// One piece of content as it was drawn in a frame: the renderer compares the pieces of two
+/// frames to redraw only where something changed.
+struct DrawnPart {
+    const DisplayObject* object = nullptr;  ///< whose content it is
+    Rect rect;                              ///< the device pixels it may touch (whole pixels)
+    Rect drawn;                 ///< the device rectangle its picture is drawn over, as given
+    Rect clip;                  ///< the mask's clip, when clipped
+    bool clipped = false;       ///< whether a mask clips it
+    std::uint64_t version = 0;  ///< changes with what the content shows
+    double alpha = 1;           ///< the opacity it is drawn with
+    bool exact = false;  ///< copied pixel for pixel: drawing a part of it gives the same pixels
+    /// Whether both would draw the same pixels.
+    bool sameAs(const DrawnPart& o) const;
+};
 
 /// What happened to a pointer (a finger or the mouse).
 /// Tap is a press and a release on the same object: it goes to the deepest object that
@@ -153,6 +170,22 @@ public:
     void drawSubtree(Renderer& renderer, const Transform& own);
     /// Draws the object's own content (not its children).
     virtual void drawContent(Renderer& renderer, const Transform& t) {}
+    /// Brings the picture the content is drawn from up to date for t (before drawnRect).
+    virtual void prepareContent(Renderer& renderer, const Transform& t) {}
+    /// The device rectangle the content's picture is drawn over under t; empty when the
+    /// object draws nothing of its own.
+    virtual Rect drawnRect(const Transform& t) const { return {}; }
+    /// The picture drawnRect shows, or null.
+    virtual const Texture* drawnTexture() const { return nullptr; }
+    /// Changes whenever the content would look different in the same place.
+    virtual std::uint64_t drawnVersion() const { return 0; }
+    /// A number never handed out before: content takes a new one with every change, so a
+    /// new object at a freed address is never taken for the old one.
+    static std::uint64_t nextDrawnVersion();
+    /// Prepares the subtree's content for a frame and lists the pieces it draws, in drawing
+    /// order, as render() would draw them under parentTransform.
+    void collectDrawn(Renderer& renderer, const Transform& parentTransform, const Rect& clip,
+                      bool clipped, std::vector<DrawnPart>& out);
     /// Called once a frame for every attached object (clips advance their frames here).
     virtual void enterFrame(double dtMs) {}
     /// The class name shown in tree dumps.

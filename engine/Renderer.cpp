@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/DisplayObject.h"
@@ -46,16 +47,180 @@ Renderer::Renderer(SDL_Renderer* sdl, FontLibrary& fonts, int deviceWidth, int d
                           : 16384;
 }
 
-void Renderer::drawStage(Stage& stage, Color background) {
+namespace {
+
+Rect wholePixels(const Rect& r) {
+    const double l = std::floor(r.x), t = std::floor(r.y);
+    return {l, t, std::ceil(r.right()) - l, std::ceil(r.bottom()) - t};
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
+// Where a piece can change pixels: its rectangle, within its mask.
+Rect area(const DrawnPart& p) {
+    return p.clipped ? p.rect.intersected(p.clip) : p.rect;
+}
+
+// Rectangles to redraw, kept apart while they do not overlap.
+class ChangedArea {
+public:
+    explicit ChangedArea(const Rect& screen) : screen_(screen) {}
+    void add(Rect r) {
+        r = wholePixels(r).intersected(screen_);
+        if (r.empty()) return;
+        // A rectangle swallows every one it overlaps, until none is left to swallow.
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (std::size_t i = 0; i < rects_.size(); ++i) {
+                if (!overlap(rects_[i], r)) continue;
+                r = r.united(rects_[i]);
+                rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(i));
+                merged = true;
+                break;
+            }
+        }
+        rects_.push_back(r);
+        // Many small pieces cost more in passes than one box costs in pixels.
+        if (rects_.size() > 6) {
+            Rect all;
+            for (const Rect& x : rects_) all = all.united(x);
+            rects_ = {all};
+        }
+    }
+    bool meets(const Rect& r) const {
+        for (const Rect& x : rects_)
+            if (overlap(x, r)) return true;
+        return false;
+    }
+    const std::vector<Rect>& rects() const { return rects_; }
+
+private:
+    Rect screen_;
+    std::vector<Rect> rects_;
+};
+
+// The positions, among the pieces both frames drew, of those that kept their order: the
+// longest run of increasing old indices. The others moved in front of or behind something.
+std::vector<bool> keptOrder(const std::vector<std::size_t>& oldIndex) {
+    std::vector<std::size_t> tails, tailAt, previous(oldIndex.size());
+    for (std::size_t i = 0; i < oldIndex.size(); ++i) {
+        const std::size_t pos = static_cast<std::size_t>(
+            std::lower_bound(tails.begin(), tails.end(), oldIndex[i]) - tails.begin());
+        if (pos == tails.size()) {
+            tails.push_back(oldIndex[i]);
+            tailAt.push_back(i);
+        } else {
+            tails[pos] = oldIndex[i];
+            tailAt[pos] = i;
+        }
+        previous[i] = pos > 0 ? tailAt[pos - 1] : oldIndex.size();
+    }
+    std::vector<bool> kept(oldIndex.size(), false);
+    for (std::size_t i = tailAt.empty() ? oldIndex.size() : tailAt.back(); i < oldIndex.size();
+         i = previous[i])
+        kept[i] = true;
+    return kept;
+}
+
+}  // namespace
+
+bool Renderer::drawStage(Stage& stage, Color background, bool full) {
     SDL_SetRenderTarget(sdl_, nullptr);
     // Drawing and clipping are in stage pixels, whatever the window's own pixel size: the
     // renderer scales the stage to the window.
     targetRect_ = {0, 0, double(stage.stageWidth()), double(stage.stageHeight())};
+    if (!retained_) {
+        lastFrame_.clear();
+        haveFrame_ = false;
+        drawWhole(stage, background);
+        return true;
+    }
+    std::vector<DrawnPart> now;
+    stage.collectDrawn(*this, Transform{}, targetRect_, false, now);
+    if (full || !haveFrame_ || background != lastBackground_) {
+        drawWhole(stage, background);
+        haveFrame_ = true;
+        lastBackground_ = background;
+        lastFrame_ = std::move(now);
+        return true;
+    }
+    ChangedArea changed(targetRect_);
+    std::unordered_map<const DisplayObject*, std::size_t> before;
+    for (std::size_t i = 0; i < lastFrame_.size(); ++i) before[lastFrame_[i].object] = i;
+    std::vector<bool> seen(lastFrame_.size(), false);
+    std::vector<std::size_t> common, oldIndex;
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        auto it = before.find(now[i].object);
+        if (it == before.end() || seen[it->second]) {
+            changed.add(area(now[i]));
+            continue;
+        }
+        seen[it->second] = true;
+        const DrawnPart& was = lastFrame_[it->second];
+        if (!was.sameAs(now[i])) {
+            changed.add(area(was));
+            changed.add(area(now[i]));
+        }
+        common.push_back(i);
+        oldIndex.push_back(it->second);
+    }
+    for (std::size_t j = 0; j < lastFrame_.size(); ++j)
+        if (!seen[j]) changed.add(area(lastFrame_[j]));
+    const std::vector<bool> kept = keptOrder(oldIndex);
+    for (std::size_t k = 0; k < common.size(); ++k) {
+        if (kept[k]) continue;
+        changed.add(area(lastFrame_[oldIndex[k]]));
+        changed.add(area(now[common[k]]));
+    }
+    if (changed.rects().empty()) {
+        lastFrame_ = std::move(now);
+        return false;
+    }
+    // A piece that is not copied pixel for pixel (a scaled picture) may come out differently
+    // when cut at a part's border: where one is touched, the whole stage is drawn again.
+    for (const DrawnPart& p : now) {
+        const Rect a = wholePixels(area(p)).intersected(targetRect_);
+        if (p.exact || a.empty() || !changed.meets(a)) continue;
+        drawWhole(stage, background);
+        lastFrame_ = std::move(now);
+        return true;
+    }
+    drawChanged(stage, background, changed.rects());
+    lastFrame_ = std::move(now);
+    return true;
+}
+
+void Renderer::drawWhole(Stage& stage, Color background) {
     clips_.clear();
     SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_SetRenderDrawColor(sdl_, background.r, background.g, background.b, 255);
     SDL_RenderClear(sdl_);
     stage.render(*this, Transform{});
+}
+
+void Renderer::drawChanged(Stage& stage, Color background, const std::vector<Rect>& changed) {
+    for (const Rect& r : changed) {
+        clips_ = {{r, true}};
+        applyClip();
+        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(sdl_, background.r, background.g, background.b, 255);
+        const SDL_Rect fill{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
+                            static_cast<int>(r.h)};
+        SDL_RenderFillRect(sdl_, &fill);
+        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+        partial_ = true;
+        part_ = r;
+        stage.render(*this, Transform{});
+        partial_ = false;
+    }
+    clips_.clear();
+    SDL_RenderSetClipRect(sdl_, nullptr);
+}
+
+bool Renderer::meets(const Rect& device) const {
+    return !device.empty() && overlap(wholePixels(device), part_);
 }
 
 void Renderer::drawTexture(const Texture& texture, const Rect& device, double alpha) {

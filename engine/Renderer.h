@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/DisplayObject.h"
 #include "engine/Geometry.h"
 #include "engine/Picture.h"
 #include "engine/Texture.h"
@@ -15,7 +16,6 @@ struct SDL_Surface;
 
 namespace px {
 
-class DisplayObject;
 class FontLibrary;
 class Stage;
 
@@ -30,8 +30,17 @@ public:
     /// The fonts text fields are drawn with.
     FontLibrary& fonts() const { return fonts_; }
 
-    /// Clears the target with the background colour and draws the stage.
-    void drawStage(Stage& stage, Color background);
+    /// Draws the stage over the background colour. A retained renderer redraws only where
+    /// something changed since the last frame (all of it when full is true) and nothing at
+    /// all when nothing changed; returns whether anything was drawn.
+    bool drawStage(Stage& stage, Color background, bool full = false);
+    /// Whether frames redraw only what changed: only where the target keeps its pixels from
+    /// one frame to the next (the headless picture).
+    void setRetained(bool retained) { retained_ = retained; }
+    /// While a changed part is redrawn: content outside it can be skipped.
+    bool redrawingPart() const { return partial_; }
+    /// Whether a device rectangle meets the part being redrawn.
+    bool meets(const Rect& device) const;
 
     /// Draws a texture into a device rectangle with an opacity.
     void drawTexture(const Texture& texture, const Rect& device, double alpha);
@@ -83,7 +92,15 @@ private:
     static std::string writeSurface(SDL_Surface* surface, const std::string& path);
     SDL_Renderer* sdl_;
     FontLibrary& fonts_;
+    void drawWhole(Stage& stage, Color background);
+    void drawChanged(Stage& stage, Color background, const std::vector<Rect>& changed);
     int deviceWidth_, deviceHeight_;
+    bool retained_ = false;
+    bool haveFrame_ = false;  // the target holds a whole frame over lastBackground_
+    Color lastBackground_;
+    bool partial_ = false;
+    Rect part_;
+    std::vector<DrawnPart> lastFrame_;
     int maxTextureSide_;
     struct Clip {
         Rect rect;

@@ -71,8 +71,9 @@ public:
     /// Moves the clock on by ms in frames of 1/60 s (headless runs); stops early when a stop
     /// signal arrives.
     void advance(double ms);
-    /// Draws the stage now.
-    void draw();
+    /// Draws the stage now: where it changed since the last frame, or all of it when full is
+    /// true; returns whether anything was drawn.
+    bool draw(bool full = false);
     /// Draws and writes a PNG of the stage.
     bool screenshot(const std::string& path);
     /// Runs frames in real time until the window closes, quit() is called or a stop signal

@@ -139,7 +139,7 @@ bool Shape::hitTestContent(Point local) const {
     return false;
 }
 
-void Shape::drawContent(Renderer& renderer, const Transform& t) {
+void Shape::prepareContent(Renderer& renderer, const Transform& t) {
     if (polygons_.empty()) return;
     const Rect device = t.apply(bounds_);
     const double pixels = (std::ceil(device.w) + 3) * (std::ceil(device.h) + 3);
@@ -154,13 +154,29 @@ void Shape::drawContent(Renderer& renderer, const Transform& t) {
     if (!same)
         drawPicture(renderer, t, device.x - std::floor(device.x), device.y - std::floor(device.y),
                     cut);
+}
+
+Rect Shape::drawnRect(const Transform& t) const {
+    if (!drawn_.texture) return {};
+    const Rect device = t.apply(bounds_);
+    const double dx = drawn_.cut ? drawn_.left : std::round(device.x - 1 - drawn_.fracX);
+    const double dy = drawn_.cut ? drawn_.top : std::round(device.y - 1 - drawn_.fracY);
+    return {dx, dy, static_cast<double>(drawn_.texture->pixelWidth()),
+            static_cast<double>(drawn_.texture->pixelHeight())};
+}
+
+const Texture* Shape::drawnTexture() const {
+    return drawn_.texture.get();
+}
+
+std::uint64_t Shape::drawnVersion() const {
+    return drawn_.version;
+}
+
+void Shape::drawContent(Renderer& renderer, const Transform& t) {
+    prepareContent(renderer, t);
     if (!drawn_.texture) return;
-    const double dx = cut ? drawn_.left : std::round(device.x - 1 - drawn_.fracX);
-    const double dy = cut ? drawn_.top : std::round(device.y - 1 - drawn_.fracY);
-    renderer.drawTexture(*drawn_.texture,
-                         {dx, dy, static_cast<double>(drawn_.texture->pixelWidth()),
-                          static_cast<double>(drawn_.texture->pixelHeight())},
-                         std::clamp(t.alpha, 0.0, 1.0));
+    renderer.drawTexture(*drawn_.texture, drawnRect(t), std::clamp(t.alpha, 0.0, 1.0));
 }
 
 void Shape::drawPicture(Renderer& renderer, const Transform& t, double fx, double fy, bool cut) {
@@ -209,6 +225,7 @@ void Shape::drawPicture(Renderer& renderer, const Transform& t, double fx, doubl
     drawn_.left = left;
     drawn_.top = top;
     drawn_.cut = cut;
+    drawn_.version = nextDrawnVersion();
 }
 
 }  // namespace px

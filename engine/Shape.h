@@ -52,6 +52,14 @@ public:
     /// the scale changed (a moved shape lands on whole pixels). The alpha fades the shape as a
     /// whole.
     void drawContent(Renderer& renderer, const Transform& t) override;
+    /// Brings the picture up to date for t.
+    void prepareContent(Renderer& renderer, const Transform& t) override;
+    /// Where the picture is drawn under t.
+    Rect drawnRect(const Transform& t) const override;
+    /// The picture drawn.
+    const Texture* drawnTexture() const override;
+    /// Changes with the picture.
+    std::uint64_t drawnVersion() const override;
     /// Lets go of the picture (it is made again when next drawn).
     void releasePicture() { drawn_ = {}; }
     /// The class name shown in tree dumps.
@@ -73,6 +81,7 @@ private:
         double fracX = 0, fracY = 0;
         int left = 0, top = 0;
         bool cut = false;  // only the part within the target was drawn: valid there alone
+        std::uint64_t version = 0;
     };
     void add(std::vector<Point> points, Color top, std::optional<Color> bottom, bool touchable);
     void drawPicture(Renderer& renderer, const Transform& t, double fracX, double fracY, bool cut);

@@ -241,7 +241,7 @@ Rect TextField::contentBounds() const {
     return bounds_;
 }
 
-void TextField::drawContent(Renderer& renderer, const Transform& t) {
+void TextField::prepareContent(Renderer& renderer, const Transform& t) {
     Rect local = contentBounds();
     if (local.empty()) return;
     const double scale = std::abs(t.sy);
@@ -285,8 +285,27 @@ void TextField::drawContent(Renderer& renderer, const Transform& t) {
         cachePointScale_ = pointScale;
         cacheW_ = pw / scale;
         cacheH_ = ph / scale;
+        drawnVersion_ = nextDrawnVersion();
     }
-    if (cache_) renderer.drawTexture(*cache_, t.apply(Rect{0, 0, cacheW_, cacheH_}), t.alpha);
+}
+
+Rect TextField::drawnRect(const Transform& t) const {
+    if (!cache_ || contentBounds().empty()) return {};
+    return t.apply(Rect{0, 0, cacheW_, cacheH_});
+}
+
+const Texture* TextField::drawnTexture() const {
+    return cache_.get();
+}
+
+std::uint64_t TextField::drawnVersion() const {
+    return drawnVersion_;
+}
+
+void TextField::drawContent(Renderer& renderer, const Transform& t) {
+    prepareContent(renderer, t);
+    if (cache_ && !contentBounds().empty())
+        renderer.drawTexture(*cache_, t.apply(Rect{0, 0, cacheW_, cacheH_}), t.alpha);
 }
 
 }  // namespace px

@@ -56,6 +56,15 @@ public:
     Rect contentBounds() const override;
     /// Draws the glyphs at the device's resolution, remaking the picture when needed.
     void drawContent(Renderer& renderer, const Transform& t) override;
+    /// Brings the picture up to date for t.
+    void prepareContent(Renderer& renderer, const Transform& t) override;
+    /// Where the picture is drawn under t.
+    Rect drawnRect(const Transform& t) const override;
+    /// The picture drawn.
+    const Texture* drawnTexture() const override;
+    /// Changes with the picture.
+    std::uint64_t drawnVersion() const override;
+
     /// The class name shown in tree dumps.
     const char* className() const override { return "TextField"; }
     /// Always true: the field has text to dump.
@@ -96,6 +105,7 @@ private:
     unsigned cacheVersion_ = ~0u;
     int cachePointScale_ = 0;
     double cacheW_ = 0, cacheH_ = 0;
+    std::uint64_t drawnVersion_ = 0;
     // Measured bounds cache.
     mutable unsigned boundsVersion_ = ~0u;
     mutable Rect bounds_;

@@ -28,7 +28,7 @@ std::shared_ptr<const std::string> VectorImage::load(const std::string& path) {
     return std::make_shared<const std::string>(ss.str());
 }
 
-void VectorImage::drawContent(Renderer& renderer, const Transform& t) {
+void VectorImage::prepareContent(Renderer& renderer, const Transform& t) {
     if (!svg_ || svg_->empty()) return;
     Rect device = t.apply(contentBounds());
     int pw = std::max(1, static_cast<int>(std::ceil(device.w)));
@@ -46,9 +46,27 @@ void VectorImage::drawContent(Renderer& renderer, const Transform& t) {
             rasterH_ = ph;
             SDL_FreeSurface(s);
             if (raster_) raster_->setSmoothing(true);
+            drawnVersion_ = nextDrawnVersion();
         }
     }
-    if (raster_) renderer.drawTexture(*raster_, device, t.alpha);
+}
+
+Rect VectorImage::drawnRect(const Transform& t) const {
+    return raster_ && svg_ && !svg_->empty() ? t.apply(contentBounds()) : Rect{};
+}
+
+const Texture* VectorImage::drawnTexture() const {
+    return raster_.get();
+}
+
+std::uint64_t VectorImage::drawnVersion() const {
+    return drawnVersion_;
+}
+
+void VectorImage::drawContent(Renderer& renderer, const Transform& t) {
+    prepareContent(renderer, t);
+    if (raster_ && svg_ && !svg_->empty())
+        renderer.drawTexture(*raster_, t.apply(contentBounds()), t.alpha);
 }
 
 }  // namespace px

@@ -20,6 +20,15 @@ public:
     Rect contentBounds() const override { return {0, 0, w_, h_}; }
     /// Draws the art, rasterising it again when its device size changed noticeably.
     void drawContent(Renderer& renderer, const Transform& t) override;
+    /// Brings the picture up to date for t.
+    void prepareContent(Renderer& renderer, const Transform& t) override;
+    /// Where the picture is drawn under t.
+    Rect drawnRect(const Transform& t) const override;
+    /// The picture drawn.
+    const Texture* drawnTexture() const override;
+    /// Changes with the picture.
+    std::uint64_t drawnVersion() const override;
+
     /// The class name shown in tree dumps.
     const char* className() const override { return "VectorImage"; }
 
@@ -31,6 +40,7 @@ private:
     double w_, h_;
     TexturePtr raster_;
     int rasterW_ = 0, rasterH_ = 0;
+    std::uint64_t drawnVersion_ = 0;
 };
 
 }  // namespace px
