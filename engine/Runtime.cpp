@@ -34,10 +34,10 @@ Runtime::Runtime(RuntimeOptions options)
         // report at length; a driver named in the environment still comes first.
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     }
+    ++liveRuntimes;
     // SIGINT and SIGTERM are caught by stopSignals_, for the headless runs too, where SDL's
     // own handlers would only post a quit event that nothing reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    ++liveRuntimes;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
         logLine(std::string("runtime: SDL did not start: ") + SDL_GetError());
     IMG_Init(IMG_INIT_PNG);
@@ -55,6 +55,8 @@ Runtime::Runtime(RuntimeOptions options)
     fonts_ = std::make_unique<FontLibrary>();
     renderer_ =
         std::make_unique<Renderer>(backend_->renderer(), *fonts_, options_.width, options_.height);
+    // The offscreen picture keeps its pixels between frames: only what changed is redrawn.
+    renderer_->setRetained(backend_->headless());
     art_ = std::make_unique<ArtLibrary>(options_.assetsDir, *renderer_);
     tweens_ = std::make_unique<Tweener>(loop_);
     documents_ = std::make_unique<DocumentsFolder>(options_.dataDir, loop_);
@@ -88,9 +90,9 @@ void Runtime::advance(double ms) {
     }
 }
 
-void Runtime::draw() {
-    if (!backend_->renderer()) return;
-    renderer_->drawStage(stage_, background);
+bool Runtime::draw(bool full) {
+    if (!backend_->renderer()) return false;
+    return renderer_->drawStage(stage_, background, full);
 }
 
 bool Runtime::screenshot(const std::string& path) {
