@@ -115,12 +115,12 @@ void CompetitionCompletedPanel::present(const Content& content,
                                                              {questBonus_, 1.2}, {timeBonus_, 1.3},
                                                              {totalBonus_, 1.4}, {proverb_, 1.5}};
     for (const auto& [part, delay] : comings) {
-        const double y = part->y;
-        part->y = y - 50;
+        const double restY = part->y;
+        part->y = restY - 50;
         part->alpha = 0;
         px::TweenOptions options{.delay = delay};
         if (part == proverb_) options.onComplete = std::move(onTriviaArrived);
-        tasks_.to(*part, 0.5, {.y = y, .alpha = 1}, std::move(options));
+        tasks_.to(*part, 0.5, {.y = restY, .alpha = 1}, std::move(options));
     }
 }
 

@@ -132,11 +132,11 @@ void CompetitionScreen::build() {
         {"txt_score", kScoreX, kScoreW, px::TextAlign::Right},
         {"txt_prize", kPrizeX, kPrizeW, px::TextAlign::Right},
     }};
-    for (const auto& [columnName, x, w, align] : columns) {
+    for (const auto& [columnName, columnX, w, align] : columns) {
         auto& caption =
             TextPart::make(*titleRow_, game_.fonts(), columnName, format(17, 0xBFD3FF, align));
         TextPart::field(caption).fieldWidth = w;
-        caption.x = x;
+        caption.x = columnX;
         caption.y = 6;
     }
     for (std::size_t i = 0; i <= kRankRows; ++i) {
@@ -178,19 +178,19 @@ void CompetitionScreen::build() {
 }
 
 px::DisplayObject& CompetitionScreen::makeRow(px::DisplayObject& list, const std::string& rowName,
-                                              double y) {
+                                              double rowY) {
     auto& row = list.make<px::DisplayObject>();
     row.name = rowName;
-    row.y = y;
+    row.y = rowY;
     const std::array<std::tuple<const char*, double, double, px::TextAlign>, 3> columns = {{
         {"txt_name", kNameX, kNameW, px::TextAlign::Left},
         {"txt_score", kScoreX, kScoreW, px::TextAlign::Right},
         {"txt_prize", kPrizeX, kPrizeW, px::TextAlign::Right},
     }};
-    for (const auto& [columnName, x, w, align] : columns) {
+    for (const auto& [columnName, columnX, w, align] : columns) {
         auto& holder = row.make<px::DisplayObject>();
         holder.name = columnName;
-        holder.x = x;
+        holder.x = columnX;
         holder.y = 5;
         auto& text = TextPart::make(holder, game_.fonts(), "txt", format(20, 0xFFFFFF, align));
         text.name = "txt_holder";
@@ -287,14 +287,14 @@ void CompetitionScreen::open() {
 }
 
 void CompetitionScreen::showForPlayer() {
-    const std::optional<std::string> name = playerName();
-    showView(name.has_value());
-    if (!name) {
+    const std::optional<std::string> signedIn = playerName();
+    showView(signedIn.has_value());
+    if (!signedIn) {
         game_.ggs().signInCompetition();
         return;
     }
     if (!competition_.session().initialised()) {
-        competition_.initialise(*name);
+        competition_.initialise(*signedIn);
         for (Period period : kPeriods) {
             px::DisplayObject& caption =
                 *periodButtons_[static_cast<std::size_t>(period)]->getChildByName("txt");
