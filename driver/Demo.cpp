@@ -48,7 +48,10 @@ int Demo::run(const std::string& folder) {
         layer.scaleX = layer.scaleY = game_.context().scale();
         SampleScene::build(layer, runtime_.fonts());
         runtime_.stage().addChild(layer);
-        runtime_.screenshot(f + "00-sample-scene.png");
+        if (!runtime_.screenshot(f + "00-sample-scene.png")) {
+            std::fprintf(stderr, "pondrix: cannot write %s00-sample-scene.png\n", f.c_str());
+            return 2;
+        }
     }
     ScriptRunner runner(runtime_, game_);
     int code = menuTour(runner, f);

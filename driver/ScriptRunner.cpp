@@ -49,16 +49,16 @@ bool parsePoint(const std::vector<std::string>& w, std::size_t i, px::Point& p,
 
 const ScriptRunner::Command ScriptRunner::kCommands[] = {
     {"wait", "wait MS", 1, 1, &ScriptRunner::wait},
-    {"press", "press X Y", 2, 2, &ScriptRunner::press},
-    {"move", "move X Y", 2, 2, &ScriptRunner::move},
-    {"release", "release X Y", 2, 2, &ScriptRunner::release},
+    {"press", "press X Y", 2, 2, &ScriptRunner::pointer<&px::Stage::pointerDown>},
+    {"move", "move X Y", 2, 2, &ScriptRunner::pointer<&px::Stage::pointerMove>},
+    {"release", "release X Y", 2, 2, &ScriptRunner::pointer<&px::Stage::pointerUp>},
     {"tap", "tap X Y | tap PATH", 1, 2, &ScriptRunner::tap},
     {"drag", "drag X1 Y1 X2 Y2 [STEPS]", 4, 5, &ScriptRunner::drag},
     {"swipe", "swipe WORD", 1, 1, &ScriptRunner::swipeWord},
     {"quest", "quest L Q", 2, 2, &ScriptRunner::quest},
     {"key", "key back", 1, 1, &ScriptRunner::key},
-    {"deactivate", "deactivate", 0, 0, &ScriptRunner::deactivate},
-    {"activate", "activate", 0, 0, &ScriptRunner::activate},
+    {"deactivate", "deactivate", 0, 0, &ScriptRunner::stageEvent<&px::Stage::deactivate>},
+    {"activate", "activate", 0, 0, &ScriptRunner::stageEvent<&px::Stage::activate>},
     {"screenshot", "screenshot FILE.png", 1, 1, &ScriptRunner::screenshot},
     {"tree", "tree FILE.json", 1, 1, &ScriptRunner::tree},
 };
@@ -121,24 +121,11 @@ bool ScriptRunner::wait(const Words& w, std::string& reason) {
     return true;
 }
 
-bool ScriptRunner::press(const Words& w, std::string& reason) {
+template <void (px::Stage::*event)(px::Point)>
+bool ScriptRunner::pointer(const Words& w, std::string& reason) {
     px::Point p;
     if (!parsePoint(w, 1, p, reason)) return false;
-    runtime_.stage().pointerDown(p);
-    return true;
-}
-
-bool ScriptRunner::move(const Words& w, std::string& reason) {
-    px::Point p;
-    if (!parsePoint(w, 1, p, reason)) return false;
-    runtime_.stage().pointerMove(p);
-    return true;
-}
-
-bool ScriptRunner::release(const Words& w, std::string& reason) {
-    px::Point p;
-    if (!parsePoint(w, 1, p, reason)) return false;
-    runtime_.stage().pointerUp(p);
+    (runtime_.stage().*event)(p);
     return true;
 }
 
@@ -205,13 +192,9 @@ bool ScriptRunner::key(const Words& w, std::string& reason) {
     return true;
 }
 
-bool ScriptRunner::deactivate(const Words&, std::string&) {
-    runtime_.stage().deactivate();
-    return true;
-}
-
-bool ScriptRunner::activate(const Words&, std::string&) {
-    runtime_.stage().activate();
+template <void (px::Stage::*event)()>
+bool ScriptRunner::stageEvent(const Words&, std::string&) {
+    (runtime_.stage().*event)();
     return true;
 }
 

@@ -9,7 +9,9 @@
 
 namespace px {
 class Runtime;
-}
+class Stage;
+struct Point;
+}  // namespace px
 
 namespace pondrix {
 
@@ -48,16 +50,17 @@ private:
     static const Command kCommands[];
 
     bool wait(const Words& w, std::string& reason);
-    bool press(const Words& w, std::string& reason);
-    bool move(const Words& w, std::string& reason);
-    bool release(const Words& w, std::string& reason);
+    /// press, move and release: one pointer event at a point.
+    template <void (px::Stage::*event)(px::Point)>
+    bool pointer(const Words& w, std::string& reason);
     bool tap(const Words& w, std::string& reason);
     bool drag(const Words& w, std::string& reason);
     bool swipeWord(const Words& w, std::string& reason);
     bool quest(const Words& w, std::string& reason);
     bool key(const Words& w, std::string& reason);
-    bool deactivate(const Words& w, std::string& reason);
-    bool activate(const Words& w, std::string& reason);
+    /// deactivate and activate: a stage event without arguments.
+    template <void (px::Stage::*event)()>
+    bool stageEvent(const Words& w, std::string& reason);
     bool screenshot(const Words& w, std::string& reason);
     bool tree(const Words& w, std::string& reason);
 

@@ -17,14 +17,6 @@
 namespace px {
 
 namespace {
-SDL_Vertex vertex(Point p, Color c, double alphaScale = 1.0) {
-    SDL_Vertex v;
-    v.position = {static_cast<float>(p.x), static_cast<float>(p.y)};
-    v.color = {c.r, c.g, c.b, static_cast<Uint8>(std::lround(c.a * alphaScale))};
-    v.tex_coord = {0, 0};
-    return v;
-}
-
 // Blending into a clear picture leaves each pixel's colour multiplied by its coverage (it was
 // blended over transparent black); shown with ordinary blending that would darken every soft
 // edge and see-through part a second time, so the colours are divided back out, once.
@@ -56,67 +48,14 @@ Renderer::Renderer(SDL_Renderer* sdl, FontLibrary& fonts, int deviceWidth, int d
 
 void Renderer::drawStage(Stage& stage, Color background) {
     SDL_SetRenderTarget(sdl_, nullptr);
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(sdl_, &w, &h);
-    targetRect_ = {0, 0, double(w), double(h)};
+    // Drawing and clipping are in stage pixels, whatever the window's own pixel size: the
+    // renderer scales the stage to the window.
+    targetRect_ = {0, 0, double(stage.stageWidth()), double(stage.stageHeight())};
     clips_.clear();
     SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_SetRenderDrawColor(sdl_, background.r, background.g, background.b, 255);
     SDL_RenderClear(sdl_);
     stage.render(*this, Transform{});
-}
-
-void Renderer::fillConvex(const std::vector<Point>& pts, const std::vector<Color>& colors) {
-    const std::size_t n = pts.size();
-    if (n < 3 || colors.empty()) return;
-    auto colorAt = [&](std::size_t i) { return colors.size() == n ? colors[i] : colors[0]; };
-
-    // Signed area tells the winding, so the rim is pushed outwards either way.
-    double area = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const Point& a = pts[i];
-        const Point& b = pts[(i + 1) % n];
-        area += a.x * b.y - b.x * a.y;
-    }
-    const double outward = area > 0 ? 1.0 : -1.0;
-    std::vector<Point> inner(n), outer(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const Point& prev = pts[(i + n - 1) % n];
-        const Point& cur = pts[i];
-        const Point& next = pts[(i + 1) % n];
-        auto normal = [&](Point a, Point b) {
-            double dx = b.x - a.x, dy = b.y - a.y;
-            double len = std::hypot(dx, dy);
-            if (len < 1e-9) return Point{0, 0};
-            return Point{outward * dy / len, -outward * dx / len};
-        };
-        Point n1 = normal(prev, cur), n2 = normal(cur, next);
-        Point nm{n1.x + n2.x, n1.y + n2.y};
-        double len = std::hypot(nm.x, nm.y);
-        if (len > 1e-9) nm = {nm.x / len, nm.y / len};
-        double dot = n1.x * nm.x + n1.y * nm.y;
-        double k = dot > 0.3 ? 0.5 / dot : 0.5;  // keep the rim one pixel wide at corners
-        inner[i] = {cur.x - nm.x * k, cur.y - nm.y * k};
-        outer[i] = {cur.x + nm.x * k, cur.y + nm.y * k};
-    }
-    std::vector<SDL_Vertex> v;
-    v.reserve(n * 9);
-    for (std::size_t i = 1; i + 1 < n; ++i) {
-        v.push_back(vertex(inner[0], colorAt(0)));
-        v.push_back(vertex(inner[i], colorAt(i)));
-        v.push_back(vertex(inner[i + 1], colorAt(i + 1)));
-    }
-    for (std::size_t i = 0; i < n; ++i) {
-        std::size_t j = (i + 1) % n;
-        Color ci = colorAt(i), cj = colorAt(j);
-        v.push_back(vertex(inner[i], ci));
-        v.push_back(vertex(outer[i], ci, 0));
-        v.push_back(vertex(outer[j], cj, 0));
-        v.push_back(vertex(inner[i], ci));
-        v.push_back(vertex(outer[j], cj, 0));
-        v.push_back(vertex(inner[j], cj));
-    }
-    SDL_RenderGeometry(sdl_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
 }
 
 void Renderer::drawTexture(const Texture& texture, const Rect& device, double alpha) {
@@ -220,6 +159,42 @@ TexturePtr Renderer::textureFromSurface(SDL_Surface* surface) {
     if (!tex) return nullptr;
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     return std::shared_ptr<Texture>(new Texture(tex, surface->w, surface->h));
+}
+
+TexturePtr Renderer::textureFromPixels(const std::vector<std::uint32_t>& pixels, int width,
+                                       int height) {
+    if (width <= 0 || height <= 0 ||
+        pixels.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+        return nullptr;
+    SDL_Texture* tex =
+        SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!tex) {
+        logLine(std::string("renderer: cannot make a picture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    auto texture = std::shared_ptr<Texture>(new Texture(tex, width, height));
+    if (!updatePixels(*texture, pixels)) return nullptr;
+    return texture;
+}
+
+bool Renderer::updatePixels(Texture& texture, const std::vector<std::uint32_t>& pixels) {
+    const std::size_t count =
+        static_cast<std::size_t>(texture.w_) * static_cast<std::size_t>(texture.h_);
+    if (!texture.tex_ || pixels.size() < count) return false;
+    return SDL_UpdateTexture(texture.tex_, nullptr, pixels.data(), texture.w_ * 4) == 0;
+}
+
+int Renderer::outputWidth() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    return w;
+}
+
+int Renderer::outputHeight() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    return h;
 }
 
 std::vector<std::uint32_t> Renderer::readPixels(int x, int y, int w, int h) {

@@ -77,6 +77,19 @@ void Board::build(const BoardModel& model, double maxWidth, int visibleWidth) {
                 if (LetterItem* t = tileAt(cells[wi][k]))
                     t->showTestMark(static_cast<int>(wi), static_cast<int>(k + 1));
     }
+    snapLetters();
+}
+
+void Board::fitHeight(double maxHeight, int visibleWidth) {
+    if (height() <= maxHeight || maxHeight <= 0) return;
+    setHeight(maxHeight);
+    scaleX = scaleY;
+    x = std::floor((visibleWidth - width()) / 2);
+    // The letters were drawn for the larger scale; draw them again so they stay sharp.
+    snapLetters();
+}
+
+void Board::snapLetters() {
     const double pxPerUnit = scaleX * host_.deviceScale();
     for (LetterItem* t : tiles_) t->showLetter(pxPerUnit);
 }

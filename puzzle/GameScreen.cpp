@@ -9,6 +9,7 @@
 #include "engine/Shape.h"
 #include "engine/Stage.h"
 #include "engine/Tweener.h"
+#include "puzzle/ContentValidator.h"
 #include "puzzle/GameButton.h"
 #include "puzzle/HintsButton.h"
 #include "puzzle/LevelCompleteSequence.h"
@@ -24,6 +25,7 @@
 #include "shell/DesignSize.h"
 #include "shell/GameContext.h"
 #include "shell/GameSounds.h"
+#include "shell/Notification.h"
 #include "shell/ScreenStack.h"
 
 namespace pondrix {
@@ -141,7 +143,7 @@ void GameScreen::layout() {
     askBtn_->x = w - askBtn_->width() - 12;
     askBtn_->y = restartBtn_->y;
     titleBlock_->y = std::floor((kTopBarHeight - TitleBlock::kIconSize) / 2);
-    playfield_->setStackBounds(kTopBarHeight, restartBtn_->y);
+    playfield_->setStackBounds(kTopBarHeight, restartBtn_->y, std::min(hints.y, restartBtn_->y));
 
     panel_->layout(*this);
     shareClip_->layout(w, h);
@@ -156,6 +158,13 @@ void GameScreen::recordHomes() {
 }
 
 void GameScreen::open() {
+    const QuestChoice chosen = game_.choice();
+    if (!questPlayable(chosen.level, chosen.quest)) {
+        // The screen stays closed. The quest screen comes back once this opening is over, so
+        // the toast goes over it.
+        tasks().after(0, [this, chosen] { refuseQuest(chosen.level, chosen.quest); });
+        return;
+    }
     setAnimating(true);
     if (!isSetUp()) attachOnTop();  // the parts are laid out on the first attachment
     initGame(game_.choice().level, game_.choice().quest);
@@ -354,7 +363,12 @@ void GameScreen::onGameCompleted() {
                       quest_ + 1 >= static_cast<int>(LevelData::kGamesPerLevel);
     if (!last) {
         ++quest_;
-        tasks().after(wait, [this] { initGame(level_, quest_); });
+        tasks().after(wait, [this] {
+            if (questPlayable(level_, quest_))
+                initGame(level_, quest_);
+            else
+                refuseQuest(level_, quest_);
+        });
     } else {
         tasks().after(wait, [this] { startLevelComplete(); });
     }
@@ -379,6 +393,27 @@ void GameScreen::startLevelComplete() {
         };
     }
     sequence_->start("Level " + game_.levelData().displayName(level_), toast, std::move(steps));
+}
+
+bool GameScreen::questPlayable(int levelIndex, int questIndex) const {
+    LevelData& levels = game_.levelData();
+    const pugi::xml_node game = levels.game(levelIndex, questIndex);
+    const std::string levelName = levels.displayName(levelIndex);
+    PuzzleLocation where;
+    where.level = levelIndex;
+    where.levelName = levelName;
+    where.quest = questIndex;
+    where.theme = game.attribute("name").value();
+    const auto problems = ContentValidator().checkPlayable(
+        levels.level(levelIndex).attribute("size").as_int(), game.text().get(), where);
+    for (const ContentProblem& p : problems) px::logLine("puzzle: refused: " + p.message);
+    return problems.empty();
+}
+
+void GameScreen::refuseQuest(int levelIndex, int questIndex) {
+    game_.choice() = {levelIndex, questIndex};
+    screens().open(ScreenId::Category);
+    game_.notification().animateIn(kDamagedQuestToast);
 }
 
 std::size_t GameScreen::randomIndex(std::size_t count) {

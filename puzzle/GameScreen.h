@@ -40,6 +40,9 @@ public:
         LevelComplete,  ///< the level's title and badge show; input is refused
     };
 
+    /// The toast for a quest whose content is damaged; the quest screen takes its place.
+    static constexpr const char* kDamagedQuestToast = "This quest cannot be played.";
+
     /// The ten congratulation words of the panel.
     static const std::vector<std::string>& congratulationTexts();
 
@@ -118,6 +121,11 @@ private:
     /// The trivia text has come down: the next quest or the level-complete sequence follows.
     void onGameCompleted();
     void startLevelComplete();
+    /// Whether the quest's content gives a board that can be solved; the faults go to the log.
+    bool questPlayable(int levelIndex, int questIndex) const;
+    /// Leaves a damaged quest for the quest screen of its level, with the toast; nothing of
+    /// the player's changes.
+    void refuseQuest(int levelIndex, int questIndex);
     std::size_t randomIndex(std::size_t count);
 
     std::unique_ptr<ShellPlayfieldHost> host_;

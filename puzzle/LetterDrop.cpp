@@ -82,8 +82,13 @@ void LetterDrop::onLettersToBottomComplete(const std::shared_ptr<Flight>& flight
     if (k + 1 < flight->tiles.size()) return;
 
     flights_.erase(std::remove(flights_.begin(), flights_.end(), flight), flights_.end());
-    host_.setAnimating(false);
-    tasks_.after(kCompletionCheckSec, [this] { finished_.emit(); });
+    // The gate stays shut until the completion check has run: a back or restart press landing
+    // in between would throw the completed quest away. A check that completes the quest shuts
+    // it again at once.
+    tasks_.after(kCompletionCheckSec, [this] {
+        host_.setAnimating(false);
+        finished_.emit();
+    });
 }
 
 void LetterDrop::cancel() {

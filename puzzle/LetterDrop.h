@@ -1,8 +1,8 @@
 #pragma once
 // The letter drop: the tiles of an accepted word fly, one after the other, from the board into
 // the letter boxes of the word's slot, the k-th tile of the path onto the k-th box. Input stays
-// shut (the host's animating) until the last tile has landed; the completion check follows at
-// the next tick.
+// shut (the host's animating) from the take-off until the completion check, at the next tick
+// after the last tile has landed.
 
 #include <memory>
 #include <vector>
@@ -42,7 +42,8 @@ public:
 
     /// A tile has reached its box, just before it leaves the board.
     px::Signal<LetterItem&, LetterItemBottom&>& onTileArrived() { return tileArrived_; }
-    /// A drop's last tile has landed; runs one tick later (the completion check).
+    /// A drop's last tile has landed; runs one tick later (the completion check), with the
+    /// input gate just opened.
     px::Signal<>& onFinished() { return finished_; }
 
 private:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,10 @@
 #include "menus/CategoryScreen.h"
 #include "menus/LevelsScreen.h"
 #include "menus/RateScreen.h"
+#include "puzzle/Board.h"
 #include "puzzle/BrainAnimations.h"
 #include "puzzle/IqCounter.h"
+#include "puzzle/LetterDrop.h"
 #include "puzzle/LevelCompletedPanel.h"
 #include "puzzle/QuestCompletion.h"
 #include "puzzle/QuestPlayfield.h"
@@ -339,6 +342,100 @@ TEST(GameScreen, PressesDuringTheEntranceAndThePanelDoNothing) {
     EXPECT_TRUE(screens.get<CategoryScreen>(ScreenId::Category).isOpen());
     // The quest screen's own entrance holds the gate until its back button is in.
     EXPECT_TRUE(g.advanceUntil([&] { return !screens.animating(); }, 1300));
+}
+
+// The last tile lands a frame before the completion check runs; a press in that frame must not
+// throw the completed quest away.
+TEST(GameScreen, APressRightAfterTheLastLandingKeepsTheCompletion) {
+    struct Case {
+        const char* what;
+        int level, quest;
+        const char* press;
+    };
+    const std::vector<Case> cases = {
+        {"back button", 1, 3, "tap gameScreen/backBtn"},
+        {"restart button", 1, 4, "tap gameScreen/restartBtn"},
+        {"device back key", 1, 5, "key back"},
+        {"back button on a level's tenth quest", 1, 9, "tap gameScreen/backBtn"},
+        {"restart button on a level's tenth quest", 2, 9, "tap gameScreen/restartBtn"},
+    };
+    PuzzleGame g;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g.openQuest(c.level, c.quest);
+        const std::vector<std::string> words = g.words();
+        for (std::size_t w = 0; w + 1 < words.size(); ++w) g.find(words[w]);
+        g.run("swipe " + words.back());
+        QuestPlayfield& field = *g.screen().playfield();
+        ASSERT_TRUE(g.advanceUntil([&] { return !field.drop().running(); }, 3000));
+        ASSERT_TRUE(field.board().tiles().empty()) << "every tile has landed";
+        ASSERT_EQ(g.screen().phase(), Phase::Playing) << "the check is still to come";
+        EXPECT_TRUE(g.screens().animating());
+
+        g.run(c.press);
+        g.advance(px::kFrameMs);
+        EXPECT_TRUE(g.screen().isOpen());
+        EXPECT_FALSE(g.screens().get<CategoryScreen>(ScreenId::Category).isOpen());
+        EXPECT_EQ(g.screen().phase(), Phase::Completed);
+        EXPECT_TRUE(g.screen().panel_levelCompleted().visible);
+        EXPECT_STREQ(g.progress().game(c.level, c.quest).attribute("done").value(), "1");
+        EXPECT_STREQ(g.progress().level(c.level).attribute("done").value(),
+                     c.quest == 9 ? "1" : "0");
+    }
+}
+
+// A quest whose content is damaged never opens: the toast, the quest screen of its level, and
+// nothing of the player's spent or changed.
+TEST(GameScreen, ADamagedQuestIsRefusedWhereItIsOpened) {
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<SolutionWord>&)> damage;
+    };
+    const std::vector<Case> cases = {
+        {"a letter more than coordinates", [](auto& w) { w[0].word += 'S'; }},
+        {"a letter off the board",
+         [](auto& w) {
+             w[0].tiles[0] = {12, 40};
+         }},
+        {"a word twice", [](auto& w) { w.push_back(w[0]); }},
+        {"no words at all", [](auto& w) { w.clear(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PuzzleGame g;
+        pugi::xml_node quest = g.context().levelData().game(1, 3);
+        std::vector<SolutionWord> words = SolutionString::parse(quest.text().get()).words;
+        c.damage(words);
+        quest.text().set(SolutionString::format(words).c_str());
+        const std::string before = g.progress().serialize();
+
+        g.openQuest(1, 3, false);
+        g.advance(100);
+        EXPECT_FALSE(g.screen().isOpen());
+        auto& category = g.screens().get<CategoryScreen>(ScreenId::Category);
+        EXPECT_TRUE(category.isOpen());
+        EXPECT_EQ(g.context().choice().level, 1);
+        Notification& toast = g.context().notification();
+        EXPECT_TRUE(toast.isOpen());
+        EXPECT_EQ(PuzzleGame::text(*toast.getChildByName("txt")), GameScreen::kDamagedQuestToast);
+        px::DisplayObject& layer = g.screens().layer();
+        EXPECT_EQ(layer.childAt(layer.numChildren() - 1), &toast)
+            << "the toast is over the quest screen";
+        EXPECT_TRUE(g.advanceUntil([&] { return !g.screens().animating(); }, 2000));
+        EXPECT_EQ(g.progress().serialize(), before);
+    }
+}
+
+TEST(GameScreen, MovingOnToADamagedQuestLeavesForTheQuestScreen) {
+    PuzzleGame g;
+    g.context().levelData().game(1, 4).text().set("CAT:0x0;0x1");
+    g.openQuest(1, 3);
+    g.solve();
+    EXPECT_STREQ(g.progress().game(1, 3).attribute("done").value(), "1");
+    ASSERT_TRUE(g.advanceUntil([&] { return !g.screen().isOpen(); }, 9000));
+    EXPECT_TRUE(g.screens().get<CategoryScreen>(ScreenId::Category).isOpen());
+    EXPECT_TRUE(g.context().notification().isOpen());
+    EXPECT_STREQ(g.progress().game(1, 4).attribute("done").value(), "0");
 }
 
 TEST(GameScreen, RestartForgetsFoundWordsAndLeavesTheDocumentAlone) {
