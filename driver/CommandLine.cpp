@@ -267,6 +267,9 @@ int runFromCommandLine(int argc, char** argv) {
     go.fromNotification = flags.fromNotification;
     readServiceIds(go);
     go.services = ServiceSettings::load(ro.assetsDir + "/services.conf");
+    // A demo's shared pictures go beside its screenshots, unless a pictures folder is set.
+    if (!flags.demo.empty() && go.services.picturesDir.empty())
+        go.services.picturesDir = flags.demo;
 
     // One copy of the game at a time owns the data folder: a second one would save over the
     // first one's progress. The lock is held until the game below has written its last save.

@@ -165,8 +165,15 @@ int Demo::puzzleTour(ScriptRunner& runner, const std::string& f) {
                           all.front() + "\nwait 250\nscreenshot " + f + "22-large-drop.png\n",
                       "demo");
     if (code) return code;
+    // Stuck halfway: the ask-a-friend panel, and the picture it shares (pondrix-help-1.png in
+    // the pictures folder, which a demo puts beside its screenshots).
+    code = runner.run("wait 1200\ntap gameScreen/askBtn\nwait 1000\nscreenshot " + f +
+                          "24-ask-a-friend.png\ntap panel_askAFriend/container/askAFriendBtn\n"
+                          "wait 300\nkey back\nwait 1500\n",
+                      "demo");
+    if (code) return code;
     // The rest of the words, then the panel with its counter half run.
-    std::string rest = "wait 1200\n";  // the drop above lands first
+    std::string rest;
     for (std::size_t i = 1; i < all.size(); ++i) rest += "swipe " + all[i] + "\nwait 1400\n";
     return runner.run(rest + "wait 1000\nscreenshot " + f + "23-large-completed.png\n", "demo");
 }

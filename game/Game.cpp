@@ -11,9 +11,11 @@
 #include "menus/RateScreen.h"
 #include "menus/SettingsScreen.h"
 #include "menus/ShopScreen.h"
+#include "puzzle/AskAFriendPanel.h"
 #include "puzzle/ContentValidator.h"
 #include "puzzle/GameScreen.h"
 #include "shell/LevelData.h"
+#include "shell/ScreenStack.h"
 
 namespace pondrix {
 
@@ -61,6 +63,14 @@ ShellParts Game::parts() {
     // The main menu first: it shows the intro while the others are made beneath it.
     return {{entry<MainScreen>(ScreenId::Main, "mainScreen"),
              entry<GameScreen>(ScreenId::Game, "gameScreen"),
+             {ScreenId::AskAFriend, "panel_askAFriend",
+              [](GameContext& game) {
+                  // The panel's ask button runs the puzzle's picture of itself.
+                  return std::make_unique<AskAFriendPanel>(game, [&game] {
+                      game.screens().get<GameScreen>(ScreenId::Game).postImageForHelp();
+                  });
+              },
+              true},
              entry<CategoryScreen>(ScreenId::Category, "categoryScreen"),
              entry<LevelsScreen>(ScreenId::Levels, "levelsScreen"),
              competitionEntry<CompetitionScreen>(ScreenId::Competition, "competitionScreen",

@@ -15,6 +15,7 @@
 #include "menus/BrainButton.h"
 #include "menus/MainButton.h"
 #include "menus/MenuArt.h"
+#include "services/SocialShare.h"
 #include "shell/DesignSize.h"
 #include "shell/GGS.h"
 #include "shell/GameContext.h"
@@ -390,7 +391,9 @@ void MainScreen::onCompetition() {
 
 // Hooks for what has no call yet: the sharing service's friend invitation, and the support
 // transfer of the progress document to and from the game's server.
-void MainScreen::inviteFriends() {}
+void MainScreen::inviteFriends() {
+    game_.socialShare().inviteFriends();
+}
 void MainScreen::sendData() {}
 void MainScreen::loadData() {}
 

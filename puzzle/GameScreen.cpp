@@ -18,8 +18,10 @@
 #include "puzzle/QuestCompletion.h"
 #include "puzzle/QuestHintAccount.h"
 #include "puzzle/QuestPlayfield.h"
+#include "puzzle/ShareClip.h"
 #include "puzzle/ShellPlayfieldHost.h"
 #include "puzzle/TitleBlock.h"
+#include "services/SocialShare.h"
 #include "shell/DesignSize.h"
 #include "shell/GameContext.h"
 #include "shell/GameSounds.h"
@@ -102,6 +104,7 @@ void GameScreen::build() {
     askBtn_ = &makeButton("askBtn", "ask");
 
     panel_ = &adopt(std::make_unique<LevelCompletedPanel>(game_));
+    shareClip_ = &adopt(std::make_unique<ShareClip>(game_.fonts()));
     sequence_ = std::make_unique<LevelCompleteSequence>(game_, *panel_);
 }
 
@@ -143,6 +146,7 @@ void GameScreen::layout() {
     playfield_->setStackBounds(kTopBarHeight, restartBtn_->y, std::min(hints.y, restartBtn_->y));
 
     panel_->layout(*this);
+    shareClip_->layout(w, h);
 }
 
 void GameScreen::recordHomes() {
@@ -286,8 +290,22 @@ void GameScreen::onRestartClicked() {
 }
 
 void GameScreen::onAskClicked() {
-    // The ask-a-friend panel opens here once it exists; until then the press only sounds.
-    pressAllowed();
+    if (pressAllowed()) screens().openOver(ScreenId::AskAFriend);
+}
+
+void GameScreen::postImageForHelp() {
+    // Everything happens between two frames, so the buttons never vanish from view; the panel
+    // is a screen of its own above this one and never in its picture.
+    std::vector<px::DisplayObject*> buttons = {backBtn_, askBtn_, &hintsBtn(), restartBtn_};
+    std::vector<bool> shown;
+    for (px::DisplayObject* b : buttons) {
+        shown.push_back(b->visible);
+        b->visible = false;
+    }
+    const px::Picture picture = shareClip_->frame(*this, game_.runtime().renderer(), game_.scale());
+    for (std::size_t i = 0; i < buttons.size(); ++i) buttons[i]->visible = shown[i];
+    shareClip_->visible = false;
+    game_.socialShare().shareGenericMessageWithImage(picture);
 }
 
 void GameScreen::checkAllWords() {

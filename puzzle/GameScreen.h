@@ -23,6 +23,7 @@ class LevelCompletedPanel;
 class PuzzleReporter;
 class QuestHintAccount;
 class QuestPlayfield;
+class ShareClip;
 class ShellPlayfieldHost;
 class TitleBlock;
 
@@ -62,6 +63,9 @@ public:
     void changeHints();
     /// The back key presses the back button.
     void backKey() override;
+    /// Shares a picture of the puzzle as it now shows (board, answer slots and title, never
+    /// the buttons), framed in the share clip, in one go before the next frame.
+    void postImageForHelp();
 
     /// The stage points of a chain of free neighbouring tiles spelling word on the open
     /// board, one per tile, or none (used by headless scripts).
@@ -89,6 +93,8 @@ public:
     HintsButton& hintsBtn();
     TitleBlock& titleBlock() { return *titleBlock_; }
     LevelCompletedPanel& panel_levelCompleted() { return *panel_; }
+    /// The share clip the picture is framed in.
+    ShareClip& mc_bitmap_to_share() { return *shareClip_; }
     /// The board, caption, answer slots and hints of the open quest; null before the screen's
     /// first attachment.
     QuestPlayfield* playfield() { return playfield_; }
@@ -140,6 +146,7 @@ private:
     /// taken the new one.
     std::unique_ptr<QuestHintAccount> account_;
     LevelCompletedPanel* panel_ = nullptr;
+    ShareClip* shareClip_ = nullptr;
 
     Phase phase_ = Phase::Closed;
     int level_ = 0, quest_ = 0;

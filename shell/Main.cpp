@@ -40,7 +40,10 @@ Main::Main(px::Runtime& runtime, GameOptions options, ShellParts parts)
     for (ScreenEntry& e : parts.screens)
         game_->screens().add(e.id, e.name,
                              [this, make = std::move(e.make)] { return make(*game_); });
-    screenCount_ = parts.screens.size();
+    for (std::size_t i = 0; i < parts.screens.size(); ++i) {
+        if (ticks_.empty() || !parts.screens[i].withPrevious) ticks_.emplace_back();
+        ticks_.back().push_back(i);
+    }
 
     px::Stage& stage = runtime_.stage();
     stage.addChild(*this);
@@ -50,8 +53,8 @@ Main::Main(px::Runtime& runtime, GameOptions options, ShellParts parts)
 
     // Screens are made one every 100 ms behind the intro panel, so their set-up is never seen;
     // the toast comes last.
-    for (std::size_t i = 0; i <= screenCount_; ++i)
-        startUp_.after(0.6 + 0.1 * static_cast<double>(i), [this, i] { createScreen(i); });
+    for (std::size_t i = 0; i <= ticks_.size(); ++i)
+        startUp_.after(0.6 + 0.1 * static_cast<double>(i), [this, i] { createScreens(i); });
     startUp_.after(1.7, [this] { init(); });
 }
 
@@ -74,16 +77,20 @@ void Main::resize() {
     scaleX = scaleY = game_->scale();
 }
 
-void Main::createScreen(std::size_t index) {
+void Main::createScreens(std::size_t tick) {
     // The main menu comes first, on top; each later screen goes beneath everything already
     // attached, so its set-up happens behind the intro panel.
-    if (index == 0) {
-        game_->serverRecord().lookUpSisterApp();
-        addChild(screens().create(0));
-    } else if (index < screenCount_) {
-        addChildAt(screens().create(index), 0);
-    } else {
+    if (tick == ticks_.size()) {
         addChildAt(game_->notification(), 0);
+        return;
+    }
+    for (std::size_t index : ticks_[tick]) {
+        if (index == 0) {
+            game_->serverRecord().lookUpSisterApp();
+            addChild(screens().create(0));
+        } else {
+            addChildAt(screens().create(index), 0);
+        }
     }
 }
 

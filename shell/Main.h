@@ -28,6 +28,9 @@ struct ScreenEntry {
     ScreenId id;       ///< what other screens open it by
     std::string name;  ///< its display name, as scripts and tests find it
     std::function<std::unique_ptr<Screen>(GameContext&)> make;  ///< builds it
+    /// Made in the same moment as the entry before it, being a part of that screen (the
+    /// puzzle's ask-a-friend panel), so the start-up timetable stays one screen a tick.
+    bool withPrevious = false;
 };
 
 /// What the composition root gives the shell: the screens, in start-up order, and the check
@@ -64,7 +67,8 @@ private:
     /// Connects fn to one of the stage's signals until the shell goes.
     void listenToStage(px::Signal<>& signal, std::function<void()> fn);
     void resize();
-    void createScreen(std::size_t index);
+    /// Makes the screens of one tick of the start-up timetable (the toast after the last).
+    void createScreens(std::size_t tick);
     void init();
     void loadWordsXML();
     void wordsLoaded();
@@ -79,7 +83,7 @@ private:
     std::unique_ptr<GameContext> game_;
     px::TaskScope startUp_;  // the start-up timeline; goes first, with everything it calls
     std::function<void(const LevelData&)> checkLevelData_;
-    std::size_t screenCount_ = 0;
+    std::vector<std::vector<std::size_t>> ticks_;  // the screens made at each tick, by index
     ShellState state_ = ShellState::SettingUp;
     int wordsAttempts_ = 0;
     bool backKeyHandled_ = false;

@@ -1,8 +1,5 @@
 #include "shell/RemoteSettings.h"
 
-#include <cmath>
-#include <sstream>
-
 #include "engine/Log.h"
 #include "services/AdBuddizAds.h"
 #include "services/AdmobAds.h"
@@ -13,23 +10,6 @@
 #include "shell/NetworkChoice.h"
 
 namespace pondrix {
-
-namespace {
-// A number read as a number conversion reads it: the whole text, finite.
-std::optional<double> numberIn(const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    char* end = nullptr;
-    const double v = std::strtod(text.c_str(), &end);
-    if (end == text.c_str() || std::string(end).find_first_not_of(" \t\r\n") != std::string::npos ||
-        !std::isfinite(v))
-        return std::nullopt;
-    return v;
-}
-
-std::optional<double> numberOf(pugi::xml_node node) {
-    return numberIn(node.text().get());
-}
-}  // namespace
 
 RemoteSettings::RemoteSettings(GameContext& game) : game_(game) {}
 
@@ -104,41 +84,6 @@ bool RemoteSettings::debugListHolds(const std::string& playerId) const {
     if (!loaded() || playerId.empty()) return false;
     const std::string list = game_.serverXML()->document_element().child("debugList").text().get();
     return list.find(playerId) != std::string::npos;
-}
-
-pugi::xml_node RemoteSettings::competition() const {
-    if (!loaded()) return {};
-    return game_.serverXML()->document_element().child("competition");
-}
-
-double RemoteSettings::dailyPointsRequired() const {
-    return numberOf(competition().child("dailyPointsRequired")).value_or(kDailyPointsRequired);
-}
-
-int RemoteSettings::maxGamesPerDay() const {
-    const auto v = numberOf(competition().child("maxGamesPerDay"));
-    if (!v || *v < 0 || *v > 1e6) return kMaxGamesPerDay;
-    return static_cast<int>(std::floor(*v));
-}
-
-std::array<int, 10> RemoteSettings::hintsReward() const {
-    const std::string text = competition().child("hintsReward").text().get();
-    if (text.empty()) return kHintsReward;
-    std::array<int, 10> out{};
-    std::stringstream in(text);
-    std::size_t n = 0;
-    for (std::string part; std::getline(in, part, ',');) {
-        const auto v = numberIn(part);
-        // A list that is not ten whole prizes is not used: the built-in list is.
-        if (n >= out.size() || !v || *v < 0 || *v > 1e6) return kHintsReward;
-        out[n++] = static_cast<int>(std::floor(*v));
-    }
-    return n == out.size() ? out : kHintsReward;
-}
-
-double RemoteSettings::gameMaxTime() const {
-    const auto v = numberOf(competition().child("gameMaxTime"));
-    return v && *v > 0 ? *v : kGameMaxTime;
 }
 
 RewardedVideoAdapter* RemoteSettings::chosenAdapter() const {

@@ -2,9 +2,9 @@
 // The remote settings document fetched at every start: which rewarded-video network to use,
 // the local-notification schedule, the competition's limits, who may not enter it and who gets
 // the support buttons. Until it has loaded (and all run long when the fetch fails) every key
-// keeps its built-in value.
+// keeps its built-in value. The competition reads its own keys from the document
+// (CompetitionSettings).
 
-#include <array>
 #include <optional>
 #include <pugixml.hpp>
 #include <string>
@@ -22,12 +22,6 @@ class RewardedVideoAdapter;
 /// outlives it.
 class RemoteSettings {
 public:
-    /// The competition's built-in values, used while no document says otherwise.
-    static constexpr double kDailyPointsRequired = 1500;
-    static constexpr int kMaxGamesPerDay = 5;
-    static constexpr double kGameMaxTime = 300;
-    static constexpr std::array<int, 10> kHintsReward = {10, 5, 3, 1, 1, 1, 1, 1, 1, 1};
-
     /// Keeps the context, whose adapters, analytics and documents it uses.
     explicit RemoteSettings(GameContext& game);
     ~RemoteSettings();
@@ -54,15 +48,6 @@ public:
     /// Whether the document's `debugList` holds playerId anywhere in it.
     bool debugListHolds(const std::string& playerId) const;
 
-    /// The competition's `dailyPointsRequired`, or the built-in value.
-    double dailyPointsRequired() const;
-    /// The competition's `maxGamesPerDay`, or the built-in value.
-    int maxGamesPerDay() const;
-    /// The competition's `hintsReward` (ten numbers), or the built-in list.
-    std::array<int, 10> hintsReward() const;
-    /// The competition's `gameMaxTime` in seconds, or the built-in value.
-    double gameMaxTime() const;
-
     /// `isRewardedAvailable`: whether the chosen network's adapter has a video ready.
     bool isRewardedAvailable() const;
     /// `showRewardedVideo`: asks the chosen network's adapter to show its video, then reports
@@ -75,7 +60,6 @@ public:
     px::Signal<>& onLoaded() { return loadedSignal_; }
 
 private:
-    pugi::xml_node competition() const;
     RewardedVideoAdapter* chosenAdapter() const;
 
     GameContext& game_;

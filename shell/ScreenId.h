@@ -16,6 +16,7 @@ enum class ScreenId {
     Settings,         ///< the settings (over another)
     Rate,             ///< the invitation to rate the game (over another)
     Exit,             ///< the question before leaving the game (over another)
+    AskAFriend,       ///< the ask-a-friend panel (over the puzzle)
 };
 
 /// The quest a player has chosen: the level list sets the level, the quest screen the quest,

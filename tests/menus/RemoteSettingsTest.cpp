@@ -7,6 +7,7 @@
 #include <mutex>
 #include <thread>
 
+#include "competition/CompetitionSettings.h"
 #include "menus/MainButton.h"
 #include "menus/MainScreen.h"
 #include "services/AdBuddizAds.h"
@@ -131,7 +132,6 @@ TEST(RemoteSettingsTest, NoConnectionOrAReplyThatIsNotXmlLeavesTheBuiltInValues)
         EXPECT_FALSE(remote.loaded()) << url;
         EXPECT_EQ(remote.getAdCompany(), std::nullopt);
         EXPECT_EQ(remote.rewardOnRate(), "false");
-        EXPECT_EQ(remote.maxGamesPerDay(), 5);
         EXPECT_FALSE(game.screen<MainScreen>(ScreenId::Main).btn_play_competition().visible);
         ASSERT_EQ(backends.notifications->scheduled.size(), 1u) << url;
         EXPECT_EQ(backends.notifications->scheduled[0].message,
@@ -164,10 +164,10 @@ TEST(RemoteSettingsTest, ALoadedDocumentStartsTheChosenNetworkAndCopiesItsKeys) 
     EXPECT_TRUE(backends.adbuddiz->calls.empty());
     ASSERT_EQ(backends.notifications->scheduled.size(), 1u);
     EXPECT_EQ(backends.notifications->scheduled[0].message, "Hi");
-    EXPECT_EQ(remote.dailyPointsRequired(), 900);
-    EXPECT_EQ(remote.maxGamesPerDay(), 3);
-    EXPECT_EQ(remote.hintsReward(), (std::array<int, 10>{9, 8, 7, 6, 5, 4, 3, 2, 1, 0}));
-    EXPECT_EQ(remote.gameMaxTime(), 120);
+    // The competition's keys are read by the competition from the same document.
+    const CompetitionSettings competition = CompetitionSettings::read(game.context().serverXML());
+    EXPECT_EQ(competition.maxGamesPerDay, 3);
+    EXPECT_EQ(competition.gameMaxTime, 120);
 
     EXPECT_FALSE(remote.isRewardedAvailable());
     backends.appodeal->ready = true;
@@ -201,11 +201,9 @@ TEST(RemoteSettingsTest, ANetworkWithoutAnAdapterShowsNothingButIsReported) {
     EXPECT_EQ(testing::countEvents(testing::analyticsLines(game.dataDir()), "Ads",
                                    "Rewarded - none", id.c_str()),
               1);
-    // Keys that are absent or not in their form keep the built-in values.
-    EXPECT_EQ(remote.maxGamesPerDay(), 5);
-    EXPECT_EQ(remote.hintsReward(), RemoteSettings::kHintsReward);
-    EXPECT_EQ(remote.dailyPointsRequired(), 1500);
+    // Keys that are absent keep the built-in values.
     EXPECT_EQ(remote.rewardOnRate(), "false");
+    EXPECT_EQ(remote.excludeNetworksFromAppodeal(), "");
 }
 
 }  // namespace
