@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <thread>
 
 #include "server/HttpExchange.h"
 #include "server/ServerApp.h"
@@ -132,6 +133,11 @@ void HttpFront::run(ServerApp& app) {
 
 void HttpFront::stop() {
     impl_->server.stop();
+}
+
+void HttpFront::waitUntilRunning() const {
+    for (int i = 0; i < 500 && !impl_->server.is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
 }  // namespace pondrix::server

@@ -26,6 +26,9 @@ public:
     void run(ServerApp& app);
     /// Ends run(): no new connections are taken.
     void stop();
+    /// Waits (up to 5 s) until run() has started taking connections, so a stop() that
+    /// follows cannot come too early.
+    void waitUntilRunning() const;
 
 private:
     struct Impl;

@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
 
         std::thread waiter([&] {
+            front.waitUntilRunning();  // a stop before run() starts would be lost
             for (;;) {
                 int sig = 0;
                 if (sigwait(&signals, &sig) != 0) continue;
