@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -47,6 +48,19 @@ int connectLoopback(int port) {
     int yes = 1;
     setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
     return fd;
+}
+
+// Whether bytes hold a whole reply: headers and as much body as Content-Length says (a
+// server may keep the connection open after it).
+bool replyComplete(const std::string& bytes) {
+    const auto split = bytes.find("\r\n\r\n");
+    if (split == std::string::npos) return false;
+    std::string head = bytes.substr(0, split);
+    for (auto& c : head) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const auto at = head.find("\r\ncontent-length:");
+    if (at == std::string::npos) return false;
+    const auto length = std::strtoull(head.c_str() + at + 17, nullptr, 10);
+    return bytes.size() - (split + 4) >= length;
 }
 
 std::string dateKey(const char* format) {
@@ -140,6 +154,7 @@ Reply raw(int port, const std::string& bytes, int timeoutMs) {
         const auto n = ::recv(fd, buf, sizeof buf, 0);
         if (n <= 0) break;
         in.append(buf, static_cast<std::size_t>(n));
+        if (replyComplete(in)) break;
     }
     ::close(fd);
     if (in.rfind("HTTP/1.1 ", 0) == 0 && in.size() >= 12) reply.status = std::atoi(in.c_str() + 9);
