@@ -32,6 +32,7 @@ constexpr std::string_view kHead = R"(<!DOCTYPE html>
   th, td { padding: 0.45rem 0.7rem; text-align: left; font-size: 1rem; }
   th { background: #6a3f9e; color: #fff; }
   tr:nth-child(even) td { background: #f7f2fb; }
+  tr.me td { background: #eef0c2; font-weight: bold; }
   td.rank, th.rank { width: 3rem; text-align: right; }
   td.iq, th.iq { width: 5rem; text-align: right; font-variant-numeric: tabular-nums; }
   td.name { overflow-wrap: anywhere; }
@@ -116,9 +117,11 @@ std::string renderLeaderboardPage(const std::vector<IqEntry>& top, bool playerAs
             "<th class=\"iq\">IQ</th></tr></thead>\n<tbody>\n";
         long long rank = 0;
         for (const auto& e : top) {
-            page += "<tr><td class=\"rank\">" + std::to_string(++rank) +
-                    "</td><td class=\"name\">" + escapeHtml(e.name.empty() ? "Player" : e.name) +
-                    "</td><td class=\"iq\">" + iqText(e.score) + "</td></tr>\n";
+            ++rank;
+            page += std::string(own && own->rank == rank ? "<tr class=\"me\">" : "<tr>") +
+                    "<td class=\"rank\">" + std::to_string(rank) + "</td><td class=\"name\">" +
+                    escapeHtml(e.name.empty() ? "Player" : e.name) + "</td><td class=\"iq\">" +
+                    iqText(e.score) + "</td></tr>\n";
         }
         page += "</tbody>\n</table>\n";
     }

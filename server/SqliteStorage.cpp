@@ -212,6 +212,7 @@ void SqliteStorage::migrate(Connection& c) {
 }
 
 void SqliteStorage::addRecord(const RecordRow& row) {
+    std::lock_guard writing(writer_);
     auto c = lease();
     auto q = c->query(
         R"(INSERT INTO server_records (server_time, "level", "theme", "size", "word", "action",
@@ -224,6 +225,7 @@ void SqliteStorage::addRecord(const RecordRow& row) {
 
 std::optional<std::string> SqliteStorage::recordTotals(const TotalsUpdate& u,
                                                        const TotalsCheck& check) {
+    std::lock_guard writing(writer_);
     auto c = lease();
     std::optional<std::string> refusal;
     c->transaction([&] {
@@ -286,6 +288,7 @@ std::vector<RankingEntry> SqliteStorage::rankings(const std::string& periodKey, 
 }
 
 void SqliteStorage::signIn(const std::string& playerId, const std::string& name) {
+    std::lock_guard writing(writer_);
     auto c = lease();
     c->query(
          "INSERT INTO game_players (player_id, name) VALUES (?, ?) "
@@ -296,6 +299,7 @@ void SqliteStorage::signIn(const std::string& playerId, const std::string& name)
 }
 
 void SqliteStorage::submitIq(const std::string& playerId, long long score, std::int64_t at) {
+    std::lock_guard writing(writer_);
     auto c = lease();
     c->query(R"(INSERT INTO game_players (player_id, iq_score, iq_reached_at) VALUES (?, ?, ?)
                 ON CONFLICT (player_id) DO UPDATE SET
@@ -308,6 +312,7 @@ void SqliteStorage::submitIq(const std::string& playerId, long long score, std::
 }
 
 void SqliteStorage::unlock(const std::string& playerId, int achievement) {
+    std::lock_guard writing(writer_);
     auto c = lease();
     c->query(
          "INSERT INTO game_players (player_id, achievements) VALUES (?, ?) "

@@ -45,6 +45,9 @@ private:
     void migrate(Connection& c);
 
     std::string path_;
+    // SQLite takes one writer at a time; writers of this process queue here rather than
+    // polling the file lock, so none of them waits out the busy timeout.
+    std::mutex writer_;
     std::mutex mutex_;
     std::condition_variable freed_;
     std::vector<std::unique_ptr<Connection>> all_;

@@ -163,6 +163,47 @@ Reply raw(int port, const std::string& bytes, int timeoutMs) {
     return reply;
 }
 
+KeptConnection::~KeptConnection() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+Reply KeptConnection::post(const std::string& path, const std::string& body) {
+    Reply reply;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (fd_ < 0) fd_ = connectLoopback(port_);
+        if (fd_ < 0) return reply;
+        const std::string bytes = "POST " + path +
+                                  " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+                                  "application/x-www-form-urlencoded\r\nContent-Length: " +
+                                  std::to_string(body.size()) + "\r\n\r\n" + body;
+        bool sent = ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
+                    static_cast<ssize_t>(bytes.size());
+        std::string in;
+        while (sent && !replyComplete(in)) {
+            pollfd p{fd_, POLLIN, 0};
+            if (::poll(&p, 1, 10000) <= 0) break;
+            char buf[65536];
+            const auto n = ::recv(fd_, buf, sizeof buf, 0);
+            if (n <= 0) break;
+            in.append(buf, static_cast<std::size_t>(n));
+        }
+        if (replyComplete(in)) {
+            reply.status = std::atoi(in.c_str() + 9);
+            reply.body = in.substr(in.find("\r\n\r\n") + 4);
+            if (in.find("Connection: close") != std::string::npos) {
+                ::close(fd_);
+                fd_ = -1;
+            }
+            return reply;
+        }
+        // A kept connection the server had closed: try once more on a fresh one.
+        ::close(fd_);
+        fd_ = -1;
+        if (!in.empty()) return reply;
+    }
+    return reply;
+}
+
 Reply post(int port, const std::string& path, const std::string& body,
            const std::string& contentType) {
     return raw(port,

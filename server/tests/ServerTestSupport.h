@@ -70,6 +70,23 @@ Reply get(int port, const std::string& target);
 /// timeoutMs passed; the status is parsed from the first line.
 Reply raw(int port, const std::string& bytes, int timeoutMs = 3000);
 
+/// One kept-alive connection to 127.0.0.1:port for many requests in a row; it connects
+/// again after the server closed it.
+class KeptConnection {
+public:
+    /// Connects on first use.
+    explicit KeptConnection(int port) : port_(port) {}
+    ~KeptConnection();
+    KeptConnection(const KeptConnection&) = delete;
+    KeptConnection& operator=(const KeptConnection&) = delete;
+    /// POSTs a form body; status 0 when the exchange failed.
+    Reply post(const std::string& path, const std::string& body);
+
+private:
+    int port_;
+    int fd_ = -1;
+};
+
 /// The whole server running in this process on a free loopback port.
 class InProcessServer {
 public:
