@@ -160,6 +160,31 @@ TEST_P(RateLimitTest, AnAddressPastItsBurstGets429UntilItsBucketRefills) {
     EXPECT_EQ(post(port(), "/Pondrix/competition.php", "action=get_date").status, 200);
 }
 
+class TrustedProxyTest : public RateLimitTest {
+protected:
+    void configure(ServerOptions& o) override {
+        RateLimitTest::configure(o);
+        o.trustedProxy = "127.0.0.1";
+    }
+    int dateAs(const std::string& forwardedFor) {
+        return raw(port(),
+                   "POST /Pondrix/competition.php HTTP/1.1\r\nHost: x\r\n"
+                   "Connection: close\r\nX-Forwarded-For: " +
+                       forwardedFor +
+                       "\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                       "Content-Length: 15\r\n\r\naction=get_date")
+            .status;
+    }
+};
+
+TEST_P(TrustedProxyTest, BehindATrustedProxyEachClientHasItsOwnLimit) {
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(dateAs("203.0.113.7"), 200);
+    EXPECT_EQ(dateAs("203.0.113.7"), 429);
+    // What a client writes itself before the proxy's entry does not give it a new bucket.
+    EXPECT_EQ(dateAs("10.9.9.9, 203.0.113.7"), 429);
+    EXPECT_EQ(dateAs("198.51.100.2"), 200);
+}
+
 TEST(RateLimiter, KeepsAddressesApartAndRefillsSteadily) {
     RateLimiter limiter(2, 1);
     const auto t0 = RateLimiter::Clock::now();
@@ -175,6 +200,7 @@ TEST(RateLimiter, KeepsAddressesApartAndRefillsSteadily) {
 
 INSTANTIATE_TEST_SUITE_P(Engines, MendsTest, testing::ValuesIn(engines()), engineName);
 INSTANTIATE_TEST_SUITE_P(Engines, RateLimitTest, testing::Values("sqlite"), engineName);
+INSTANTIATE_TEST_SUITE_P(Engines, TrustedProxyTest, testing::Values("sqlite"), engineName);
 
 }  // namespace
 }  // namespace pondrix::server::test
