@@ -15,18 +15,6 @@ namespace {
 constexpr std::size_t kMaxNameBytes = 64;
 constexpr long long kMaxTotal = 999'999'999'999;
 
-// A total: decimal digits only, within what any real game could reach.
-std::optional<long long> total(const std::string* text) {
-    if (!text || text->empty() || text->size() > 12) return std::nullopt;
-    long long v = 0;
-    for (char c : *text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        v = v * 10 + (c - '0');
-    }
-    if (v > kMaxTotal) return std::nullopt;
-    return v;
-}
-
 // "player id|key": the id and the key, when the id is in the game's format.
 std::optional<std::pair<std::string, std::string>> idAndKey(const std::string* text) {
     if (!text) return std::nullopt;
@@ -89,8 +77,8 @@ HttpReply CompetitionDesk::record(const FormFields& form, const CalendarTime& no
     const auto day = idAndKey(form.find("id_date"));
     const auto month = idAndKey(form.find("id_month"));
     const std::string* name = form.find("name");
-    const auto dayTotal = total(form.find("score_date"));
-    const auto monthTotal = total(form.find("score_month"));
+    const auto dayTotal = digitsValue(form.find("score_date"), kMaxTotal);
+    const auto monthTotal = digitsValue(form.find("score_month"), kMaxTotal);
     if (!day || !month || !dayTotal || !monthTotal)
         return HttpReply::error(400, "incomplete or malformed record");
     if (day->first != month->first) return HttpReply::error(400, "two different players");

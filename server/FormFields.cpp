@@ -80,6 +80,17 @@ const std::string* FormFields::find(const std::string& name) const {
     return it == values_.end() ? nullptr : &it->second;
 }
 
+std::optional<long long> digitsValue(const std::string* text, long long high) {
+    if (!text || text->empty() || text->size() > 12) return std::nullopt;
+    long long v = 0;
+    for (char c : *text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        v = v * 10 + (c - '0');
+    }
+    if (v > high) return std::nullopt;
+    return v;
+}
+
 bool isValidUtf8(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {

@@ -25,6 +25,10 @@ private:
     std::map<std::string, std::string> values_;
 };
 
+/// A value made of decimal digits only (no sign, no spaces, at most 12 digits), from 0 to
+/// high; nothing for any other text or no value.
+std::optional<long long> digitsValue(const std::string* text, long long high);
+
 /// Whether the bytes are well-formed UTF-8 (no overlong forms, no surrogates).
 bool isValidUtf8(std::string_view text);
 

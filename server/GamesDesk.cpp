@@ -11,18 +11,6 @@ namespace {
 
 constexpr std::size_t kMaxNameBytes = 64;
 
-// A whole decimal number from low to high, digits only.
-std::optional<long long> number(const std::string* text, long long low, long long high) {
-    if (!text || text->empty() || text->size() > 12) return std::nullopt;
-    long long v = 0;
-    for (char c : *text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        v = v * 10 + (c - '0');
-    }
-    if (v < low || v > high) return std::nullopt;
-    return v;
-}
-
 }  // namespace
 
 GamesDesk::GamesDesk(Storage& storage, const ServerClock& clock)
@@ -40,12 +28,13 @@ HttpReply GamesDesk::handle(const FormFields& form) {
         storage_.signIn(*playerId, *name);
     } else if (*action == "submit_iq") {
         // The leaderboard score: the IQ times 100, truncated.
-        const auto iq = number(form.find("iq"), 0, 100'000'000);
+        const auto iq = digitsValue(form.find("iq"), 100'000'000);
         if (!iq) return HttpReply::error(400, "no usable iq");
         storage_.submitIq(*playerId, *iq, clock_.micros());
     } else if (*action == "unlock") {
-        const auto achievement = number(form.find("achievement"), 1, 6);
-        if (!achievement) return HttpReply::error(400, "achievement wants 1 to 6");
+        const auto achievement = digitsValue(form.find("achievement"), 6);
+        if (!achievement || *achievement < 1)
+            return HttpReply::error(400, "achievement wants 1 to 6");
         storage_.unlock(*playerId, static_cast<int>(*achievement));
     } else {
         return HttpReply::error(400, "unknown action");

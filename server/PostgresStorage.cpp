@@ -110,33 +110,14 @@ private:
     bool prepared_ = false;
 };
 
-class PostgresStorage::Lease {
-public:
-    Lease(PostgresStorage& owner, Connection* c) : owner_(owner), c_(c) {}
-    ~Lease() {
-        {
-            std::lock_guard lock(owner_.mutex_);
-            owner_.idle_.push_back(c_);
-        }
-        owner_.freed_.notify_one();
-    }
-    Lease(const Lease&) = delete;
-    Lease& operator=(const Lease&) = delete;
-    Connection& operator*() const { return *c_; }
-
-private:
-    PostgresStorage& owner_;
-    Connection* c_;
-};
-
 PostgresStorage::PostgresStorage(std::string address, int connections)
     : address_(std::move(address)) {
     for (int i = 0; i < (connections < 1 ? 1 : connections); ++i) {
-        all_.push_back(std::make_unique<Connection>(address_));
-        idle_.push_back(all_.back().get());
+        pool_.add(std::make_unique<Connection>(address_));
     }
     try {
-        auto& c = all_.front()->get();
+        auto lease = pool_.lease();
+        auto& c = lease->get();
         description_ = std::string("postgresql://") + (c.hostname() ? c.hostname() : "") + ":" +
                        (c.port() ? c.port() : "") + "/" + c.dbname();
         pqxx::work w{c};
@@ -162,19 +143,11 @@ PostgresStorage::PostgresStorage(std::string address, int connections)
 
 PostgresStorage::~PostgresStorage() = default;
 
-PostgresStorage::Lease PostgresStorage::lease() {
-    std::unique_lock lock(mutex_);
-    freed_.wait(lock, [&] { return !idle_.empty(); });
-    Connection* c = idle_.back();
-    idle_.pop_back();
-    return Lease(*this, c);
-}
-
 // Runs body with a connection of the pool; every database failure becomes a StorageError,
 // and a broken connection is made again by the next call that borrows it.
 template <class Body>
 auto PostgresStorage::run(Body&& body) {
-    auto lease = this->lease();
+    auto lease = pool_.lease();
     Connection& c = *lease;
     try {
         c.prepare();

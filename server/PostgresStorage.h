@@ -2,12 +2,11 @@
 // The engine for many players: PostgreSQL through libpqxx. Several server processes behind
 // one proxy may share the database; per-player locks keep their records in order.
 
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
+#include "server/ConnectionPool.h"
 #include "server/Storage.h"
 
 namespace pondrix::server {
@@ -37,17 +36,12 @@ public:
     class Connection;
 
 private:
-    class Lease;
-    Lease lease();
     template <class Body>
     auto run(Body&& body);
 
     std::string address_;
     std::string description_;
-    std::mutex mutex_;
-    std::condition_variable freed_;
-    std::vector<std::unique_ptr<Connection>> all_;
-    std::vector<Connection*> idle_;
+    ConnectionPool<Connection> pool_;
 };
 
 }  // namespace pondrix::server

@@ -150,45 +150,15 @@ private:
     std::unordered_map<const char*, sqlite3_stmt*> cache_;
 };
 
-// A connection borrowed from the pool for the length of one call.
-class SqliteStorage::Lease {
-public:
-    Lease(SqliteStorage& owner, Connection* c) : owner_(owner), c_(c) {}
-    ~Lease() {
-        {
-            std::lock_guard lock(owner_.mutex_);
-            owner_.idle_.push_back(c_);
-        }
-        owner_.freed_.notify_one();
-    }
-    Lease(const Lease&) = delete;
-    Lease& operator=(const Lease&) = delete;
-    Connection* operator->() const { return c_; }
-    Connection& operator*() const { return *c_; }
-
-private:
-    SqliteStorage& owner_;
-    Connection* c_;
-};
-
 SqliteStorage::SqliteStorage(std::string path, int connections, Sync sync)
     : path_(std::move(path)) {
     for (int i = 0; i < (connections < 1 ? 1 : connections); ++i) {
-        all_.push_back(std::make_unique<Connection>(path_, sync));
-        idle_.push_back(all_.back().get());
+        pool_.add(std::make_unique<Connection>(path_, sync));
     }
-    migrate(*all_.front());
+    migrate(*pool_.lease());
 }
 
 SqliteStorage::~SqliteStorage() = default;
-
-SqliteStorage::Lease SqliteStorage::lease() {
-    std::unique_lock lock(mutex_);
-    freed_.wait(lock, [&] { return !idle_.empty(); });
-    Connection* c = idle_.back();
-    idle_.pop_back();
-    return Lease(*this, c);
-}
 
 void SqliteStorage::migrate(Connection& c) {
     c.transaction([&] {
@@ -213,7 +183,7 @@ void SqliteStorage::migrate(Connection& c) {
 
 void SqliteStorage::addRecord(const RecordRow& row) {
     std::lock_guard writing(writer_);
-    auto c = lease();
+    auto c = pool_.lease();
     auto q = c->query(
         R"(INSERT INTO server_records (server_time, "level", "theme", "size", "word", "action",
              "uniqueID", "iq", "hints", "version", "playername", "gametimer", "crossp")
@@ -226,7 +196,7 @@ void SqliteStorage::addRecord(const RecordRow& row) {
 std::optional<std::string> SqliteStorage::recordTotals(const TotalsUpdate& u,
                                                        const TotalsCheck& check) {
     std::lock_guard writing(writer_);
-    auto c = lease();
+    auto c = pool_.lease();
     std::optional<std::string> refusal;
     c->transaction([&] {
         auto stored = [&](const std::string& key) -> std::optional<long long> {
@@ -277,7 +247,7 @@ std::optional<std::string> SqliteStorage::recordTotals(const TotalsUpdate& u,
 }
 
 std::vector<RankingEntry> SqliteStorage::rankings(const std::string& periodKey, int limit) {
-    auto c = lease();
+    auto c = pool_.lease();
     auto q = c->query(
         "SELECT player_id, token, name, total FROM competition_totals WHERE period_key = ? "
         "ORDER BY total DESC, reached_at, player_id LIMIT ?");
@@ -289,7 +259,7 @@ std::vector<RankingEntry> SqliteStorage::rankings(const std::string& periodKey, 
 
 void SqliteStorage::signIn(const std::string& playerId, const std::string& name) {
     std::lock_guard writing(writer_);
-    auto c = lease();
+    auto c = pool_.lease();
     c->query(
          "INSERT INTO game_players (player_id, name) VALUES (?, ?) "
          "ON CONFLICT (player_id) DO UPDATE SET name = excluded.name")
@@ -300,7 +270,7 @@ void SqliteStorage::signIn(const std::string& playerId, const std::string& name)
 
 void SqliteStorage::submitIq(const std::string& playerId, long long score, std::int64_t at) {
     std::lock_guard writing(writer_);
-    auto c = lease();
+    auto c = pool_.lease();
     c->query(R"(INSERT INTO game_players (player_id, iq_score, iq_reached_at) VALUES (?, ?, ?)
                 ON CONFLICT (player_id) DO UPDATE SET
                   iq_reached_at = excluded.iq_reached_at, iq_score = excluded.iq_score
@@ -313,7 +283,7 @@ void SqliteStorage::submitIq(const std::string& playerId, long long score, std::
 
 void SqliteStorage::unlock(const std::string& playerId, int achievement) {
     std::lock_guard writing(writer_);
-    auto c = lease();
+    auto c = pool_.lease();
     c->query(
          "INSERT INTO game_players (player_id, achievements) VALUES (?, ?) "
          "ON CONFLICT (player_id) DO UPDATE SET "
@@ -324,7 +294,7 @@ void SqliteStorage::unlock(const std::string& playerId, int achievement) {
 }
 
 std::vector<IqEntry> SqliteStorage::iqLeaderboard(int limit) {
-    auto c = lease();
+    auto c = pool_.lease();
     auto q = c->query(
         "SELECT name, iq_score FROM game_players WHERE iq_score IS NOT NULL "
         "ORDER BY iq_score DESC, iq_reached_at, player_id LIMIT ?");
@@ -335,7 +305,7 @@ std::vector<IqEntry> SqliteStorage::iqLeaderboard(int limit) {
 }
 
 std::optional<IqStanding> SqliteStorage::iqStanding(const std::string& playerId) {
-    auto c = lease();
+    auto c = pool_.lease();
     IqStanding s;
     bool hasScore = false;
     long long reachedAt = 0;
@@ -363,14 +333,14 @@ std::optional<IqStanding> SqliteStorage::iqStanding(const std::string& playerId)
 }
 
 long long SqliteStorage::recordCount() {
-    auto c = lease();
+    auto c = pool_.lease();
     auto q = c->query("SELECT count(*) FROM server_records");
     q.step();
     return q.integer(0);
 }
 
 int SqliteStorage::schemaVersion() {
-    auto c = lease();
+    auto c = pool_.lease();
     auto q = c->query("SELECT max(version) FROM schema_version");
     q.step();
     return static_cast<int>(q.integer(0));

@@ -1,12 +1,12 @@
 #pragma once
 // The embedded engine: one SQLite file in WAL mode, shared by a small pool of connections.
 
-#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "server/ConnectionPool.h"
 #include "server/Storage.h"
 
 struct sqlite3;
@@ -40,18 +40,13 @@ public:
     class Connection;
 
 private:
-    class Lease;
-    Lease lease();
     void migrate(Connection& c);
 
     std::string path_;
     // SQLite takes one writer at a time; writers of this process queue here rather than
     // polling the file lock, so none of them waits out the busy timeout.
     std::mutex writer_;
-    std::mutex mutex_;
-    std::condition_variable freed_;
-    std::vector<std::unique_ptr<Connection>> all_;
-    std::vector<Connection*> idle_;
+    ConnectionPool<Connection> pool_;
 };
 
 }  // namespace pondrix::server

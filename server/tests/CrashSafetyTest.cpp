@@ -35,6 +35,7 @@ std::string totalOf(int port, const std::string& id) {
 }
 
 TEST_P(CrashSafetyTest, NoAcknowledgedRecordIsLostWhenTheServerIsKilled) {
+    SKIP_WITHOUT_ENGINE(GetParam());
     TempFolder folder;
     ScratchDatabase database(GetParam(), folder.path());
     const std::string settings = writeSettings(folder.path(), "", 100000, 300);

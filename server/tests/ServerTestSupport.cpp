@@ -75,10 +75,12 @@ std::string dateKey(const char* format) {
 }  // namespace
 
 std::vector<std::string> engines() {
-    std::vector<std::string> out{"sqlite"};
-    if (const char* pg = std::getenv("PONDRIX_TEST_POSTGRES"); pg && *pg == '1')
-        out.push_back("postgresql");
-    return out;
+    return {"sqlite", "postgresql"};
+}
+
+bool postgresGiven() {
+    const char* pg = std::getenv("PONDRIX_TEST_POSTGRES");
+    return pg && std::string(pg) == "1";
 }
 
 std::string engineName(const testing::TestParamInfo<std::string>& info) {
@@ -328,6 +330,7 @@ std::string monthKey() {
 namespace pondrix::server::test {
 
 void EngineTest::SetUp() {
+    SKIP_WITHOUT_ENGINE(GetParam());
     folder_ = std::make_unique<TempFolder>();
     database_ = std::make_unique<ScratchDatabase>(GetParam(), folder_->path());
     ServerOptions options;
@@ -344,6 +347,7 @@ void EngineTest::SetUp() {
 }
 
 void EngineTest::TearDown() {
+    if (!server_) return;  // skipped
     server_.reset();
     database_.reset();
     folder_.reset();

@@ -16,8 +16,17 @@
 
 namespace pondrix::server::test {
 
-/// The engines under test: "sqlite" always, "postgresql" when PONDRIX_TEST_POSTGRES is set.
+/// The engines under test: "sqlite" and "postgresql".
 std::vector<std::string> engines();
+/// Whether a PostgreSQL cluster is given (PONDRIX_TEST_POSTGRES=1, set by
+/// scripts/with-postgres, which scripts/test always uses); without one the PostgreSQL cases
+/// skip, saying so.
+bool postgresGiven();
+
+/// Skips the current test when it wants PostgreSQL and no cluster is given.
+#define SKIP_WITHOUT_ENGINE(engine)                                            \
+    if ((engine) == "postgresql" && !::pondrix::server::test::postgresGiven()) \
+    GTEST_SKIP() << "no PostgreSQL cluster given: run under scripts/with-postgres"
 /// The name gtest shows for an engine parameter.
 std::string engineName(const testing::TestParamInfo<std::string>& info);
 
