@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/FrameRate.h"
 #include "engine/Runtime.h"
 #include "engine/Stage.h"
 #include "menus/LevelsScreen.h"
@@ -19,8 +20,6 @@
 #include "tests/support/GameHarness.h"
 
 namespace {
-
-constexpr double kFrame = 1000.0 / 60;
 
 pondrix::testing::HarnessOptions phoneScreen() {
     pondrix::testing::HarnessOptions o;
@@ -75,7 +74,7 @@ void flick(StartedGame& game, bool up) {
     const double from = up ? 800 : 300, step = up ? -30 : 30;
     stage.pointerDown({240 * s, from * s});
     for (int i = 1; i <= 5; ++i) {
-        game.runtime().stepFrame(kFrame);
+        game.runtime().stepFrame(px::kFrameMs);
         stage.pointerMove({240 * s, (from + step * i) * s});
     }
     stage.pointerUp({240 * s, (from + step * 5) * s});
@@ -96,7 +95,7 @@ void BM_LevelListGlideFrame(benchmark::State& state) {
             up = !up;
             state.ResumeTiming();
         }
-        game.runtime().stepFrame(kFrame);
+        game.runtime().stepFrame(px::kFrameMs);
         game.runtime().draw();
     }
 }
@@ -106,7 +105,7 @@ void BM_LevelListGlideFrame_Floor(benchmark::State& state) {
     {
         px::Runtime runtime(pondrix::testing::GameHarness::runtimeOptions(phoneScreen(), dir));
         for (auto _ : state) {
-            runtime.stepFrame(kFrame);
+            runtime.stepFrame(px::kFrameMs);
             runtime.draw();
         }
     }

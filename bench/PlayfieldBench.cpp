@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/FrameRate.h"
 #include "engine/Runtime.h"
 #include "puzzle/QuestHintAccount.h"
 #include "puzzle/QuestPlayfield.h"
@@ -68,7 +69,7 @@ void BM_PlayfieldLoad(benchmark::State& state) {
         state.PauseTiming();
         g.runtime->advance(1000);  // the entrance is over: a frame of the resting board
         auto t2 = Clock::now();
-        g.runtime->stepFrame(1000.0 / 60);
+        g.runtime->stepFrame(px::kFrameMs);
         g.runtime->draw();
         auto t3 = Clock::now();
         state.ResumeTiming();

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "driver/ScriptRunner.h"
+#include "engine/FrameRate.h"
 #include "engine/MemoryInfo.h"
 #include "engine/Runtime.h"
 #include "puzzle/BoardShape.h"
@@ -81,7 +82,7 @@ void BM_BuildQuest(benchmark::State& state) {
         game.screen().initGame(level, 0);
         // One frame, so the last load's tweens and discarded parts are gone before the next.
         state.PauseTiming();
-        game.runtime->stepFrame(1000.0 / 60);
+        game.runtime->stepFrame(px::kFrameMs);
         state.ResumeTiming();
     }
 }
@@ -133,7 +134,7 @@ void BM_PuzzleFrame(benchmark::State& state) {
             startDrop();
             state.ResumeTiming();
         }
-        game.runtime->stepFrame(1000.0 / 60);
+        game.runtime->stepFrame(px::kFrameMs);
         game.runtime->draw();
     }
 }
@@ -141,7 +142,7 @@ void BM_PuzzleFrame(benchmark::State& state) {
 void BM_PuzzleFrame_Floor(benchmark::State& state) {
     px::Runtime runtime(testing::GameHarness::runtimeOptions(quietPhone(), "/tmp/pondrix-bench"));
     for (auto _ : state) {
-        runtime.stepFrame(1000.0 / 60);
+        runtime.stepFrame(px::kFrameMs);
         runtime.draw();
     }
 }
@@ -149,7 +150,7 @@ void BM_PuzzleFrame_Floor(benchmark::State& state) {
 void BM_HeapAfterTenQuests(benchmark::State& state) {
     for (auto _ : state) {
         Game game;
-        const double before = px::MemoryInfo::heapBytesInUse();
+        const auto before = static_cast<double>(px::MemoryInfo::heapBytesInUse());
         int solved = 0;
         if (!game.step("quest 0 0")) {
             state.SkipWithError("cannot open the first quest");
@@ -166,7 +167,7 @@ void BM_HeapAfterTenQuests(benchmark::State& state) {
             if (std::string(game.main->soData.game(0, quest).attribute("done").value()) == "1")
                 ++solved;
         }
-        const double after = px::MemoryInfo::heapBytesInUse();
+        const auto after = static_cast<double>(px::MemoryInfo::heapBytesInUse());
         constexpr double kMb = 1024.0 * 1024.0;
         state.counters["quests_solved"] = solved;
         state.counters["heap_start_MB"] = before / kMb;

@@ -4,6 +4,7 @@
 #include "engine/Shape.h"
 #include "engine/Stage.h"
 #include "engine/VectorImage.h"
+#include "shell/DesignSize.h"
 #include "shell/Main.h"
 
 namespace pondrix {
@@ -11,10 +12,11 @@ namespace pondrix {
 CompetitionFrame::CompetitionFrame(Main& main) : Screen(main) {
     auto& bg = make<px::Shape>();
     bg.name = "BG";
-    bg.fillRect({0, 0, 480, 768}, px::Color::hex(0x3A66B5), px::Color::hex(0x1B2F63));
+    bg.fillRect({0, 0, kDesignWidth, kDesignHeight}, px::Color::hex(0x3A66B5),
+                px::Color::hex(0x1B2F63));
     auto& bar = make<px::Shape>();
     bar.name = "topBar";
-    bar.fillRect({0, 0, 480, 70}, px::Color::hex(0x1B2F63, 220));
+    bar.fillRect({0, 0, kDesignWidth, 70}, px::Color::hex(0x1B2F63, 220));
     auto& back = make<px::VectorImage>(main.art().svg("back"), 56, 56);
     back.name = "backBtn";
     back.x = 10;

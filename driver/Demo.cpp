@@ -21,13 +21,13 @@ void makeMidGame(Main& main) {
     ProgressDocument& progress = main.soData;
     for (std::size_t level = 0; level < progress.levelCount(); ++level) {
         const bool solved = level < 12;
-        progress.level(level).attribute("done").set_value(solved ? "1" : "0");
+        ProgressDocument::setDone(progress.level(level), solved);
         for (std::size_t quest = 0; quest < ProgressDocument::kGamesPerLevel; ++quest) {
             const bool questSolved = solved || (level == 12 && quest < 3);
-            progress.game(level, quest).attribute("done").set_value(questSolved ? "1" : "0");
+            ProgressDocument::setDone(progress.game(level, quest), questSolved);
         }
     }
-    progress.setField("iq", "23.5");
+    progress.setIqHundredths(2350);
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "engine/DisplayObject.h"
@@ -40,8 +43,15 @@ bool straighten(std::vector<Uint32>& argb) {
 }
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* sdl, FontLibrary& fonts) : sdl_(sdl), fonts_(fonts) {
+Renderer::Renderer(SDL_Renderer* sdl, FontLibrary& fonts, int deviceWidth, int deviceHeight)
+    : sdl_(sdl), fonts_(fonts), deviceWidth_(deviceWidth), deviceHeight_(deviceHeight) {
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    // The software renderer names no limit; its surfaces stay sane below this.
+    SDL_RendererInfo info{};
+    const bool known = sdl_ && SDL_GetRendererInfo(sdl_, &info) == 0;
+    maxTextureSide_ = known && info.max_texture_width > 0 && info.max_texture_height > 0
+                          ? std::min(info.max_texture_width, info.max_texture_height)
+                          : 16384;
 }
 
 void Renderer::drawStage(Stage& stage, Color background) {
@@ -110,12 +120,12 @@ void Renderer::fillConvex(const std::vector<Point>& pts, const std::vector<Color
 }
 
 void Renderer::drawTexture(const Texture& texture, const Rect& device, double alpha) {
-    if (!texture.sdl() || device.empty() || alpha <= 0) return;
-    SDL_SetTextureAlphaMod(texture.sdl(),
+    if (!texture.tex_ || device.empty() || alpha <= 0) return;
+    SDL_SetTextureAlphaMod(texture.tex_,
                            static_cast<Uint8>(std::lround(std::min(1.0, alpha) * 255)));
     SDL_FRect dst{static_cast<float>(device.x), static_cast<float>(device.y),
                   static_cast<float>(device.w), static_cast<float>(device.h)};
-    SDL_RenderCopyF(sdl_, texture.sdl(), nullptr, &dst);
+    SDL_RenderCopyF(sdl_, texture.tex_, nullptr, &dst);
 }
 
 void Renderer::pushClip(const Rect& device, bool active) {
@@ -142,15 +152,39 @@ void Renderer::applyClip() {
     SDL_RenderSetClipRect(sdl_, &c);
 }
 
-TexturePtr Renderer::renderToTexture(DisplayObject& obj, int pixelWidth, int pixelHeight,
-                                     double scale) {
-    pixelWidth = std::max(1, pixelWidth);
-    pixelHeight = std::max(1, pixelHeight);
+std::int64_t Renderer::maxPicturePixels() const {
+    return 4 * static_cast<std::int64_t>(std::max(1, deviceWidth_)) * std::max(1, deviceHeight_);
+}
+
+Picture Renderer::picture(DisplayObject& obj, const PictureRequest& request) {
+    Rect area = request.area;
+    if (area.empty()) {
+        const Rect b = obj.localBounds();
+        area = {0, 0, std::max(0.0, b.right()), std::max(0.0, b.bottom())};
+    }
+    if (area.empty() || !(request.density > 0)) return {nullptr, area};
+    // A picture larger than the device can show is made more coarsely over the same area, so
+    // an absurd screen size never asks for gigabytes.
+    double k = request.density;
+    const double most = static_cast<double>(maxPicturePixels());
+    k = std::min({k, std::sqrt(most / (area.w * area.h)), maxTextureSide_ / area.w,
+                  maxTextureSide_ / area.h});
+    auto side = [&k](double units) { return std::max(1.0, std::ceil(units * k)); };
+    // Whole pixels round up: a few steps down keep the rounded size within the bounds too.
+    for (int step = 0;
+         step < 400 && (side(area.w) * side(area.h) > most || side(area.w) > maxTextureSide_ ||
+                        side(area.h) > maxTextureSide_);
+         ++step)
+        k *= 0.99;
+    const int pixelWidth = static_cast<int>(side(area.w));
+    const int pixelHeight = static_cast<int>(side(area.h));
+    const Rect covered{area.x, area.y, pixelWidth / k, pixelHeight / k};
+
     SDL_Texture* tex = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                          pixelWidth, pixelHeight);
     if (!tex) {
         logLine(std::string("renderer: cannot make a picture: ") + SDL_GetError());
-        return nullptr;
+        return {nullptr, covered};
     }
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
@@ -162,22 +196,8 @@ TexturePtr Renderer::renderToTexture(DisplayObject& obj, int pixelWidth, int pix
     SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
     SDL_RenderClear(sdl_);
-    // Draw the object where its own position would be the picture's origin.
-    double ox = obj.x, oy = obj.y, osx = obj.scaleX, osy = obj.scaleY, oa = obj.alpha;
-    bool ov = obj.visible;
-    obj.x = 0;
-    obj.y = 0;
-    obj.alpha = 1;
-    obj.visible = true;
-    obj.scaleX = scale;
-    obj.scaleY = scale;
-    obj.render(*this, Transform{});
-    obj.x = ox;
-    obj.y = oy;
-    obj.scaleX = osx;
-    obj.scaleY = osy;
-    obj.alpha = oa;
-    obj.visible = ov;
+    // The area's corner is the picture's origin.
+    obj.drawSubtree(*this, Transform{k, k, -area.x * k, -area.y * k, 1});
     std::vector<Uint32> pixels(static_cast<std::size_t>(pixelWidth) * pixelHeight);
     const int pitch = pixelWidth * 4;
     const bool read =
@@ -189,7 +209,9 @@ TexturePtr Renderer::renderToTexture(DisplayObject& obj, int pixelWidth, int pix
     // A picture that cannot be corrected is still shown, only with darker soft edges.
     if (!read || (straighten(pixels) && SDL_UpdateTexture(tex, nullptr, pixels.data(), pitch) != 0))
         logLine(std::string("renderer: cannot correct a picture's colours: ") + SDL_GetError());
-    return std::make_shared<Texture>(tex, pixelWidth, pixelHeight);
+    auto texture = std::shared_ptr<Texture>(new Texture(tex, pixelWidth, pixelHeight));
+    if (request.opaque) texture->setOpaque(true);
+    return {std::move(texture), covered};
 }
 
 TexturePtr Renderer::textureFromSurface(SDL_Surface* surface) {
@@ -197,7 +219,16 @@ TexturePtr Renderer::textureFromSurface(SDL_Surface* surface) {
     SDL_Texture* tex = SDL_CreateTextureFromSurface(sdl_, surface);
     if (!tex) return nullptr;
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    return std::make_shared<Texture>(tex, surface->w, surface->h);
+    return std::shared_ptr<Texture>(new Texture(tex, surface->w, surface->h));
+}
+
+std::vector<std::uint32_t> Renderer::readPixels(int x, int y, int w, int h) {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(std::max(0, w) * std::max(0, h)));
+    const SDL_Rect area{x, y, w, h};
+    if (!pixels.empty() &&
+        SDL_RenderReadPixels(sdl_, &area, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0)
+        logLine(std::string("renderer: cannot read pixels: ") + SDL_GetError());
+    return pixels;
 }
 
 bool Renderer::savePng(const std::string& path) {
@@ -205,12 +236,22 @@ bool Renderer::savePng(const std::string& path) {
     SDL_GetRendererOutputSize(sdl_, &w, &h);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return false;
-    bool ok =
-        SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
-        IMG_SavePNG(s, path.c_str()) == 0;
-    if (!ok) logLine("renderer: cannot write screenshot " + path + ": " + SDL_GetError());
+    std::string error;
+    if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0)
+        error = SDL_GetError();
+    // Written through a file of our own, so that a write the disk refuses only when the last
+    // bytes are flushed (a full disk) is seen too.
+    std::FILE* file = error.empty() ? std::fopen(path.c_str(), "wb") : nullptr;
+    if (error.empty() && !file) error = std::strerror(errno);
+    if (file) {
+        SDL_RWops* out = SDL_RWFromFP(file, SDL_FALSE);
+        if (!out || IMG_SavePNG_RW(s, out, 1) != 0) error = SDL_GetError();
+        if (std::fflush(file) != 0 && error.empty()) error = std::strerror(errno);
+        if (std::fclose(file) != 0 && error.empty()) error = std::strerror(errno);
+    }
     SDL_FreeSurface(s);
-    return ok;
+    if (!error.empty()) logLine("renderer: cannot write screenshot " + path + ": " + error);
+    return error.empty();
 }
 
 }  // namespace px

@@ -2,10 +2,12 @@
 // Draws the display list with an SDL renderer: antialiased filled polygons, textures,
 // rectangular clipping for masks, pictures of a subtree and PNG screenshots.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/Geometry.h"
+#include "engine/Picture.h"
 #include "engine/Texture.h"
 
 struct SDL_Renderer;
@@ -21,11 +23,10 @@ class Stage;
 /// object must outlive every texture it made.
 class Renderer {
 public:
-    /// Draws with sdl and writes text with fonts.
-    Renderer(SDL_Renderer* sdl, FontLibrary& fonts);
+    /// Draws with sdl on a device of deviceWidth x deviceHeight pixels and writes text with
+    /// fonts.
+    Renderer(SDL_Renderer* sdl, FontLibrary& fonts, int deviceWidth, int deviceHeight);
 
-    /// The SDL renderer drawn with.
-    SDL_Renderer* sdl() const { return sdl_; }
     /// The fonts text fields are drawn with.
     FontLibrary& fonts() const { return fonts_; }
 
@@ -44,21 +45,30 @@ public:
     /// Ends the clip of the matching pushClip.
     void popClip();
 
-    /// Draws obj (ignoring its own position) into a new fully transparent picture of
-    /// pixelWidth x pixelHeight, with obj's content scaled by scale. The picture holds
-    /// straight (not premultiplied) colours, so shown with ordinary blending it looks like obj
-    /// drawn directly, soft edges and see-through parts included.
-    TexturePtr renderToTexture(DisplayObject& obj, int pixelWidth, int pixelHeight, double scale);
+    /// Draws obj's subtree, whatever obj's own position, scale, alpha and visibility, into a
+    /// new picture of the asked area at the asked density. The picture holds straight (not
+    /// premultiplied) colours, so shown with ordinary blending it looks like the subtree drawn
+    /// directly, soft edges and see-through parts included. No picture holds more pixels than
+    /// a few screens of the device (or a side longer than a texture may be): a larger one is
+    /// made at a lower density and covers the same area.
+    Picture picture(DisplayObject& obj, const PictureRequest& request);
     /// Makes a texture from a surface (the surface stays the caller's).
     TexturePtr textureFromSurface(SDL_Surface* surface);
 
+    /// The colours (0xAARRGGBB, row by row) of a device rectangle of what was drawn last.
+    std::vector<std::uint32_t> readPixels(int x, int y, int w, int h);
     /// Writes what was drawn last to a PNG file; false (with a log line) on failure.
     bool savePng(const std::string& path);
+
+    /// The most pixels a picture may hold: four screens of the device.
+    std::int64_t maxPicturePixels() const;
 
 private:
     void applyClip();
     SDL_Renderer* sdl_;
     FontLibrary& fonts_;
+    int deviceWidth_, deviceHeight_;
+    int maxTextureSide_;
     struct Clip {
         Rect rect;
         bool active;

@@ -64,17 +64,20 @@ bool SdlBackend::pumpEvents(Stage& stage) {
             case SDL_FINGERDOWN:
                 if (finger_ < 0) {
                     finger_ = static_cast<long long>(e.tfinger.fingerId);
-                    stage.pointerDown({e.tfinger.x * stageW_, e.tfinger.y * stageH_});
+                    stage.pointerDown({e.tfinger.x * static_cast<double>(stageW_),
+                                       e.tfinger.y * static_cast<double>(stageH_)});
                 }
                 break;
             case SDL_FINGERMOTION:
                 if (static_cast<long long>(e.tfinger.fingerId) == finger_)
-                    stage.pointerMove({e.tfinger.x * stageW_, e.tfinger.y * stageH_});
+                    stage.pointerMove({e.tfinger.x * static_cast<double>(stageW_),
+                                       e.tfinger.y * static_cast<double>(stageH_)});
                 break;
             case SDL_FINGERUP:
                 if (static_cast<long long>(e.tfinger.fingerId) == finger_) {
                     finger_ = -1;
-                    stage.pointerUp({e.tfinger.x * stageW_, e.tfinger.y * stageH_});
+                    stage.pointerUp({e.tfinger.x * static_cast<double>(stageW_),
+                                     e.tfinger.y * static_cast<double>(stageH_)});
                 }
                 break;
             case SDL_KEYDOWN:

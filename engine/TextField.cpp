@@ -258,7 +258,7 @@ void TextField::drawContent(Renderer& renderer, const Transform& t) {
         SDL_Surface* surface =
             SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_FillRect(surface, nullptr, 0);
-        double y = 0;
+        double lineTop = 0;
         for (const Line& line : lines) {
             double offset = 0;
             if (format.align == TextAlign::Center) offset = std::floor((pw - line.width) / 2);
@@ -270,13 +270,14 @@ void TextField::drawContent(Renderer& renderer, const Transform& t) {
                 SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, p.text.c_str(), c);
                 if (!glyphs) continue;
                 SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
-                SDL_Rect dst{static_cast<int>(std::lround(offset + p.x)),
-                             static_cast<int>(std::lround(y + line.ascent - TTF_FontAscent(font))),
-                             glyphs->w, glyphs->h};
+                SDL_Rect dst{
+                    static_cast<int>(std::lround(offset + p.x)),
+                    static_cast<int>(std::lround(lineTop + line.ascent - TTF_FontAscent(font))),
+                    glyphs->w, glyphs->h};
                 SDL_BlitSurface(glyphs, nullptr, surface, &dst);
                 SDL_FreeSurface(glyphs);
             }
-            y += line.height + format.leading * scale;
+            lineTop += line.height + format.leading * scale;
         }
         cache_ = renderer.textureFromSurface(surface);
         SDL_FreeSurface(surface);

@@ -7,11 +7,11 @@
 
 #include "engine/Bitmap.h"
 #include "engine/MovieClip.h"
+#include "engine/PictureCache.h"
 #include "engine/Shape.h"
 #include "engine/TextField.h"
 #include "engine/VectorImage.h"
 #include "menus/MenuArt.h"
-#include "menus/PictureCache.h"
 
 namespace pondrix {
 
@@ -28,7 +28,7 @@ double wave(int frame, double shift) {
 }
 }  // namespace
 
-BrainButton::BrainButton(px::FontLibrary& fonts, px::ArtLibrary& art, PictureCache& pictures) {
+BrainButton::BrainButton(px::FontLibrary& fonts, px::ArtLibrary& art, px::PictureCache& pictures) {
     auto& clips = make<px::DisplayObject>();
     clips.name = "mc_brain_animations";
     MenuArt::untouchable(clips);
@@ -116,9 +116,9 @@ void BrainButton::buildBubbles(px::MovieClip& clip) {
     // Little honey cells float up from the top of the brain and fade: ideas rising.
     const double xs[] = {62, 96, 128, 158, 110};
     std::vector<px::Shape*> cells;
-    for (double x : xs) {
+    for (double cellX : xs) {
         auto& cell = clip.make<px::Shape>();
-        cell.x = x;
+        cell.x = cellX;
         cell.fillPolygon(px::Shape::hexagonPoints({0, 0}, 9), px::Color::hex(0xF2B431));
         cell.fillPolygon(px::Shape::hexagonPoints({0, -0.5}, 7), px::Color::hex(0xFFF8DA),
                          px::Color::hex(0xFFD96A));
@@ -126,7 +126,9 @@ void BrainButton::buildBubbles(px::MovieClip& clip) {
     }
     clip.onFrame = [cells](int f) {
         for (std::size_t i = 0; i < cells.size(); ++i) {
-            double t = std::fmod((f - 1) / double(kFrames) + i / double(cells.size()), 1.0);
+            double t = std::fmod((f - 1) / double(kFrames) +
+                                     static_cast<double>(i) / static_cast<double>(cells.size()),
+                                 1.0);
             cells[i]->y = 60 - 70 * t;
             cells[i]->alpha = t < 0.2 ? t / 0.2 : 1 - (t - 0.2) / 0.8;
             cells[i]->scaleX = cells[i]->scaleY = 0.6 + 0.6 * t;
@@ -146,7 +148,7 @@ void BrainButton::buildOrbit(px::MovieClip& clip) {
     }
     clip.onFrame = [cells](int f) {
         for (std::size_t i = 0; i < cells.size(); ++i) {
-            const double a = 2 * kPi * ((f - 1) / double(kFrames) + i / 3.0);
+            const double a = 2 * kPi * ((f - 1) / double(kFrames) + static_cast<double>(i) / 3.0);
             cells[i]->x = kCentre.x + 126 * std::cos(a);
             cells[i]->y = kCentre.y - 10 + 34 * std::sin(a);
             cells[i]->scaleX = cells[i]->scaleY = 0.8 + 0.25 * std::sin(a);

@@ -80,16 +80,15 @@ void CategoryScreen::init(int levelIndex, int questIndex) {
 }
 
 void CategoryScreen::close() {
-    stopFrameEntrance();
-    main_.animating = false;
-    stopListening();
-    removeFromParent();
+    // Ending the entrance with the screen keeps it from opening the input gate later, under
+    // whatever screen is open then.
+    Screen::close();
+    restFrame();
 }
 
 bool CategoryScreen::questDone(int quest) const {
-    pugi::xml_node game =
-        main_.soData.game(static_cast<std::size_t>(level_), static_cast<std::size_t>(quest));
-    return std::string_view(game.attribute("done").value()) == "1";
+    return main_.soData.questDone(static_cast<std::size_t>(level_),
+                                  static_cast<std::size_t>(quest));
 }
 
 int CategoryScreen::questsDone() const {
@@ -100,9 +99,9 @@ int CategoryScreen::questsDone() const {
 }
 
 void CategoryScreen::populateData() {
-    const std::string name = MenuArt::escapeMarkup(
+    const std::string levelName = MenuArt::escapeMarkup(
         words_->displayName(static_cast<std::size_t>(level_ < 0 ? 0 : level_)));
-    main_.applySnapText(title(), "Level <font color=\"#fbdb05\">" + name + "</font>");
+    main_.applySnapText(title(), "Level <font color=\"#fbdb05\">" + levelName + "</font>");
     title().x = std::floor((visibleWidth() - title().width()) / 2);
 
     const int current = questsDone();
@@ -132,8 +131,8 @@ void CategoryScreen::animateItems() {
         tweens().killTweensOf(item);
         item.scaleX = item.scaleY = 0.01;
         item.alpha = 0;
-        tweens().to(item, 0.5, {.alpha = 1, .scaleX = 1, .scaleY = 1},
-                    {.delay = 0.3 + 0.1 * i, .ease = px::Ease::EaseOutBack});
+        tasks().to(item, 0.5, {.alpha = 1, .scaleX = 1, .scaleY = 1},
+                   {.delay = 0.3 + 0.1 * i, .ease = px::Ease::EaseOutBack});
     }
 }
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "engine/PictureCache.h"
 #include "engine/Stage.h"
 #include "engine/Tweener.h"
 #include "menus/MainButton.h"
 #include "menus/MenuArt.h"
-#include "menus/PictureCache.h"
 #include "shell/Main.h"
 
 namespace pondrix {
@@ -17,7 +17,7 @@ constexpr double kBackSize = 60;
 
 FramedScreen::FramedScreen(Main& main)
     : Screen(main),
-      pictures_(std::make_unique<PictureCache>(main.runtime().renderer(), main.scale())) {
+      pictures_(std::make_unique<px::PictureCache>(main.runtime().renderer(), main.scale())) {
     bg_ = &make<px::DisplayObject>();
     bg_->name = "BG";
     topBar_ = &make<px::DisplayObject>();
@@ -55,19 +55,18 @@ void FramedScreen::animateFrame() {
     const Place back = initial(*backBtn_);
     tweens().killTweensOf(*backBtn_);
     backBtn_->x = back.x - 80;
-    tweens().to(*backBtn_, 0.5, {.x = back.x},
-                {.delay = 0.7, .ease = px::Ease::EaseOutBack, .onComplete = [this] {
-                     main_.animating = false;
-                 }});
+    tasks().to(*backBtn_, 0.5, {.x = back.x},
+               {.delay = 0.7, .ease = px::Ease::EaseOutBack, .onComplete = [this] {
+                    main_.animating = false;
+                }});
     const Place title = initial(*title_);
     tweens().killTweensOf(*title_);
     title_->y = -100;
-    tweens().to(*title_, 0.5, {.y = title.y}, {.delay = 0.7, .ease = px::Ease::EaseOutBack});
+    tasks().to(*title_, 0.5, {.y = title.y}, {.delay = 0.7, .ease = px::Ease::EaseOutBack});
 }
 
-void FramedScreen::stopFrameEntrance() {
+void FramedScreen::restFrame() {
     for (px::DisplayObject* o : {backBtn_, title_}) {
-        tweens().killTweensOf(*o);
         const Place rest = initial(*o);
         o->y = rest.y;
     }

@@ -10,12 +10,12 @@ namespace px {
 class ArtLibrary;
 class FontLibrary;
 class MovieClip;
+class PictureCache;
 }  // namespace px
 
 namespace pondrix {
 
 class HexGlow;
-class PictureCache;
 
 /// How a level item shows its level.
 enum class LevelLook {
@@ -31,10 +31,10 @@ enum class LevelLook {
 class LevelItem : public MainButtonCenter {
 public:
     /// Builds the cell's parts, locked until setLook says otherwise.
-    LevelItem(px::FontLibrary& fonts, px::ArtLibrary& art, PictureCache& pictures);
+    LevelItem(px::FontLibrary& fonts, px::ArtLibrary& art, px::PictureCache& pictures);
 
-    int i = 0;         ///< the level index
-    std::string done;  ///< the level's progress `done` text when the list was built
+    int i = 0;          ///< the level index
+    bool done = false;  ///< whether the level was marked done when the list was built
 
     /// Gives the item a look; the title's snapshot must be taken again afterwards.
     void setLook(LevelLook look);

@@ -79,7 +79,7 @@ void LevelsScreen::init() {
 int LevelsScreen::levelsDone() const {
     int done = 0;
     for (pugi::xml_node level : main_.soData.words().children("level"))
-        if (std::string_view(level.attribute("done").value()) == "1") ++done;
+        if (ProgressDocument::isDone(level)) ++done;
     return done;
 }
 
@@ -96,7 +96,7 @@ void LevelsScreen::createLevels() {
     const int current = levelsDone();
     levelsArray_.reserve(groups * LevelGroup::kItems);
     groupsArray_.reserve(groups);
-    double y = kFirstGroupY;
+    double groupY = kFirstGroupY;
     // The progress levels are walked in step with the items: looking each up by its index
     // would make the build grow with the square of the level count.
     pugi::xml_node progress = main_.soData.words().child("level");
@@ -106,24 +106,24 @@ void LevelsScreen::createLevels() {
         for (int j = 0; j < LevelGroup::kItems; ++j) {
             LevelItem& item = group.item(j);
             item.i = static_cast<int>(g) * LevelGroup::kItems + j;
-            item.done = progress.attribute("done").value();
+            item.done = ProgressDocument::isDone(progress);
             progress = progress.next_sibling("level");
             if (item.i == current)
                 item.setLook(LevelLook::Current);
-            else if (item.done == "0")
-                item.setLook(LevelLook::Locked);
-            else if (item.done == "1")
+            else if (item.done)
                 item.setLook(LevelLook::Done);
+            else
+                item.setLook(LevelLook::Locked);
             main_.applySnapText(
                 item.title(),
                 MenuArt::escapeMarkup(words_->displayName(static_cast<std::size_t>(item.i))));
             item.centreTitle();
             levelsArray_.push_back(&item);
         }
-        group.y = y;
-        groupRestY_.push_back(y);
+        group.y = groupY;
+        groupRestY_.push_back(groupY);
         groupsArray_.push_back(&group);
-        y += group.height() + kGroupGap;
+        groupY += group.height() + kGroupGap;
     }
     // The background must not count itself when it is fitted to the content.
     contentBG_->setWidth(1);
@@ -160,10 +160,11 @@ void LevelsScreen::open() {
 }
 
 void LevelsScreen::close() {
-    stopFrameEntrance();
-    stopListening();
+    // Ending the entrance with the screen keeps it from opening the input gate later, under
+    // whatever screen is open then.
+    Screen::close();
+    restFrame();
     if (scroller_) scroller_->disableScroller();
-    removeFromParent();
 }
 
 void LevelsScreen::refreshItem(LevelItem& item, bool current) {
@@ -216,8 +217,8 @@ void LevelsScreen::animateItems() {
         const double rest = groupRestY_[static_cast<std::size_t>(g)];
         group.y = rest - 100;
         group.alpha = 0;
-        tweens().to(group, 0.5, {.y = rest, .alpha = 1},
-                    {.delay = 0.2 * k, .ease = px::Ease::EaseOutBack});
+        tasks().to(group, 0.5, {.y = rest, .alpha = 1},
+                   {.delay = 0.2 * k, .ease = px::Ease::EaseOutBack});
     }
     animateFrame();
 }

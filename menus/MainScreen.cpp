@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <random>
 
 #include "competition/CompetitionScreen.h"
 #include "engine/ArtLibrary.h"
 #include "engine/Bitmap.h"
+#include "engine/PictureCache.h"
 #include "engine/Shape.h"
 #include "engine/TextField.h"
 #include "engine/Tweener.h"
@@ -17,7 +17,7 @@
 #include "menus/LevelsScreen.h"
 #include "menus/MainButton.h"
 #include "menus/MenuArt.h"
-#include "menus/PictureCache.h"
+#include "shell/DesignSize.h"
 #include "shell/GGS.h"
 #include "shell/GoogleAnalytics.h"
 #include "shell/Main.h"
@@ -36,7 +36,7 @@ constexpr double kBrainAboveSettings = 296;
 constexpr double kRowStep = 100;
 
 // A wide button: a rounded face with an icon on the left and a caption.
-MainButton& wideButton(px::DisplayObject& parent, Main& main, PictureCache& pictures,
+MainButton& wideButton(px::DisplayObject& parent, Main& main, px::PictureCache& pictures,
                        const char* name, const FacePalette& colours, const char* icon,
                        const char* caption, double captionSize) {
     auto& button = parent.make<MainButton>();
@@ -56,7 +56,7 @@ MainButton& wideButton(px::DisplayObject& parent, Main& main, PictureCache& pict
 }
 
 // A round button drawn about its centre.
-MainButton& roundButton(px::DisplayObject& parent, Main& main, PictureCache& pictures,
+MainButton& roundButton(px::DisplayObject& parent, Main& main, px::PictureCache& pictures,
                         const char* name, const char* icon) {
     auto& button = parent.make<MainButton>();
     button.name = name;
@@ -70,7 +70,7 @@ MainButton& roundButton(px::DisplayObject& parent, Main& main, PictureCache& pic
     return button;
 }
 
-MainButton& supportButton(px::DisplayObject& parent, Main& main, PictureCache& pictures,
+MainButton& supportButton(px::DisplayObject& parent, Main& main, px::PictureCache& pictures,
                           const char* name, const char* caption) {
     auto& button = parent.make<MainButton>();
     button.name = name;
@@ -87,7 +87,7 @@ MainButton& supportButton(px::DisplayObject& parent, Main& main, PictureCache& p
 
 MainScreen::MainScreen(Main& main)
     : Screen(main),
-      pictures_(std::make_unique<PictureCache>(main.runtime().renderer(), main.scale())) {
+      pictures_(std::make_unique<px::PictureCache>(main.runtime().renderer(), main.scale())) {
     buildMenu();
     buildIntro();
 }
@@ -100,8 +100,9 @@ void MainScreen::buildMenu() {
     // A soft shade at the top, under the title.
     topBar_ = &make<px::DisplayObject>();
     topBar_->name = "topBar";
-    pictures_->add(*topBar_, "shade", {0, 0, 480, 120}, [](px::Shape& s) {
-        s.fillRect({-2, -2, 484, 122}, px::Color::hex(0x0B1633, 90), px::Color::hex(0x0B1633, 0));
+    pictures_->add(*topBar_, "shade", {0, 0, kDesignWidth, 120}, [](px::Shape& s) {
+        s.fillRect({-2, -2, kDesignWidth + 4, 122}, px::Color::hex(0x0B1633, 90),
+                   px::Color::hex(0x0B1633, 0));
     });
     bottomBar_ = &make<px::DisplayObject>();
     bottomBar_->name = "bottomBar";
@@ -110,9 +111,9 @@ void MainScreen::buildMenu() {
     topTitle_ = &make<px::DisplayObject>();
     topTitle_->name = "mc_toptitle";
     auto& emblem = MenuArt::picture(*topTitle_, main_.art(), "logo", 96, 96);
-    auto& name =
+    auto& titleBox =
         MenuArt::textBox(*topTitle_, main_.fonts(), "mc_title", 50, px::Color::hex(0xFFD54A));
-    MenuArt::field(name).setText("Pondrix");
+    MenuArt::field(titleBox).setText("Pondrix");
     emblem.x = 0;
     MenuArt::untouchable(*topTitle_);
 
@@ -229,14 +230,15 @@ void MainScreen::layOutIntro() {
     px::DisplayObject& logo = *intro_->getChildByName("logo");
     px::DisplayObject& loading = *intro_->getChildByName("mc_preloader");
     // The intro's blue, drawn filled to the screen as the fill rule would show it.
-    const double fill = std::max(visibleWidth() / 480.0, visibleHeight() / 768.0);
-    pictures_->add(
-        bg, "intro", {0, 0, std::ceil(480 * fill), std::ceil(768 * fill)},
-        [fill](px::Shape& s) {
-            s.scaleX = s.scaleY = fill;
-            s.fillRect({-2, -2, 484, 772}, px::Color::hex(0x3A66B5), px::Color::hex(0x1B2F63));
-        },
-        {.opaque = true});
+    const double fill = std::max(visibleWidth() / kDesignWidth, visibleHeight() / kDesignHeight);
+    pictures_->add(bg, "intro",
+                   {0, 0, std::ceil(kDesignWidth * fill), std::ceil(kDesignHeight * fill)},
+                   [fill](px::Shape& s) {
+                       s.scaleX = s.scaleY = fill;
+                       s.fillRect({-2, -2, kDesignWidth + 4, kDesignHeight + 4},
+                                  px::Color::hex(0x3A66B5), px::Color::hex(0x1B2F63));
+                   },
+                   {.opaque = true});
     centerObject(bg);
     centerObject(logo);
     centerObject(loading, "x");
@@ -244,11 +246,7 @@ void MainScreen::layOutIntro() {
 }
 
 double MainScreen::iq() const {
-    const std::string text = main_.soData.field("iq");
-    char* end = nullptr;
-    const double v = std::strtod(text.c_str(), &end);
-    if (end == text.c_str() || !std::isfinite(v)) return 0;
-    return v;
+    return main_.soData.iq();
 }
 
 std::string MainScreen::iqText() const {
@@ -275,18 +273,18 @@ void MainScreen::open() {
 }
 
 void MainScreen::close() {
+    // The entrance stops with the screen's other work; the parts wait at rest for the next one.
+    Screen::close();
     for (px::DisplayObject* o :
          {static_cast<px::DisplayObject*>(play_), static_cast<px::DisplayObject*>(competition_),
           static_cast<px::DisplayObject*>(brain_), static_cast<px::DisplayObject*>(invite_),
           static_cast<px::DisplayObject*>(hints_), static_cast<px::DisplayObject*>(settings_)}) {
-        tweens().killTweensOf(*o);
         const Place rest = initial(*o);
         o->x = rest.x;
         o->y = rest.y;
         o->alpha = rest.alpha;
         o->scaleX = o->scaleY = 1;
     }
-    Screen::close();
 }
 
 void MainScreen::showHideCompetitionButton() {
@@ -319,8 +317,8 @@ void MainScreen::animateItems() {
         obj->y = rest.y - 100;
         obj->alpha = 0;
         obj->scaleX = obj->scaleY = 1;
-        tweens().to(*obj, 0.5, {.y = rest.y, .alpha = rest.alpha},
-                    {.delay = delay, .ease = px::Ease::EaseOutBack});
+        tasks().to(*obj, 0.5, {.y = rest.y, .alpha = rest.alpha},
+                   {.delay = delay, .ease = px::Ease::EaseOutBack});
     }
     // The round buttons grow from their centres; the menu takes presses once settings is in.
     const std::pair<px::DisplayObject*, double> pops[] = {
@@ -334,7 +332,7 @@ void MainScreen::animateItems() {
         obj->alpha = 0;
         px::TweenOptions options{.delay = delay, .ease = px::Ease::EaseOutBack};
         if (obj == settings_) options.onComplete = [this] { main_.animating = false; };
-        tweens().to(*obj, 0.5, {.alpha = rest.alpha, .scaleX = 1, .scaleY = 1}, options);
+        tasks().to(*obj, 0.5, {.alpha = rest.alpha, .scaleX = 1, .scaleY = 1}, options);
     }
 }
 

@@ -9,14 +9,14 @@
 #include "shell/Screen.h"
 
 namespace px {
+class PictureCache;
 class Shape;
-}
+}  // namespace px
 
 namespace pondrix {
 
 class BrainButton;
 class MainButton;
-class PictureCache;
 
 /// The main menu. Owned by the shell for the whole run; the shell's documents outlive it.
 class MainScreen : public Screen {
@@ -76,7 +76,7 @@ private:
     void sendData();
     void loadData();
 
-    std::unique_ptr<PictureCache> pictures_;
+    std::unique_ptr<px::PictureCache> pictures_;
     px::DisplayObject* intro_ = nullptr;
     px::DisplayObject* bg_ = nullptr;
     px::DisplayObject* topBar_ = nullptr;

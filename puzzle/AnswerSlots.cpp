@@ -9,7 +9,7 @@
 
 namespace pondrix {
 
-AnswerSlots::AnswerSlots(PlayfieldHost& host) : host_(host) {
+AnswerSlots::AnswerSlots(PlayfieldHost& host) : host_(host), tasks_(host.tweens()) {
     name = "mc_letters_bottom";
     mouseEnabled = false;
     mouseChildren = false;
@@ -23,21 +23,21 @@ void AnswerSlots::build(const std::vector<std::string>& words) {
 }
 
 void AnswerSlots::flow(double lineWidth) {
-    double w = 0, y = kFirstLineY;
+    double w = 0, lineY = kFirstLineY;
     std::vector<std::size_t> lineStarts;
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         WordItemBottom& s = *slots_[i];
         if (i == 0 || w + s.width() + kGapAcross < lineWidth) {
             if (i == 0) lineStarts.push_back(0);
             s.x = w;
-            s.y = y;
+            s.y = lineY;
             w = s.x + s.width() + kGapAcross;
         } else {
             const WordItemBottom& previous = *slots_[i - 1];
-            y = previous.y + previous.height() + kGapDown;
+            lineY = previous.y + previous.height() + kGapDown;
             lineStarts.push_back(i);
             s.x = 0;
-            s.y = y;
+            s.y = lineY;
             w = s.width() + kGapAcross;
         }
     }
@@ -55,8 +55,8 @@ double AnswerSlots::drawnWidth(std::size_t first, std::size_t last) const {
     bool any = false;
     for (std::size_t i = first; i <= last; ++i) {
         for (LetterItemBottom* l : slots_[i]->lettersArray()) {
-            const double x = slots_[i]->x + l->x;
-            const double l0 = x + LetterItemBottom::kLeft, r0 = l0 + LetterItemBottom::kWidth;
+            const double letterX = slots_[i]->x + l->x;
+            const double l0 = letterX + LetterItemBottom::kLeft, r0 = l0 + LetterItemBottom::kWidth;
             left = any ? std::min(left, l0) : l0;
             right = any ? std::max(right, r0) : r0;
             any = true;
@@ -71,8 +71,7 @@ void AnswerSlots::animateIn() {
     restY_ = restY;
     y = restY + 50;
     alpha = 0;
-    host_.tweens().to(*this, 0.5, {.y = restY, .alpha = 1},
-                      {.delay = 0.2, .ease = px::Ease::EaseOutBack});
+    tasks_.to(*this, 0.5, {.y = restY, .alpha = 1}, {.delay = 0.2, .ease = px::Ease::EaseOutBack});
 }
 
 double AnswerSlots::restingY() const {

@@ -24,7 +24,7 @@ double topMargin(int size) {
 }
 }  // namespace
 
-Board::Board(PlayfieldHost& host) : host_(host) {
+Board::Board(PlayfieldHost& host) : host_(host), tasks_(host.tweens()) {
     name = "mc_letters";
     bg_ = &make<px::Shape>();
     bg_->name = "BG";
@@ -86,8 +86,8 @@ void Board::animateIn() {
         LetterItem& t = *tiles_[n];
         host_.tweens().killTweensOf(t);
         t.scaleX = t.scaleY = 0.01;
-        host_.tweens().to(t, 0.5, {.scaleX = 1, .scaleY = 1},
-                          {.delay = 0.01 * static_cast<double>(n), .ease = px::Ease::EaseOutBack});
+        tasks_.to(t, 0.5, {.scaleX = 1, .scaleY = 1},
+                  {.delay = 0.01 * static_cast<double>(n), .ease = px::Ease::EaseOutBack});
     }
 }
 

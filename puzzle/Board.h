@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/DisplayObject.h"
+#include "engine/TaskScope.h"
 #include "puzzle/BoardShape.h"
 
 namespace px {
@@ -52,6 +53,7 @@ private:
     PlayfieldHost& host_;
     px::Shape* bg_ = nullptr;
     std::vector<LetterItem*> tiles_;
+    px::TaskScope tasks_;  ///< the tiles' growing in
 };
 
 }  // namespace pondrix

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <random>
 
+#include "engine/Bitmap.h"
 #include "engine/Log.h"
 #include "engine/Shape.h"
 #include "engine/Stage.h"
@@ -11,7 +12,6 @@
 #include "menus/CategoryScreen.h"
 #include "menus/LevelsScreen.h"
 #include "menus/RateScreen.h"
-#include "puzzle/FlatPicture.h"
 #include "puzzle/GameButton.h"
 #include "puzzle/HintsButton.h"
 #include "puzzle/LevelCompleteSequence.h"
@@ -22,6 +22,7 @@
 #include "puzzle/QuestPlayfield.h"
 #include "puzzle/ShellPlayfieldHost.h"
 #include "puzzle/TitleBlock.h"
+#include "shell/DesignSize.h"
 #include "shell/Main.h"
 
 namespace pondrix {
@@ -52,7 +53,6 @@ GameScreen::GameScreen(Main& main)
 }
 
 GameScreen::~GameScreen() {
-    dropPending();
     // The parts that work through the host go while it still stands.
     if (playfield_) destroyOwned(*playfield_);
     destroyOwned(*titleBlock_);
@@ -69,30 +69,31 @@ void GameScreen::setTrivia(TriviaList trivia) {
 void GameScreen::build() {
     auto& bg = make<px::Shape>();
     bg.name = "BG";
-    bg.fillRect({0, 0, 480, 768}, px::Color::hex(0x4A7BD0), px::Color::hex(0x23438E));
+    bg.fillRect({0, 0, kDesignWidth, kDesignHeight}, px::Color::hex(0x4A7BD0),
+                px::Color::hex(0x23438E));
     bg_ = &bg;
 
     auto& top = make<px::Shape>();
     top.name = "topBar";
-    top.fillRect({0, 0, 480, kTopBarHeight}, px::Color::hex(0x1E3B80, 170),
+    top.fillRect({0, 0, kDesignWidth, kTopBarHeight}, px::Color::hex(0x1E3B80, 170),
                  px::Color::hex(0x17306C, 200));
-    top.fillRect({0, kTopBarHeight - 3, 480, 3}, px::Color::hex(0xFFFFFF, 40));
+    top.fillRect({0, kTopBarHeight - 3, kDesignWidth, 3}, px::Color::hex(0xFFFFFF, 40));
     topBar_ = &top;
 
     auto& bottom = make<px::Shape>();
     bottom.name = "bottomBar";
-    bottom.fillRect({0, 0, 480, 3}, px::Color::hex(0xFFFFFF, 40));
-    bottom.fillRect({0, 3, 480, kBottomBarHeight - 3}, px::Color::hex(0x17306C, 200),
+    bottom.fillRect({0, 0, kDesignWidth, 3}, px::Color::hex(0xFFFFFF, 40));
+    bottom.fillRect({0, 3, kDesignWidth, kBottomBarHeight - 3}, px::Color::hex(0x17306C, 200),
                     px::Color::hex(0x10224F, 220));
     bottomBar_ = &bottom;
 
     titleBlock_ = &make<TitleBlock>(*host_);
     titleBlock_->name = "mc_txt_title";
 
-    auto makeButton = [this](const char* name, const char* icon) -> GameButton& {
+    auto makeButton = [this](const char* buttonName, const char* icon) -> GameButton& {
         auto& b = adopt(std::make_unique<GameButton>(main_.art(), kRoundButton, kRoundButton,
                                                      ButtonPalette::sky(), icon));
-        b.name = name;
+        b.name = buttonName;
         return b;
     };
     backBtn_ = &makeButton("backBtn", "back");
@@ -115,9 +116,9 @@ void GameScreen::setUpScreen() {
     // The gradient is smooth enough to be kept at a quarter pixel a unit; the bars keep their
     // thin edges at the device's density.
     px::Renderer& renderer = main_.runtime().renderer();
-    bg_ = &FlatPicture::replace(*bg_, renderer, 0.25);
-    topBar_ = &FlatPicture::replace(*topBar_, renderer, main_.scale());
-    bottomBar_ = &FlatPicture::replace(*bottomBar_, renderer, main_.scale());
+    bg_ = &px::Bitmap::replace(*bg_, renderer, 0.25);
+    topBar_ = &px::Bitmap::replace(*topBar_, renderer, main_.scale());
+    bottomBar_ = &px::Bitmap::replace(*bottomBar_, renderer, main_.scale());
 }
 
 void GameScreen::layout() {
@@ -165,7 +166,6 @@ void GameScreen::open(int levelIndex, int questIndex) {
 }
 
 void GameScreen::close() {
-    dropPending();
     sequence_->cancel();
     panel_->hide();
     phase_ = Phase::Closed;
@@ -174,7 +174,8 @@ void GameScreen::close() {
 }
 
 void GameScreen::initGame(int levelIndex, int questIndex) {
-    dropPending();
+    // A new quest starts clean: whatever the screen still had coming for the last one ends.
+    tasks().cancelAll();
     sequence_->cancel();
     panel_->hide();
     cl_ = levelIndex;
@@ -219,10 +220,10 @@ void GameScreen::changeHints() {
 }
 
 void GameScreen::animateButtons() {
-    px::Tweener& tw = tweens();
+    px::TaskScope& tw = tasks();
     const px::TweenOptions back{.delay = 0.5, .ease = px::Ease::EaseOutBack};
     auto home = [&](px::DisplayObject& part) {
-        tw.killTweensOf(part);
+        tweens().killTweensOf(part);
         Place p = initial(part);
         part.x = p.x;
         part.y = p.y;
@@ -233,7 +234,7 @@ void GameScreen::animateButtons() {
     tw.to(*backBtn_, 0.5, {.x = p.x, .alpha = 1}, back);
 
     // The title block keeps the x its quest centred it at; only its drop is undone.
-    tw.killTweensOf(*titleBlock_);
+    tweens().killTweensOf(*titleBlock_);
     p = initial(*titleBlock_);
     titleBlock_->y = -100;
     tw.to(*titleBlock_, 0.5, {.y = p.y, .alpha = 1}, back);
@@ -297,7 +298,7 @@ void GameScreen::completeQuest() {
     bonusHints_ = outcome.bonusHints;
     if (outcome.firstCompletion) {
         shouldSave_ = true;
-        reporter_->firstCompletion(outcome.iq / 100.0, outcome.questsDone);
+        reporter_->firstCompletion(static_cast<double>(outcome.iq) / 100.0, outcome.questsDone);
         if (outcome.levelCompleted) {
             showNotification_ = true;
             reporter_->levelBonus(outcome.bonusHints);
@@ -316,7 +317,7 @@ void GameScreen::completeQuest() {
     content.iqTo = outcome.iq;
     panel_->present(content, [this] { onGameCompleted(); });
     recordHomes();
-    later(1.2, [this] { main_.playLevelCompleteSound(); });
+    tasks().after(1.2, [this] { main_.playLevelCompleteSound(); });
     if (shouldSave_) main_.saveXML();
     main_.animating = true;
     phase_ = Phase::Completed;
@@ -335,9 +336,9 @@ void GameScreen::onGameCompleted() {
                       cc_ + 1 >= static_cast<int>(LevelData::kGamesPerLevel);
     if (!last) {
         ++cc_;
-        later(wait, [this] { initGame(cl_, cc_); });
+        tasks().after(wait, [this] { initGame(cl_, cc_); });
     } else {
-        later(wait, [this] { startLevelComplete(); });
+        tasks().after(wait, [this] { startLevelComplete(); });
     }
 }
 
@@ -358,20 +359,11 @@ void GameScreen::startLevelComplete() {
     if (showRateScreen_) {
         showRateScreen_ = false;
         steps.rate = [this] {
-            if (main_.soData.field("rated") == "false" && main_.rateScreen)
+            if (!main_.soData.flag(ProgressDocument::Flag::Rated) && main_.rateScreen)
                 main_.rateScreen->open();
         };
     }
     sequence_->start("Level " + main_.defaultWordsXML.displayName(cl_), toast, std::move(steps));
-}
-
-void GameScreen::later(double seconds, std::function<void()> fn) {
-    pending_.push_back(tweens().delayedCall(seconds, std::move(fn)));
-}
-
-void GameScreen::dropPending() {
-    for (px::TweenId id : pending_) tweens().kill(id);
-    pending_.clear();
 }
 
 std::size_t GameScreen::randomIndex(std::size_t count) {

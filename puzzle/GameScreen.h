@@ -47,7 +47,7 @@ public:
 
     /// Opens the screen on quest questIndex of level levelIndex; called by the quest screen.
     void open(int levelIndex, int questIndex);
-    /// Closes the screen: the input gate opens, listening stops, pending steps are dropped.
+    /// Closes the screen: pending steps are dropped, the input gate opens, listening stops.
     void close() override;
     /// Loads a quest on the open screen, hiding the level-completed panel.
     void initGame(int levelIndex, int questIndex);
@@ -108,9 +108,6 @@ private:
     /// The trivia text has come down: the next quest or the level-complete sequence follows.
     void onGameCompleted();
     void startLevelComplete();
-    /// A one-shot call on the tween clock, dropped when the screen closes or loads a quest.
-    void later(double seconds, std::function<void()> fn);
-    void dropPending();
     std::size_t randomIndex(std::size_t count);
 
     std::unique_ptr<ShellPlayfieldHost> host_;
@@ -140,7 +137,6 @@ private:
     bool showNotification_ = false;
     bool showRateScreen_ = false;
     std::string shownSentence_;  ///< the trivia sentence of the panel now up
-    std::vector<px::TweenId> pending_;
 };
 
 }  // namespace pondrix

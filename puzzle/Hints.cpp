@@ -1,7 +1,5 @@
 #include "puzzle/Hints.h"
 
-#include <cmath>
-#include <cstdlib>
 #include <vector>
 
 #include "engine/DisplayObject.h"
@@ -13,17 +11,6 @@
 #include "puzzle/WordItemBottom.h"
 
 namespace pondrix {
-
-namespace {
-std::string plainNumber(double v) {
-    if (std::isfinite(v) && v == std::floor(v) && std::abs(v) < 1e15)
-        return std::to_string(static_cast<long long>(v));
-    std::string s = std::to_string(v);
-    while (!s.empty() && s.back() == '0') s.pop_back();
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    return s;
-}
-}  // namespace
 
 Hints::Hints(PlayfieldHost& host, AnswerSlots& slots, HintsButton& button)
     : host_(host), slots_(slots), button_(button) {}
@@ -68,25 +55,17 @@ void Hints::showLettersBought() {
     }
 }
 
-double Hints::stockNumber() const {
-    const std::string s = host_.hintStock();
-    char* end = nullptr;
-    const double v = std::strtod(s.c_str(), &end);
-    if (s.empty() || end == s.c_str() || *end != 0 || !std::isfinite(v)) return 0;
-    return v;
-}
-
 void Hints::changeHints() {
-    button_.setCaption(stockNumber() > 0 ? "USE HINT (" + host_.hintStock() + ")"
-                                         : "GET MORE HINTS");
+    const std::int64_t stock = host_.hintStock();
+    button_.setCaption(stock > 0 ? "USE HINT (" + std::to_string(stock) + ")" : "GET MORE HINTS");
 }
 
 void Hints::onHintsClicked() {
     host_.playButtonSound();
     if (host_.animating() || button_.alpha != 1.0 || !account_) return;
-    const double stock = stockNumber();
+    const std::int64_t stock = host_.hintStock();
     if (stock > 0) {
-        host_.setHintStock(plainNumber(stock - 1));
+        host_.setHintStock(stock - 1);
         const HintTarget spent = target_;
         giveHint();
         host_.saveProgress();

@@ -60,7 +60,6 @@ public:
 
 private:
     void giveHint();
-    double stockNumber() const;
 
     PlayfieldHost& host_;
     AnswerSlots& slots_;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Signal.h"
+#include "engine/TaskScope.h"
 
 namespace pondrix {
 
@@ -29,7 +30,6 @@ public:
 
     /// Drops letters on board and slots; host and the three parts must outlive it.
     LetterDrop(PlayfieldHost& host, BoardModel& model, Board& board, AnswerSlots& slots);
-    ~LetterDrop();
     LetterDrop(const LetterDrop&) = delete;
     LetterDrop& operator=(const LetterDrop&) = delete;
 
@@ -54,11 +54,11 @@ private:
     Board& board_;
     AnswerSlots& slots_;
     int inFlight_ = 0;
-    unsigned generation_ = 0;
     std::vector<std::shared_ptr<Flight>> flights_;
-    std::shared_ptr<char> alive_ = std::make_shared<char>(0);
     px::Signal<LetterItem&, LetterItemBottom&> tileArrived_;
     px::Signal<> finished_;
+    /// The flights, the boxes' pops and the calls after them; cancelling the drop ends them all.
+    px::TaskScope tasks_;
 };
 
 }  // namespace pondrix

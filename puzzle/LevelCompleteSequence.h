@@ -6,9 +6,8 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "engine/Tweener.h"
+#include "engine/TaskScope.h"
 
 namespace pondrix {
 
@@ -43,14 +42,16 @@ public:
 private:
     void showTitle();
     void badgeShown();
-    px::TweenId later(double seconds, std::function<void()> fn);
 
     Main& main_;
     LevelCompletedPanel& panel_;
     Steps steps_;
     std::string title_;
     bool running_ = false;
-    std::vector<px::TweenId> calls_;
+    px::TaskScope tasks_;  ///< the sequence's own steps and tweens
+    /// The call that opens the rate screen: it belongs to the sequence until the sequence has
+    /// finished, and then must outlive the puzzle's close.
+    px::TaskScope rateCall_;
 };
 
 }  // namespace pondrix

@@ -5,14 +5,15 @@
 #include <vector>
 
 #include "engine/ArtLibrary.h"
+#include "engine/Bitmap.h"
 #include "engine/Shape.h"
 #include "engine/TextField.h"
 #include "engine/Tweener.h"
 #include "engine/VectorImage.h"
 #include "puzzle/BrainAnimations.h"
-#include "puzzle/FlatPicture.h"
 #include "puzzle/IqCounter.h"
 #include "puzzle/TriviaList.h"
+#include "shell/DesignSize.h"
 #include "shell/Main.h"
 #include "shell/Screen.h"
 #include "shell/TextPart.h"
@@ -46,14 +47,16 @@ void drawGlow(px::Shape& glow) {
 
 LevelCompletedPanel::LevelCompletedPanel(Main& main)
     : main_(main),
-      counter_(std::make_unique<IqCounter>(main.loop(), [this](const std::string& value) {
-          main_.applySnapText(*intelligence_, value);
-      })) {
+      counter_(std::make_unique<IqCounter>(
+          main.loop(), main.tweens(),
+          [this](const std::string& value) { main_.applySnapText(*intelligence_, value); })),
+      tasks_(main.tweens()) {
     name = "panel_levelCompleted";
 
     auto& cover = make<px::Shape>();
     cover.name = "BG";
-    cover.fillRect({0, 0, 480, 768}, px::Color::hex(0x3557A8, 242), px::Color::hex(0x18265C, 248));
+    cover.fillRect({0, 0, kDesignWidth, kDesignHeight}, px::Color::hex(0x3557A8, 242),
+                   px::Color::hex(0x18265C, 248));
     bg_ = &cover;
 
     glow_ = &make<px::DisplayObject>();
@@ -64,7 +67,7 @@ LevelCompletedPanel::LevelCompletedPanel(Main& main)
     halo.x = halo.y = -kGlowRadius;
     drawGlow(halo);
     // Soft rays need few pixels: a picture at half a pixel a unit, made once.
-    FlatPicture::replace(halo, main.runtime().renderer(), 0.5);
+    px::Bitmap::replace(halo, main.runtime().renderer(), 0.5);
 
     brain_ = &make<px::DisplayObject>();
     brain_->name = "mc_brain";
@@ -123,7 +126,7 @@ void LevelCompletedPanel::layout(const Screen& screen) {
     h_ = screen.visibleHeight();
     screen.maximizeObject(*bg_);
     screen.centerObject(*bg_);
-    bg_ = &FlatPicture::replace(*bg_, main_.runtime().renderer(), 0.25);
+    bg_ = &px::Bitmap::replace(*bg_, main_.runtime().renderer(), 0.25);
     bg_->mouseEnabled = true;
     // Snapshots of sample texts give every text part its height before the first showing.
     main_.applySnapText(*intelligence_, "0.00");
@@ -146,10 +149,7 @@ std::string LevelCompletedPanel::triviaHtml(std::string_view sentence) {
 void LevelCompletedPanel::hide() {
     counter_->stop();
     animations_->stopAll();
-    for (px::DisplayObject* part :
-         {static_cast<px::DisplayObject*>(this), title_, proverb_, brain_, check_, checkMark_,
-          icon_, static_cast<px::DisplayObject*>(glow_)})
-        main_.tweens().killTweensOf(*part);
+    tasks_.cancelAll();
     visible = false;
     alpha = 0;
 }
@@ -179,7 +179,7 @@ void LevelCompletedPanel::present(const Content& content, std::function<void()> 
     animations_->play(content.animation);
     counter_->start(content.iqFrom, content.iqTo);
 
-    px::Tweener& tw = main_.tweens();
+    px::TaskScope& tw = tasks_;
     tw.to(*this, 0.5, {.alpha = 1}, {.delay = 0.5});
     const double titleY = title_->y, proverbY = proverb_->y;
     title_->y = titleY - 50;
@@ -194,9 +194,8 @@ void LevelCompletedPanel::present(const Content& content, std::function<void()> 
 void LevelCompletedPanel::breathe(bool out) {
     // The halo swells and settles while the panel is up.
     const double s = out ? 1.08 : 1.0;
-    main_.tweens().to(
-        *glow_, 1.1, {.scaleX = s, .scaleY = s},
-        {.ease = px::Ease::EaseInOutQuad, .onComplete = [this, out] { breathe(!out); }});
+    tasks_.to(*glow_, 1.1, {.scaleX = s, .scaleY = s},
+              {.ease = px::Ease::EaseInOutQuad, .onComplete = [this, out] { breathe(!out); }});
 }
 
 }  // namespace pondrix

@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "engine/DisplayObject.h"
+#include "engine/TaskScope.h"
+#include "shell/DesignSize.h"
 
 namespace px {
 class Shape;
@@ -46,7 +48,8 @@ public:
     /// The one-time layout in the screen's visible area: the cover fills it and is centred,
     /// the other parts are centred across.
     void layout(const Screen& screen);
-    /// Hides the panel (transparent and invisible) and stops its counter and celebrations.
+    /// Hides the panel (transparent and invisible) and stops its counter, celebrations and
+    /// tweens.
     void hide();
     /// Brings the panel up for a solved quest; onTriviaArrived runs when the trivia text has
     /// come down, 1.7 s later.
@@ -87,7 +90,7 @@ private:
     void breathe(bool out);
 
     Main& main_;
-    int w_ = 480, h_ = 768;
+    int w_ = static_cast<int>(kDesignWidth), h_ = static_cast<int>(kDesignHeight);
     px::DisplayObject* bg_;    // a picture of the cover once laid out
     px::DisplayObject* glow_;  // holds the halo's picture about its own origin
     px::DisplayObject* title_;
@@ -100,6 +103,7 @@ private:
     px::DisplayObject* icon_;
     px::DisplayObject* iconTitle_;
     std::unique_ptr<IqCounter> counter_;
+    px::TaskScope tasks_;  ///< the panel's entrance and the halo's breathing
 };
 
 }  // namespace pondrix

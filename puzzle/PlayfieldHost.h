@@ -3,7 +3,7 @@
 // around them. The classic puzzle and the competition puzzle both run the pieces on the shell
 // through ShellPlayfieldHost; tests and tools can run them on a bare runtime.
 
-#include <functional>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -39,9 +39,6 @@ public:
     /// Shows container's child "txt" (with text, when given) as a picture of itself.
     virtual void applySnapText(px::DisplayObject& container,
                                std::optional<std::string> text = std::nullopt) = 0;
-    /// Calls fn once after delayMs on the animation clock.
-    virtual void functionWithDelay(std::function<void()> fn, double delayMs) = 0;
-
     /// The tap of a button.
     virtual void playButtonSound() = 0;
     /// The rising letter tone for a swipe of n letters.
@@ -50,11 +47,11 @@ public:
     /// Shows a short message in the toast.
     virtual void showToast(const std::string& text) = 0;
 
-    /// The player's IQ as stored in the progress document, read as a number (0 when unreadable).
+    /// The player's IQ as a number (0 when unreadable).
     virtual double playerIq() const = 0;
-    /// The player's hint stock exactly as stored.
-    virtual std::string hintStock() const = 0;
-    virtual void setHintStock(const std::string& stock) = 0;
+    /// The hints the player holds (0 when unreadable).
+    virtual std::int64_t hintStock() const = 0;
+    virtual void setHintStock(std::int64_t stock) = 0;
     /// Saves the progress document.
     virtual void saveProgress() = 0;
 };

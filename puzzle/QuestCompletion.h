@@ -7,7 +7,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace pondrix {
 
@@ -49,11 +48,6 @@ public:
     /// The number of quests marked done in the whole document.
     static int questsDone(const ProgressDocument& doc);
 
-    /// An IQ text read as hundredths, rounded to two decimals; nothing when it is not a
-    /// finite number of plausible size.
-    static std::optional<long> parseHundredths(std::string_view text);
-    /// Hundredths written plainly, without trailing zeros: 173 "1.73", 110 "1.1", 200 "2".
-    static std::string plain(long hundredths);
     /// Hundredths with exactly two decimals: 150 "1.50".
     static std::string twoDecimals(long hundredths);
 };

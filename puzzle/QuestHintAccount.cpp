@@ -13,25 +13,18 @@ QuestHintAccount::QuestHintAccount(Main& main, int levelIndex, int questIndex)
     : main_(main), level_(levelIndex), quest_(questIndex) {}
 
 std::string QuestHintAccount::record() const {
-    pugi::xml_node game =
-        main_.soData.game(static_cast<std::size_t>(level_), static_cast<std::size_t>(quest_));
-    if (!game) return fallback_;
-    pugi::xml_attribute a = game.attribute("hints");
-    return a ? a.value() : "-1";
+    return main_.soData
+        .questHints(static_cast<std::size_t>(level_), static_cast<std::size_t>(quest_))
+        .value_or(fallback_);
 }
 
 void QuestHintAccount::setRecord(const std::string& text) {
-    pugi::xml_node game =
-        main_.soData.game(static_cast<std::size_t>(level_), static_cast<std::size_t>(quest_));
-    if (!game) {
+    if (!main_.soData.setQuestHints(static_cast<std::size_t>(level_),
+                                    static_cast<std::size_t>(quest_), text)) {
         px::logLine("hints: the progress has no quest " + std::to_string(level_) + "x" +
                     std::to_string(quest_) + "; its hint record is kept for this visit only");
         fallback_ = text;
-        return;
     }
-    pugi::xml_attribute a = game.attribute("hints");
-    if (!a) a = game.append_attribute("hints");
-    a.set_value(text.c_str());
 }
 
 RecordFields QuestHintAccount::serverRecord(const std::string& word, char letter) const {

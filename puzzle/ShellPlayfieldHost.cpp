@@ -1,8 +1,5 @@
 #include "puzzle/ShellPlayfieldHost.h"
 
-#include <cmath>
-#include <cstdlib>
-
 #include "engine/Log.h"
 #include "shell/Main.h"
 #include "shell/Notification.h"
@@ -41,10 +38,6 @@ void ShellPlayfieldHost::applySnapText(px::DisplayObject& container,
     main_.applySnapText(container, std::move(text));
 }
 
-void ShellPlayfieldHost::functionWithDelay(std::function<void()> fn, double delayMs) {
-    main_.functionWithDelay(std::move(fn), delayMs);
-}
-
 void ShellPlayfieldHost::playButtonSound() {
     main_.playButtonSound();
 }
@@ -63,18 +56,15 @@ void ShellPlayfieldHost::showToast(const std::string& text) {
 }
 
 double ShellPlayfieldHost::playerIq() const {
-    const std::string s = main_.soData.field("iq");
-    char* end = nullptr;
-    const double v = std::strtod(s.c_str(), &end);
-    return end == s.c_str() || !std::isfinite(v) ? 0 : v;
+    return main_.soData.iq();
 }
 
-std::string ShellPlayfieldHost::hintStock() const {
-    return main_.soData.field("hints");
+std::int64_t ShellPlayfieldHost::hintStock() const {
+    return main_.soData.hints();
 }
 
-void ShellPlayfieldHost::setHintStock(const std::string& stock) {
-    main_.soData.setField("hints", stock);
+void ShellPlayfieldHost::setHintStock(std::int64_t stock) {
+    main_.soData.setHints(stock);
 }
 
 void ShellPlayfieldHost::saveProgress() {

@@ -1,6 +1,6 @@
 #pragma once
 // The puzzle pieces' host on the game's shell: its stage, tweens, fonts and art, its input gate,
-// text snapshots, delayed calls, sounds and toast, and the player's IQ and hint stock in the
+// text snapshots, sounds and toast, and the player's IQ and hint stock in the
 // progress document.
 
 #include "puzzle/PlayfieldHost.h"
@@ -33,8 +33,6 @@ public:
     void setAnimating(bool on) override;
     /// The shell's text snapshot of container's "txt" field.
     void applySnapText(px::DisplayObject& container, std::optional<std::string> text) override;
-    /// The shell's delayed call.
-    void functionWithDelay(std::function<void()> fn, double delayMs) override;
     /// The shell's button sound.
     void playButtonSound() override;
     /// The shell's letter tone for n letters.
@@ -46,9 +44,9 @@ public:
     /// The progress `iq` as a number, 0 when it is not one.
     double playerIq() const override;
     /// The progress `hints` field.
-    std::string hintStock() const override;
+    std::int64_t hintStock() const override;
     /// Sets the progress `hints` field.
-    void setHintStock(const std::string& stock) override;
+    void setHintStock(std::int64_t stock) override;
     /// Saves the progress document through the shell's throttled save.
     void saveProgress() override;
 

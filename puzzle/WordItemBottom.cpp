@@ -14,12 +14,12 @@ WordItemBottom::WordItemBottom(PlayfieldHost& host, std::string wordIn) : word(s
 void WordItemBottom::createBottomLetters(PlayfieldHost& host) {
     letters_.clear();
     destroyAllOwned();
-    double x = kFirstX;
+    double letterX = kFirstX;
     double previousWidth = 0;
     for (std::size_t k = 0; k < word.size(); ++k) {
         auto& l = make<LetterItemBottom>(host, static_cast<int>(k), word[k]);
-        if (k > 0) x += previousWidth + kSpacing;
-        l.x = x;
+        if (k > 0) letterX += previousWidth + kSpacing;
+        l.x = letterX;
         previousWidth = l.width();
         letters_.push_back(&l);
     }

@@ -41,7 +41,7 @@ void BasicInfo::frame(double dtMs) {
     if (elapsed_ < 1000) return;
     char line[96];
     std::snprintf(line, sizeof line, "FPS: %d\nMEM in MB: %.3f", frames_,
-                  px::MemoryInfo::heapBytesInUse() / 1024.0 / 1024.0);
+                  static_cast<double>(px::MemoryInfo::heapBytesInUse()) / 1024.0 / 1024.0);
     text_->setText(line);
     frames_ = 0;
     elapsed_ -= 1000;

@@ -1,6 +1,5 @@
 #include "shell/DailyReward.h"
 
-#include <charconv>
 #include <ctime>
 #include <optional>
 #include <vector>
@@ -14,31 +13,7 @@
 
 namespace pondrix {
 
-namespace {
-
-std::vector<std::string> split(const std::string& text, char sep) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (true) {
-        const auto at = text.find(sep, start);
-        out.push_back(text.substr(start, at - start));
-        if (at == std::string::npos) break;
-        start = at + 1;
-    }
-    return out;
-}
-
-long readCount(const std::string& text) {
-    long value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) {
-        px::logLine("daily hint: hints \"" + text + "\" is not a number; counting from 0");
-        return 0;
-    }
-    return value;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 DailyReward::DailyReward(Main& main) : main_(main) {}
 
@@ -62,18 +37,14 @@ bool DailyReward::giveDailyReward(std::int64_t serverDateMs) {
         return false;
     }
     const std::string today = dateKey(now);
-    std::vector<std::string> days;
-    for (std::string& day : split(main_.soData.field("daily_reward"), '|')) {
+    std::vector<std::string> days = main_.soData.dailyRewardDays();
+    for (const std::string& day : days)
         if (day == today) return false;
-        if (!day.empty()) days.push_back(std::move(day));  // an empty list holds no day
-    }
     days.push_back(today);
     if (days.size() > kDaysKept) days.erase(days.begin(), days.end() - kDaysKept);
-    std::string joined;
-    for (const std::string& day : days) joined += (joined.empty() ? "" : "|") + day;
-    main_.soData.setField("daily_reward", joined);
+    main_.soData.setDailyRewardDays(days);
 
-    main_.soData.setField("hints", std::to_string(readCount(main_.soData.field("hints")) + 1));
+    main_.soData.addHints(1);
     if (main_.mc_notification) main_.mc_notification->animateIn("Daily hint received!", 1);
     main_.recordOnServer(RecordFields{.action = "HINT_D_1"});
     main_.saveXML();

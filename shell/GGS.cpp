@@ -18,7 +18,7 @@ GGS::GGS(Main& main, std::unique_ptr<GameServicesBackend> backend, GameServicesI
     backend_->onSignInFailed().connect(
         [](const std::string& reason) { px::logLine("game services: sign-in failed: " + reason); });
     backend_->onSignedOut().connect([this] { signedOut(); });
-    if (main_.soData.field("ggs_signed_in") == "true") signIn();
+    if (main_.soData.flag(ProgressDocument::Flag::GameServicesSignedIn)) signIn();
 }
 
 void GGS::signIn() {
@@ -39,7 +39,8 @@ std::int64_t GGS::iqScore(double iq) {
 }
 
 bool GGS::canReport() const {
-    return supported_ && signedIn_ && main_.soData.field("ggs_signed_in") == "true";
+    return supported_ && signedIn_ &&
+           main_.soData.flag(ProgressDocument::Flag::GameServicesSignedIn);
 }
 
 void GGS::submitIQ(double iq) {
@@ -67,7 +68,7 @@ void GGS::signInSucceeded(const std::string& id, const std::string& name) {
     playerId_ = id;
     playerName_ = name;
     signedIn_ = true;
-    main_.soData.setField("ggs_signed_in", "true");
+    main_.soData.setFlag(ProgressDocument::Flag::GameServicesSignedIn, true);
     main_.saveXML();
     const Continuation next = std::exchange(continuation_, Continuation::None);
     if (next == Continuation::Leaderboard) {
@@ -78,7 +79,7 @@ void GGS::signInSucceeded(const std::string& id, const std::string& name) {
 }
 
 void GGS::signedOut() {
-    main_.soData.setField("ggs_signed_in", "false");
+    main_.soData.setFlag(ProgressDocument::Flag::GameServicesSignedIn, false);
     main_.saveXML();
 }
 

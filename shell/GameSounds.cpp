@@ -12,7 +12,7 @@ GameSounds::GameSounds(px::SoundPlayer& player, const ProgressDocument& progress
     : player_(player), progress_(progress) {}
 
 bool GameSounds::enabled() const {
-    return progress_.loaded() && progress_.field("sounds") == "ON";
+    return progress_.loaded() && progress_.switchOn(ProgressDocument::Switch::Sounds);
 }
 
 void GameSounds::playButtonSound() {

@@ -30,12 +30,14 @@
 #include "services/SocialShare.h"
 #include "shell/BasicInfo.h"
 #include "shell/DailyReward.h"
+#include "shell/DesignSize.h"
 #include "shell/GGS.h"
 #include "shell/GameSounds.h"
 #include "shell/GoogleAnalytics.h"
 #include "shell/JsonLineAnalyticsBackend.h"
 #include "shell/Notification.h"
 #include "shell/ProgressStore.h"
+#include "shell/StoredNumber.h"
 #include "shell/TextSnapshot.h"
 #include "shell/ThemeNames.h"
 #include "shell/UnsupportedGameServices.h"
@@ -43,8 +45,6 @@
 namespace pondrix {
 
 namespace {
-constexpr double kDesignWidth = 480;
-constexpr double kDesignHeight = 768;
 constexpr int kLoadAttempts = 5;
 
 std::optional<std::string> readFile(const std::string& path) {
@@ -339,19 +339,19 @@ void Main::activated() {
 
 void Main::deactivated() {
     if (gameTimer_) gameTimer_->stop();
+    // In the background the game may be killed at any moment without another word.
+    progressStore_->flush();
 }
 
 long Main::gameTimerSeconds() const {
     auto v = store_->get("gameTimer");
     if (!v) return 0;
-    char* end = nullptr;
-    double d = std::strtod(v->c_str(), &end);
-    if (end == v->c_str() || *end != 0 || !std::isfinite(d)) return 0;
-    return static_cast<long>(d);
+    return StoredNumber::count(*v, "key-value store: gameTimer");
 }
 
 void Main::gameTimerTick() {
-    store_->set("gameTimer", std::to_string(gameTimerSeconds() + 1));
+    store_->set("gameTimer",
+                StoredNumber::countText(StoredNumber::addCounts(gameTimerSeconds(), 1)));
     forceGC();
 }
 
@@ -381,7 +381,9 @@ void Main::playLevelCompleteSound() {
 }
 
 void Main::forceGC() {
-    double mb = std::round(px::MemoryInfo::heapBytesInUse() / 1024.0 / 1024.0 * 1000) / 1000;
+    double mb =
+        std::round(static_cast<double>(px::MemoryInfo::heapBytesInUse()) / 1024.0 / 1024.0 * 1000) /
+        1000;
     if (mb > 20) px::MemoryInfo::reclaim();
 }
 

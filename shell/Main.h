@@ -20,6 +20,7 @@
 #include "shell/ProgressStore.h"
 #include "shell/SaveSlot.h"
 #include "shell/ServerRecord.h"
+#include "shell/Version.h"
 
 namespace px {
 class HttpClient;
@@ -94,9 +95,9 @@ public:
     const GameOptions& options() const { return options_; }
 
     // Shell state.
-    bool animating = false;                  ///< the input gate
-    const bool testMode;                     ///< the test build, as the options asked
-    const std::string version = "1.1.0.GP";  ///< the game's version, sent with server records
+    bool animating = false;                    ///< the input gate
+    const bool testMode;                       ///< the test build, as the options asked
+    const std::string version = kVersionText;  ///< the game's version, sent with server records
     const std::string documentsFolder =
         "air.vbk.pondrix";       ///< the game's folder name on the device
     std::string typeDeactivate;  ///< the outward action the player left the game for

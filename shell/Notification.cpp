@@ -5,6 +5,7 @@
 
 #include "engine/Shape.h"
 #include "engine/TextField.h"
+#include "shell/DesignSize.h"
 #include "shell/Main.h"
 
 namespace pondrix {
@@ -23,7 +24,7 @@ Notification::Notification(Main& main) : Screen(main) {
     visible = false;
     bg_ = &make<px::Shape>();
     bg_->name = "BG";
-    drawStrip(480);
+    drawStrip(kDesignWidth);
 
     txt_ = &make<px::DisplayObject>();
     txt_->name = "txt";
@@ -35,7 +36,7 @@ Notification::Notification(Main& main) : Screen(main) {
     field_->format.color = px::Color::hex(0xFFFFFF);
     field_->format.align = px::TextAlign::Center;
     field_->wordWrap = true;
-    field_->fieldWidth = 480 - 2 * kTextMargin;
+    field_->fieldWidth = kDesignWidth - 2 * kTextMargin;
     field_->visible = false;
     // A soft shadow under the letters, drawn into the same picture as the text.
     shadow_ = &txt_->make<px::TextField>(main.fonts());
@@ -54,9 +55,7 @@ Notification::Notification(Main& main) : Screen(main) {
     });
 }
 
-Notification::~Notification() {
-    if (holdTimer_) main_.loop().cancel(holdTimer_);
-}
+Notification::~Notification() = default;
 
 void Notification::drawStrip(double width) {
     bg_->clear();
@@ -111,9 +110,7 @@ void Notification::fitText(const std::string& text) {
 }
 
 void Notification::stopMotion() {
-    if (holdTimer_) main_.loop().cancel(holdTimer_);
-    holdTimer_ = 0;
-    tweens().killTweensOf(*this);
+    tasks().cancelAll();
 }
 
 void Notification::animateIn(const std::string& text, double delaySec) {
@@ -131,22 +128,19 @@ void Notification::animateIn(const std::string& text, double delaySec) {
     const Place rest = initial(*this);
     x = rest.x;
     y = hiddenY();
-    tweens().to(*this, kSlideSec, {.y = rest.y},
-                {.delay = std::max(0.0, delaySec),
-                 .ease = px::Ease::EaseOutBack,
-                 .onComplete = [this] { arrived(); }});
+    tasks().to(*this, kSlideSec, {.y = rest.y},
+               {.delay = std::max(0.0, delaySec),
+                .ease = px::Ease::EaseOutBack,
+                .onComplete = [this] { arrived(); }});
 }
 
 void Notification::arrived() {
-    holdTimer_ = main_.loop().callLater(kHoldMs, [this] {
-        holdTimer_ = 0;
-        slideOut();
-    });
+    tasks().after(kHoldSec, [this] { slideOut(); });
 }
 
 void Notification::slideOut() {
-    tweens().to(*this, kSlideSec, {.y = hiddenY()},
-                {.ease = px::Ease::EaseOutBack, .onComplete = [this] { removeFromParent(); }});
+    tasks().to(*this, kSlideSec, {.y = hiddenY()},
+               {.ease = px::Ease::EaseOutBack, .onComplete = [this] { removeFromParent(); }});
 }
 
 void Notification::dismiss() {

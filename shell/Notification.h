@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "engine/EventLoop.h"
 #include "shell/Screen.h"
 
 namespace px {
@@ -33,8 +32,8 @@ public:
 
     /// The resting y of the strip.
     static constexpr double kRestY = -20;
-    /// How long a message stays once it has arrived, in ms.
-    static constexpr double kHoldMs = 2000;
+    /// Seconds a message stays once it has arrived.
+    static constexpr double kHoldSec = 2;
     /// Seconds each slide takes.
     static constexpr double kSlideSec = 0.5;
 
@@ -61,7 +60,6 @@ private:
     px::DisplayObject* txt_ = nullptr;
     px::TextField* field_ = nullptr;
     px::TextField* shadow_ = nullptr;
-    px::TaskId holdTimer_ = 0;  // the pending start of the slide-out, 0 when none
 };
 
 }  // namespace pondrix

@@ -5,6 +5,7 @@
 #include "engine/Shape.h"
 #include "engine/Stage.h"
 #include "engine/Tweener.h"
+#include "shell/DesignSize.h"
 #include "shell/Main.h"
 
 namespace pondrix {
@@ -12,7 +13,7 @@ namespace pondrix {
 OverlayScreen::OverlayScreen(Main& main) : Screen(main) {
     bg_ = &make<px::Shape>();
     bg_->name = "BG";
-    bg_->fillRect({0, 0, 480, 768}, px::Color::hex(0x0B1430, 200));
+    bg_->fillRect({0, 0, kDesignWidth, kDesignHeight}, px::Color::hex(0x0B1430, 200));
     container_ = &make<px::DisplayObject>();
     container_->name = "container";
 }
@@ -42,12 +43,12 @@ void OverlayScreen::openOverlay() {
     container_->y = rest.y - 100;
     tweens().killTweensOf(*container_);
     tweens().killTweensOf(*bg_);
-    tweens().to(*container_, 0.5, {.y = rest.y, .alpha = 1},
-                {.delay = 0.1, .ease = px::Ease::EaseOutBack, .onComplete = [this] {
-                     main_.animating = false;
-                 }});
+    tasks().to(*container_, 0.5, {.y = rest.y, .alpha = 1},
+               {.delay = 0.1, .ease = px::Ease::EaseOutBack, .onComplete = [this] {
+                    main_.animating = false;
+                }});
     bg_->alpha = 0;
-    tweens().to(*bg_, 0.5, {.alpha = 1});
+    tasks().to(*bg_, 0.5, {.alpha = 1});
 }
 
 void OverlayScreen::backKey() {
@@ -57,10 +58,10 @@ void OverlayScreen::backKey() {
 void OverlayScreen::startExit() {
     main_.animating = true;
     Place rest = initial(*container_);
-    tweens().to(*container_, 0.5, {.y = rest.y + 100, .alpha = 0},
-                {.delay = exitDelay(), .ease = px::Ease::EaseInBack});
-    tweens().to(*bg_, 0.5, {.alpha = 0},
-                {.delay = 0.4, .ease = px::Ease::EaseInBack, .onComplete = [this] { close(); }});
+    tasks().to(*container_, 0.5, {.y = rest.y + 100, .alpha = 0},
+               {.delay = exitDelay(), .ease = px::Ease::EaseInBack});
+    tasks().to(*bg_, 0.5, {.alpha = 0},
+               {.delay = 0.4, .ease = px::Ease::EaseInBack, .onComplete = [this] { close(); }});
 }
 
 }  // namespace pondrix

@@ -1,5 +1,11 @@
 #include "shell/ProgressDocument.h"
 
+#include <algorithm>
+#include <array>
+
+#include "engine/Log.h"
+#include "engine/Utf8.h"
+#include "shell/StoredNumber.h"
 #include "shell/XmlText.h"
 
 namespace pondrix {
@@ -13,8 +19,43 @@ struct StringWriter : pugi::xml_writer {
     }
 };
 
+std::string textOf(const pugi::xml_document& doc) {
+    StringWriter writer;
+    doc.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    return std::move(writer.out);
+}
+
+// Element names of the flags and switches, in the order of their enums.
+constexpr std::array<const char*, 5> kFlagNames = {"rated", "ggs_signed_in", "facebook_clicked",
+                                                   "shared", "tutorial_hints"};
+constexpr std::array<const char*, 2> kSwitchNames = {"sounds", "notifications"};
+
+bool sameWord(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) {
+            return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+/// A value stored as one of two words (any case, white space around ignored); anything else is
+/// the fallback, with a log line unless the value is missing or empty.
+bool readChoice(std::string_view stored, const char* name, const char* on, const char* off,
+                bool fallback) {
+    const std::string_view text = StoredNumber::trimmed(stored);
+    if (sameWord(text, on)) return true;
+    if (sameWord(text, off)) return false;
+    if (!text.empty())
+        px::logLine(std::string("progress: ") + name + " \"" + std::string(stored) +
+                    "\" is neither " + on + " nor " + off + "; taken as " + (fallback ? on : off));
+    return fallback;
+}
+
 std::string safeName(std::string_view name) {
-    std::string s(name);
+    std::string s = px::Utf8::clean(name);
     for (char& c : s) {
         if (c == '#') c = '_';
     }
@@ -47,8 +88,126 @@ bool ProgressDocument::parse(std::string_view text, std::string& reason) {
         reason = "update has no words element";
         return false;
     }
+    // The XML reader passes broken bytes through and turns references such as &#xD800; into
+    // bytes that are not UTF-8; the save file could never be read back with them.
+    if (std::size_t bad = px::Utf8::firstInvalid(textOf(fresh)); bad != px::Utf8::npos) {
+        reason = "holds text that is not UTF-8 (at offset " + std::to_string(bad) +
+                 " of the document's text)";
+        return false;
+    }
     doc_ = std::move(fresh);
     reason.clear();
+    return true;
+}
+
+std::int64_t ProgressDocument::hints() const {
+    return StoredNumber::count(field("hints"), "progress: hints");
+}
+
+void ProgressDocument::setHints(std::int64_t hints) {
+    setField("hints", StoredNumber::countText(hints < 0 ? 0 : hints));
+}
+
+std::int64_t ProgressDocument::addHints(std::int64_t delta) {
+    const std::int64_t stock = StoredNumber::addCounts(hints(), delta);
+    setHints(stock);
+    return stock;
+}
+
+std::int64_t ProgressDocument::iqHundredths() const {
+    return StoredNumber::hundredths(field("iq"), "progress: iq");
+}
+
+double ProgressDocument::iq() const {
+    return static_cast<double>(iqHundredths()) / 100;
+}
+
+void ProgressDocument::setIqHundredths(std::int64_t hundredths) {
+    constexpr std::int64_t largest = StoredNumber::kLargestIq * 100;
+    setField("iq", StoredNumber::plainText(hundredths < 0 ? 0 : std::min(hundredths, largest)));
+}
+
+std::string ProgressDocument::iqText() const {
+    return StoredNumber::plainText(iqHundredths());
+}
+
+bool ProgressDocument::flag(Flag which) const {
+    const char* name = kFlagNames[static_cast<std::size_t>(which)];
+    return readChoice(field(name), name, "true", "false", false);
+}
+
+void ProgressDocument::setFlag(Flag which, bool on) {
+    setField(kFlagNames[static_cast<std::size_t>(which)], on ? "true" : "false");
+}
+
+bool ProgressDocument::switchOn(Switch which) const {
+    const char* name = kSwitchNames[static_cast<std::size_t>(which)];
+    return readChoice(field(name), name, "ON", "OFF", true);
+}
+
+void ProgressDocument::setSwitch(Switch which, bool on) {
+    setField(kSwitchNames[static_cast<std::size_t>(which)], on ? "ON" : "OFF");
+}
+
+std::vector<std::string> ProgressDocument::dailyRewardDays() const {
+    const std::string text = field("daily_reward");
+    std::vector<std::string> days;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t bar = text.find('|', start);
+        if (bar == std::string::npos) bar = text.size();
+        const std::string_view day =
+            StoredNumber::trimmed(std::string_view(text).substr(start, bar - start));
+        if (!day.empty()) days.emplace_back(day);
+        start = bar + 1;
+    }
+    return days;
+}
+
+void ProgressDocument::setDailyRewardDays(const std::vector<std::string>& days) {
+    std::string joined;
+    for (const std::string& day : days) joined += (joined.empty() ? "" : "|") + day;
+    setField("daily_reward", joined);
+}
+
+std::string ProgressDocument::identifier() const {
+    return field("uniqueID");
+}
+
+void ProgressDocument::setIdentifier(std::string_view id) {
+    setField("uniqueID", id);
+}
+
+bool ProgressDocument::isDone(pugi::xml_node levelOrGame) {
+    const pugi::xml_attribute mark = levelOrGame.attribute("done");
+    const std::string_view text = StoredNumber::trimmed(mark.value());
+    if (text == "1") return true;
+    if (!text.empty() && text != "0")
+        px::logLine(std::string("progress: a ") + levelOrGame.name() + " done mark \"" +
+                    mark.value() + "\" is neither 0 nor 1; taken as not done");
+    return false;
+}
+
+void ProgressDocument::setDone(pugi::xml_node levelOrGame, bool done) {
+    if (!levelOrGame) return;
+    pugi::xml_attribute mark = levelOrGame.attribute("done");
+    if (!mark) mark = levelOrGame.append_attribute("done");
+    mark.set_value(done ? "1" : "0");
+}
+
+std::optional<std::string> ProgressDocument::questHints(std::size_t i, std::size_t q) const {
+    const pugi::xml_node g = game(i, q);
+    if (!g) return std::nullopt;
+    const pugi::xml_attribute record = g.attribute("hints");
+    return record ? std::string(StoredNumber::trimmed(record.value())) : std::string("-1");
+}
+
+bool ProgressDocument::setQuestHints(std::size_t i, std::size_t q, std::string_view record) {
+    pugi::xml_node g = game(i, q);
+    if (!g) return false;
+    pugi::xml_attribute a = g.attribute("hints");
+    if (!a) a = g.append_attribute("hints");
+    a.set_value(std::string(record).c_str());
     return true;
 }
 
@@ -112,12 +271,12 @@ std::string ProgressDocument::makeIdentifier(std::string_view maker, std::string
 }
 
 bool ProgressDocument::needsIdentifier() const {
-    pugi::xml_node id = data().child("uniqueID");
-    return !id || std::string_view(id.text().get()).size() < 5;
+    return !data().child("uniqueID") || identifier().size() < 5;
 }
 
 std::string ProgressDocument::playerId() const {
-    std::string_view id = data().child("uniqueID").text().get();
+    const std::string whole = identifier();
+    const std::string_view id = whole;
     std::size_t first = id.find('#');
     if (first == std::string_view::npos) return {};
     std::size_t second = id.find('#', first + 1);
@@ -128,9 +287,7 @@ std::string ProgressDocument::playerId() const {
 }
 
 std::string ProgressDocument::serialize() const {
-    StringWriter writer;
-    doc_.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-    return std::move(writer.out);
+    return textOf(doc_);
 }
 
 }  // namespace pondrix

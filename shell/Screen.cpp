@@ -6,7 +6,7 @@
 
 namespace pondrix {
 
-Screen::Screen(Main& main) : main_(main) {}
+Screen::Screen(Main& main) : main_(main), tasks_(main.tweens()) {}
 
 Screen::~Screen() {
     stopListening();
@@ -17,6 +17,7 @@ bool Screen::isOpen() const {
 }
 
 void Screen::close() {
+    tasks_.cancelAll();
     main_.animating = false;
     stopListening();
     removeFromParent();

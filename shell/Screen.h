@@ -10,10 +10,7 @@
 #include <vector>
 
 #include "engine/DisplayObject.h"
-
-namespace px {
-class Tweener;
-}
+#include "engine/TaskScope.h"
 
 namespace pondrix {
 
@@ -28,7 +25,8 @@ public:
 
     /// Whether the screen is attached to the shell (a screen is open exactly then).
     bool isOpen() const;
-    /// Ends the screen: clears the input gate, stops listening to the controls, detaches.
+    /// Ends the screen: cancels its delayed work and tweens, clears the input gate, stops
+    /// listening to the controls, detaches.
     virtual void close();
     /// What the device back key does while this screen is the shell's topmost child.
     virtual void backKey() {}
@@ -73,6 +71,8 @@ protected:
     /// sound and returns true.
     bool pressAllowed();
     px::Tweener& tweens() const;
+    /// The screen's delayed calls and tweens; closing the screen cancels them.
+    px::TaskScope& tasks() { return tasks_; }
 
     Main& main_;
 
@@ -87,6 +87,7 @@ private:
         px::ListenerId id;
     };
     std::vector<Connection> connections_;
+    px::TaskScope tasks_;
 };
 
 }  // namespace pondrix

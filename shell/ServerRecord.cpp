@@ -12,6 +12,9 @@ namespace pondrix {
 
 namespace {
 
+constexpr int kFirstYear = 1970;
+constexpr int kLastYear = 9999;
+
 // A whole decimal number made of digits only.
 std::optional<int> digits(std::string_view s) {
     if (s.empty() || s.size() > 9) return std::nullopt;
@@ -53,9 +56,9 @@ px::HttpClient::Pairs ServerRecord::variables(const RecordFields& record) const 
         {"size", orUndefined(record.size)},
         {"word", orUndefined(record.word)},
         {"action", orUndefined(record.action)},
-        {"uniqueID", main_.soData.field("uniqueID")},
-        {"iq", main_.soData.field("iq")},
-        {"hints", main_.soData.field("hints")},
+        {"uniqueID", main_.soData.identifier()},
+        {"iq", main_.soData.iqText()},
+        {"hints", std::to_string(main_.soData.hints())},
         {"version", main_.version},
         {"playername", playerName.value_or("null")},
         {"gametimer", std::to_string(main_.gameTimerSeconds())},
@@ -117,8 +120,9 @@ std::optional<std::int64_t> ServerRecord::serverDate(std::string_view reply) {
     auto year = digits(date.substr(0, d1));
     auto month = digits(date.substr(d1 + 1, d2 - d1 - 1));
     auto day = digits(date.substr(d2 + 1));
-    if (!year || !month || !day || *year < 1970 || *month < 1 || *month > 12 || *day < 1 ||
-        *day > 31)
+    // Years past 9999 are no server's answer, and far ones would overflow the milliseconds.
+    if (!year || !month || !day || *year < kFirstYear || *year > kLastYear || *month < 1 ||
+        *month > 12 || *day < 1 || *day > 31)
         return std::nullopt;
     std::tm tm{};
     tm.tm_year = *year - 1900;

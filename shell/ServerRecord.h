@@ -48,8 +48,8 @@ public:
     void send(std::optional<RecordFields> record);
 
     /// The server's date in a reply to the opening record: the text after the first "=" as
-    /// year-month-day (month 1 to 12), given as local midnight of that day in ms since the
-    /// epoch; nothing when the reply holds no such date.
+    /// year-month-day (a year from 1970 to 9999, a day the month has), given as local midnight
+    /// of that day in ms since the epoch; nothing when the reply holds no such date.
     static std::optional<std::int64_t> serverDate(std::string_view reply);
 
     /// The twelve form variables of a record.

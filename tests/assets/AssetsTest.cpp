@@ -112,7 +112,7 @@ TEST_P(SoundAsset, IsMono16BitAt44kHzOfTheExpectedLength) {
     EXPECT_EQ(wav.audio.freq, 44100);
     EXPECT_EQ(wav.audio.channels, 1);
     ASSERT_EQ(wav.audio.format, AUDIO_S16LSB);
-    const double ms = wav.samples.size() * 1000.0 / 44100.0;
+    const double ms = static_cast<double>(wav.samples.size()) * 1000.0 / 44100.0;
     EXPECT_GE(ms, c.minMs);
     EXPECT_LE(ms, c.maxMs);
 }
@@ -136,7 +136,7 @@ TEST_P(SoundAsset, IsAudibleUnclippedAndStartsAndEndsWithoutAClick) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, SoundAsset, testing::ValuesIn(soundCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The pitch of a letter tone, from zero crossings in its steady ring after the strike.
 double ringFrequency(const std::vector<int16_t>& s) {

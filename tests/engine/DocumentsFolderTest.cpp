@@ -104,7 +104,8 @@ TEST(DocumentsFolder, DestructionFinishesQueuedWrites) {
     {
         DocumentsFolder docs(dir.path(), loop);
         for (int i = 0; i < 20; ++i) {
-            docs.writeTextAsync("f" + std::to_string(i), std::string(50'000, 'a' + i % 26),
+            docs.writeTextAsync("f" + std::to_string(i),
+                                std::string(50'000, static_cast<char>('a' + i % 26)),
                                 [](bool) { ADD_FAILURE() << "called after destruction"; });
         }
     }

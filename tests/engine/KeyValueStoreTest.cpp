@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"BytesAppended", [](const std::string& s) { return s + "more"; }},
         Damage{"Empty", [](const std::string&) { return std::string(); }},
         Damage{"PlainText", [](const std::string&) { return std::string("dataXML=<update/>\n"); }}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& test) { return std::string(test.param.what); });
 
 }  // namespace
 }  // namespace px

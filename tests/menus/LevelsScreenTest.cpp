@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FrameRate.h"
 #include "engine/Stage.h"
 #include "engine/TextField.h"
 #include "menus/CategoryScreen.h"
@@ -114,12 +115,12 @@ TEST(LevelList, EntranceAnimatesThirteenGroupsInOrder) {
         ASSERT_TRUE(game.harness().tap("mainScreen/btn_play"));
         LevelsScreen& list = *game.main().levelsScreen;
         std::vector<double> arrived(list.groupsArray().size(), -1);
-        for (double t = 0; t <= 3500; t += 1000.0 / 60) {
+        for (double t = 0; t <= 3500; t += px::kFrameMs) {
             for (std::size_t g = 0; g < arrived.size(); ++g) {
                 const LevelGroup& group = *list.groupsArray()[g];
                 if (arrived[g] < 0 && group.alpha == 1 && group.y == list.groupY(g)) arrived[g] = t;
             }
-            game.advance(1000.0 / 60);
+            game.advance(px::kFrameMs);
         }
         for (int g = 0; g < 45; ++g) {
             if (g < c.first || g > c.last) {
@@ -159,7 +160,7 @@ TEST(LevelList, FarGroupsAreHiddenAsTheListMoves) {
     const double s = game.main().scale();
     stage.pointerDown({240 * s, 400 * s});
     for (int i = 1; i <= 30; ++i) {
-        game.advance(1000.0 / 60);
+        game.advance(px::kFrameMs);
         stage.pointerMove({240 * s, (400 + 10 * i) * s});
     }
     stage.pointerUp({240 * s, 700 * s});
@@ -218,10 +219,10 @@ TEST(LevelList, SmallMovesOpenLargerMovesScroll) {
         px::Point p = MenuGame::centreOf(*list.levelsArray()[12]);
         px::Stage& stage = game.harness().runtime().stage();
         stage.pointerDown(p);
-        game.advance(1000.0 / 60);
+        game.advance(px::kFrameMs);
         px::Point q{p.x, p.y + c.dy * game.main().scale()};
         stage.pointerMove(q);
-        game.advance(1000.0 / 60);
+        game.advance(px::kFrameMs);
         stage.pointerUp(q);
         EXPECT_EQ(game.main().categoryScreen->isOpen(), c.opens);
         if (c.opens) {
@@ -245,7 +246,7 @@ TEST(LevelList, ATapStopsAGlideAndTheNextTapOpens) {
     // A quick flick downwards, back towards the solved levels.
     stage.pointerDown({240 * s, 300 * s});
     for (int i = 1; i <= 6; ++i) {
-        game.advance(1000.0 / 60);
+        game.advance(px::kFrameMs);
         stage.pointerMove({240 * s, (300 + 25 * i) * s});
     }
     stage.pointerUp({240 * s, 450 * s});

@@ -145,7 +145,8 @@ TEST(MainMenu, ClosingDuringTheEntranceLeavesTheGateToTheNextScreen) {
 
 TEST(MainMenu, BrainShowsTheIqWithTwoDecimalsAndPlaysOneAnimation) {
     const std::pair<const char*, const char*> cases[] = {
-        {"0", "0.00"}, {"3.5", "3.50"}, {"20", "20.00"}, {"12.34", "12.34"}, {"oops", "0.00"}};
+        {"0", "0.00"},    {"3.5", "3.50"},  {"20", "20.00"},  {"12.34", "12.34"},
+        {"oops", "0.00"}, {"1.5x", "0.00"}, {" 12", "12.00"}, {"-3", "0.00"}};
     MenuGame game;
     Main& main = game.main();
     for (auto [stored, shown] : cases) {

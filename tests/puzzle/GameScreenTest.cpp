@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/MovieClip.h"
+#include "engine/SoundPlayer.h"
 #include "engine/Stage.h"
 #include "menus/CategoryScreen.h"
 #include "menus/LevelsScreen.h"
@@ -211,6 +212,42 @@ TEST(GameScreen, RateScreenFollowsLevelTenWhileNotRated) {
         g.advance(250);
         EXPECT_EQ(g.main().rateScreen->isOpen(), c.rate);
         EXPECT_FALSE(g.screen().showRateScreen()) << "the flag is used up by the sequence";
+    }
+}
+
+// Closing the puzzle while its completion still has steps to come: none of them happens later,
+// under whatever screen is open by then.
+TEST(GameScreen, ClosingDropsThePendingSteps) {
+    struct Case {
+        const char* when;
+        int quest;       ///< of level 0; 9 is the level's last
+        double closeAt;  ///< ms after the completion panel came up
+    };
+    for (const Case& c :
+         {Case{"before the fanfare", 0, 600}, Case{"before the next quest", 0, 2500},
+          Case{"during the level's close", 9, 6500}}) {
+        SCOPED_TRACE(c.when);
+        PuzzleGame g;
+        g.screen().setTrivia(oneSentence(kSixty));
+        g.openQuest(0, c.quest);
+        g.solve();
+        ASSERT_EQ(g.screen().phase(), Phase::Completed);
+        int fanfares = 0;
+        g.main().soundPlayer().onPlay().connect([&](const px::SoundPlay& p) {
+            if (p.name == "Sound_levelComplete") ++fanfares;
+        });
+        g.advance(c.closeAt);
+        const int heard = fanfares;
+        const int quest = g.screen().questIndex();
+        g.screen().close();
+        g.advance(15000);
+        EXPECT_FALSE(g.screen().isOpen());
+        EXPECT_EQ(g.screen().phase(), Phase::Closed);
+        EXPECT_EQ(g.screen().questIndex(), quest) << "no quest loads on the closed screen";
+        EXPECT_EQ(fanfares, heard);
+        EXPECT_FALSE(g.main().animating) << "nothing shuts the gate again";
+        EXPECT_FALSE(g.main().levelsScreen->isOpen());
+        EXPECT_FALSE(g.main().rateScreen->isOpen());
     }
 }
 

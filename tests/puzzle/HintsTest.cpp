@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(HintsTest, AHintSpendsOneAndRevealsTheNextLetterInItsSlot) {
-    host_->stock = "3";
+    host_->stock = 3;
     load(kEatTeas, 7);
     EXPECT_EQ(account_.text, "0,0,0|0,0,0,0") << "written at the load, not saved";
     EXPECT_EQ(host_->saves, 0);
@@ -44,7 +44,7 @@ TEST_F(HintsTest, AHintSpendsOneAndRevealsTheNextLetterInItsSlot) {
     EXPECT_DOUBLE_EQ(field_->hintsButton().alpha, 1);
 
     tapHints();
-    EXPECT_EQ(host_->stock, "2");
+    EXPECT_EQ(host_->stock, 2);
     EXPECT_EQ(account_.text, "1,0,0|0,0,0,0");
     EXPECT_EQ(host_->saves, 1);
     EXPECT_EQ(account_.used, std::vector<std::string>{"EAT:E"});
@@ -61,12 +61,13 @@ TEST_F(HintsTest, AHintSpendsOneAndRevealsTheNextLetterInItsSlot) {
     traceAndLand({{0, 0}, {0, 1}, {0, 2}});
     tapHints();
     EXPECT_EQ(shown(), "00f 01f 02f 10r 11r ");
-    EXPECT_EQ(host_->stock, "0");
+    EXPECT_EQ(host_->stock, 0);
     EXPECT_EQ(caption(), "GET MORE HINTS");
 }
 
 TEST_F(HintsTest, WithoutHintsTheButtonOffersMoreAndSpendsNothing) {
-    for (const char* stock : {"0", "-2", "", "lots"}) {
+    // Unreadable stored stocks ("", "lots") read as 0: see the progress document's tests.
+    for (const std::int64_t stock : {0, -2}) {
         SCOPED_TRACE(stock);
         host_->stock = stock;
         account_ = {};
@@ -94,7 +95,7 @@ TEST_F(HintsTest, ARefusedPressOnlyPlaysTheButtonSound) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         host_->saves = 0;
-        host_->stock = "5";
+        host_->stock = 5;
         account_ = {};
         account_.text = c.record;
         load(kEatTeas, 7);
@@ -104,7 +105,7 @@ TEST_F(HintsTest, ARefusedPressOnlyPlaysTheButtonSound) {
         tapHints();
         host_->gate = false;
         EXPECT_EQ(host_->sounds, std::vector<std::string>{"button"});
-        EXPECT_EQ(host_->stock, "5");
+        EXPECT_EQ(host_->stock, 5);
         EXPECT_EQ(host_->saves, 0);
         EXPECT_TRUE(account_.used.empty());
         EXPECT_EQ(account_.missing, 0);

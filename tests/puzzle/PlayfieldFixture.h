@@ -32,20 +32,19 @@ public:
     bool animating() const override { return gate; }
     void setAnimating(bool on) override { gate = on; }
     void applySnapText(px::DisplayObject& container, std::optional<std::string> text) override;
-    void functionWithDelay(std::function<void()> fn, double delayMs) override;
     void playButtonSound() override { sounds.push_back("button"); }
     void playLetterSound(int n) override { sounds.push_back("letter " + std::to_string(n)); }
     void playWordFoundSound() override { sounds.push_back("word found"); }
     void showToast(const std::string& text) override { toasts.push_back(text); }
     double playerIq() const override { return iq; }
-    std::string hintStock() const override { return stock; }
-    void setHintStock(const std::string& s) override { stock = s; }
+    std::int64_t hintStock() const override { return stock; }
+    void setHintStock(std::int64_t s) override { stock = s; }
     void saveProgress() override { ++saves; }
 
     bool testBuild = false;
     bool gate = false;
     double iq = 5;
-    std::string stock = "10";
+    std::int64_t stock = 10;
     int saves = 0;
     std::vector<std::string> sounds;
     std::vector<std::string> toasts;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "driver/ScriptRunner.h"
+#include "engine/FrameRate.h"
 #include "engine/TextField.h"
 #include "puzzle/GameScreen.h"
 #include "puzzle/QuestPlayfield.h"
@@ -135,7 +136,7 @@ public:
         const double end = now() + limitMs;
         while (!done()) {
             if (now() >= end) return false;
-            advance(1000.0 / 60);
+            advance(px::kFrameMs);
         }
         return true;
     }

@@ -4,8 +4,8 @@
 
 #include "driver/ScriptRunner.h"
 #include "engine/DocumentsFolder.h"
-#include "puzzle/QuestCompletion.h"
 #include "shell/ProgressDocument.h"
+#include "shell/StoredNumber.h"
 #include "tests/puzzle/PuzzleGame.h"
 
 namespace pondrix {
@@ -45,7 +45,7 @@ TEST(PuzzleScript, ThreeQuestsAndAHintEndUpInTheSaveFile) {
         EXPECT_STREQ(saved.game(0, quest).attribute("done").value(), quest < 3 ? "1" : "0")
             << quest;
     EXPECT_STREQ(saved.level(0).attribute("done").value(), "0");
-    EXPECT_EQ(saved.field("iq"), QuestCompletion::plain(letters));
+    EXPECT_EQ(saved.field("iq"), StoredNumber::plainText(letters));
     EXPECT_EQ(saved.field("hints"), std::to_string(hints - 1));
     const std::string record = saved.game(0, 2).attribute("hints").value();
     EXPECT_EQ(record.substr(0, 2), "1,") << record;

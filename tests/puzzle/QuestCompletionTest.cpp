@@ -104,6 +104,28 @@ TEST_F(QuestCompletionTest, LastQuestPaysTheLevelBonusOnce) {
     }
 }
 
+TEST_F(QuestCompletionTest, LevelBonusIsAddedToTheStockAsItReadsAndSaturates) {
+    struct Case {
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {
+        {" 12", "14"},
+        {"12.0", "14"},
+        {"1.5x", "2"},
+        {"", "2"},
+        {"-3", "2"},
+        {"9223372036854775806", "9223372036854775807"},
+        {"9223372036854775807", "9223372036854775807"},
+    };
+    for (const Case& c : cases) {
+        reset("0");
+        doc.setField("hints", c.before);
+        EXPECT_TRUE(QuestCompletion::complete(doc, 3, 9, 40).levelCompleted) << c.before;
+        EXPECT_EQ(doc.field("hints"), c.after) << c.before;
+    }
+}
+
 TEST_F(QuestCompletionTest, OnlyTheLastQuestCompletesTheLevel) {
     for (int quest = 0; quest < 9; ++quest) {
         EXPECT_FALSE(QuestCompletion::complete(doc, 5, quest, 20).levelCompleted) << quest;

@@ -94,6 +94,30 @@ TEST_F(ShellPlayfieldTest, HintsComeFromTheProgressDocumentAndGoBackIntoIt) {
               1);
 }
 
+TEST_F(ShellPlayfieldTest, TheStockIsReadByTheProgressRuleAndWrittenAsDigits) {
+    struct Case {
+        const char* stored;
+        const char* caption;
+        const char* afterAHint;  // what a press leaves stored
+    };
+    const Case cases[] = {
+        {" 12", "USE HINT (12)", "11"},
+        {"12.0", "USE HINT (12)", "11"},
+        {"9223372036854775807", "USE HINT (9223372036854775807)", "9223372036854775806"},
+        {"1.5x", "GET MORE HINTS", "1.5x"},
+        {"", "GET MORE HINTS", ""},
+    };
+    Main& main = game_->main();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        main.soData.setField("hints", c.stored);
+        field_->changeHints();
+        EXPECT_EQ(field_->hintsButton().caption(), c.caption);
+        game_->runtime().stage().tap(field_->hintsButton());
+        EXPECT_EQ(main.soData.field("hints"), c.afterAHint);
+    }
+}
+
 TEST_F(ShellPlayfieldTest, ASingleLetterOfANewPlayerShowsTheToast) {
     Main& main = game_->main();
     main.soData.setField("iq", "0");

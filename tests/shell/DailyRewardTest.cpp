@@ -127,6 +127,33 @@ TEST_F(DailyHint, OneADayWithinThreeDaysOfTheServer) {
     }
 }
 
+TEST_F(DailyHint, AddsOneToTheStockAsItReads) {
+    struct Case {
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"12", "13"},
+        {" 12", "13"},
+        {"12 ", "13"},
+        {"12.0", "13"},
+        {"abc", "1"},
+        {"-3", "1"},
+        {"1e300", "1"},
+        {"9223372036854775806", "9223372036854775807"},
+        {"9223372036854775807", "9223372036854775807"},  // full: it stays full, never negative
+    };
+    start(kJune15Noon);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        main().soData.setField("daily_reward", "none");
+        main().soData.setField("hints", c.before);
+        EXPECT_TRUE(main().giveDailyReward(game->runtime().loop().wallClockMs()));
+        EXPECT_EQ(main().soData.field("hints"), c.after);
+    }
+    game.reset();
+}
+
 TEST_F(DailyHint, TwoStartsOnOneLocalDayGiveOneHint) {
     server.setReply(200, "date=2026-06-15");
     const px::test::TempFolder folder;

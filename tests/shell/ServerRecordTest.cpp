@@ -305,6 +305,15 @@ TEST(ServerDate, ReadsLocalMidnightOfTheServersDay) {
         {"date=-2026-03-15", std::nullopt},
         {"date=2026-+3-15", std::nullopt},
         {"date=99999999999-01-01", std::nullopt},
+        // Years from 1970 to 9999 only; a far year would overflow the milliseconds.
+        {"date=300000000-01-01", std::nullopt},
+        {"date=10000-01-01", std::nullopt},
+        {"date=1969-12-31", std::nullopt},
+        {"date=9999-12-31", 253402207200000},
+        {"date=1970-01-02", 79200000},
+        {"date=2024-02-29", 1709157600000},
+        {"date=2023-02-29", std::nullopt},
+        {"date=2026-03-32", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(ServerRecord::serverDate(c.reply), c.ms) << c.reply;
 }

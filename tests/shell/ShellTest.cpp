@@ -205,5 +205,58 @@ TEST(GameTimer, CountsActiveSecondsAndRepairsTheStoredValue) {
     EXPECT_EQ(main.store().get("gameTimer").value_or(""), "2");
 }
 
+TEST(GameTimer, StoredSecondsAreReadByTheNumberRuleAndNeverOverflow) {
+    struct Case {
+        const char* stored;
+        const char* afterTick;
+    };
+    const Case cases[] = {
+        {"41", "42"},
+        {" 7 ", "8"},
+        {"3.5", "4"},
+        {"1e300", "1"},
+        {"-5", "1"},
+        {"99999999999999999999", "1"},
+        {"9223372036854775807", "9223372036854775807"},
+    };
+    GameHarness game;
+    Main& main = game.main();
+    game.startUp();
+    for (const Case& c : cases) {
+        // Right after a tick, so that the next second holds exactly one.
+        main.store().set("gameTimer", "100");
+        ASSERT_TRUE(game.advanceUntil([&] { return main.store().get("gameTimer") != "100"; }));
+        main.store().set("gameTimer", c.stored);
+        EXPECT_GE(main.gameTimerSeconds(), 0) << c.stored;
+        game.advance(1020);
+        EXPECT_EQ(main.store().get("gameTimer").value_or(""), c.afterTick) << c.stored;
+    }
+}
+
+TEST(Deactivation, WritesTheWaitingSaveAndCommitsTheStoreAtOnce) {
+    // In the background a phone may end the game without a word: nothing may wait then.
+    GameHarness game;
+    Main& main = game.main();
+    game.startUp();
+    main.soData.setField("hints", "31");
+    main.saveXML();  // long after the last write: at once
+    main.soData.setField("hints", "32");
+    main.saveXML();  // within three seconds of it: waits in the save slot
+    game.advance(1000);
+    game.runtime().stage().deactivate();
+
+    const std::optional<std::string> storeCopy =
+        px::KeyValueStore(game.dataDir(), "PondrixVBK").get("dataXML");
+    ASSERT_TRUE(storeCopy);
+    EXPECT_NE(storeCopy->find("<hints>32</hints>"), std::string::npos);
+    EXPECT_EQ(px::KeyValueStore(game.dataDir(), "PondrixVBK").get("gameTimer"),
+              main.store().get("gameTimer"))
+        << "the active seconds are committed too";
+    ProgressDocument saved;
+    std::string reason;
+    ASSERT_TRUE(game.readSaveFile(saved, reason)) << reason;
+    EXPECT_EQ(saved.field("hints"), "32");
+}
+
 }  // namespace
 }  // namespace pondrix

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/FrameRate.h"
 #include "engine/Stage.h"
 #include "shell/SaveFileCodec.h"
 
@@ -62,7 +63,7 @@ bool GameHarness::advanceUntil(const std::function<bool()>& done, double realLim
                      std::chrono::microseconds(static_cast<long long>(realLimitMs * 1000));
     while (!done()) {
         if (std::chrono::steady_clock::now() > end) return false;
-        advance(1000.0 / 60.0);
+        advance(px::kFrameMs);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
@@ -70,7 +71,12 @@ bool GameHarness::advanceUntil(const std::function<bool()>& done, double realLim
 
 bool GameHarness::readSaveFile(ProgressDocument& doc, std::string& reason) {
     runtime_->documents().flush();
-    std::ifstream in(dataDir_ + "/" + ProgressStore::kSaveFile, std::ios::binary);
+    return readSaveFileIn(dataDir_, doc, reason);
+}
+
+bool GameHarness::readSaveFileIn(const std::string& dataDir, ProgressDocument& doc,
+                                 std::string& reason) {
+    std::ifstream in(dataDir + "/" + ProgressStore::kSaveFile, std::ios::binary);
     if (!in) {
         reason = "no save file";
         return false;

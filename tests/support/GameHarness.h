@@ -51,6 +51,10 @@ public:
     /// Finishes the background writes and reads the save file "data.dtb" back into doc;
     /// false with a reason when it is missing or cannot be decoded or parsed.
     bool readSaveFile(ProgressDocument& doc, std::string& reason);
+    /// Reads the save file of the data folder dataDir into doc, as readSaveFile does, for a
+    /// game that has ended (or runs in another process).
+    static bool readSaveFileIn(const std::string& dataDir, ProgressDocument& doc,
+                               std::string& reason);
     /// A fresh empty temporary folder.
     static std::string makeTempDir();
 
