@@ -38,14 +38,18 @@ const std::pair<const char*, const char*> kStatements[] = {
           "uniqueID", "iq", "hints", "version", "playername", "gametimer", "crossp")
         VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13))"},
     {"lock_player", "SELECT pg_advisory_xact_lock(hashtext($1))"},
-    {"stored_total",
-     "SELECT total FROM competition_totals WHERE period_key = $1 AND player_id = $2"},
-    {"add_player",
-     "INSERT INTO players (player_id, token) VALUES ($1, $2) ON CONFLICT (player_id) DO NOTHING"},
-    {"player_token", "SELECT token FROM players WHERE player_id = $1"},
-    {"put_total",
-     R"(INSERT INTO competition_totals (period_key, player_id, token, name, total, reached_at)
-        VALUES ($1, $2, $3, $4, $5, $6)
+    {"stored_totals",
+     "SELECT period_key, total FROM competition_totals "
+     "WHERE player_id = $1 AND period_key IN ($2, $3)"},
+    // The player's token (made on the first record) and both totals in one statement.
+    {"put_totals",
+     R"(WITH player AS (
+          INSERT INTO players (player_id, token) VALUES ($1, $2)
+          ON CONFLICT (player_id) DO UPDATE SET token = players.token
+          RETURNING token)
+        INSERT INTO competition_totals (period_key, player_id, token, name, total, reached_at)
+        SELECT v.period_key, $1, player.token, $3, v.total, $8
+        FROM player, (VALUES ($4, $5::bigint), ($6, $7::bigint)) AS v (period_key, total)
         ON CONFLICT (period_key, player_id) DO UPDATE SET
           name = excluded.name,
           reached_at = CASE WHEN excluded.total <> competition_totals.total
@@ -177,18 +181,13 @@ std::optional<std::string> PostgresStorage::recordTotals(const TotalsUpdate& u,
     return run([&](pqxx::connection& c) -> std::optional<std::string> {
         pqxx::work w{c};
         w.exec_prepared("lock_player", u.playerId);
-        auto stored = [&](const std::string& key) -> std::optional<long long> {
-            const auto r = w.exec_prepared("stored_total", key, u.playerId);
-            if (r.empty()) return std::nullopt;
-            return r[0][0].as<long long>();
-        };
-        StoredTotals before{stored(u.dayKey), stored(u.monthKey)};
+        StoredTotals before;
+        for (const auto& row : w.exec_prepared("stored_totals", u.playerId, u.dayKey, u.monthKey))
+            (row[0].as<std::string>() == u.dayKey ? before.day : before.month) =
+                row[1].as<long long>();
         if (auto refusal = check(before)) return refusal;  // the work rolls back unused
-        w.exec_prepared0("add_player", u.playerId, makeToken());
-        const auto token = w.exec_prepared1("player_token", u.playerId)[0].as<std::string>();
-        const long long at = u.at;
-        w.exec_prepared0("put_total", u.dayKey, u.playerId, token, u.name, u.dayTotal, at);
-        w.exec_prepared0("put_total", u.monthKey, u.playerId, token, u.name, u.monthTotal, at);
+        w.exec_prepared0("put_totals", u.playerId, makeToken(), u.name, u.dayKey, u.dayTotal,
+                         u.monthKey, u.monthTotal, static_cast<long long>(u.at));
         w.commit();
         return std::nullopt;
     });

@@ -122,6 +122,9 @@ public:
         return Query(*this, it->second);
     }
 
+    // Rolls back whatever transaction is open, ignoring that none may be.
+    void rollbackQuietly() { sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr); }
+
     // Runs body inside BEGIN IMMEDIATE ... COMMIT; body returning false rolls back.
     template <class Body>
     void transaction(Body&& body) {
@@ -151,14 +154,74 @@ private:
 };
 
 SqliteStorage::SqliteStorage(std::string path, int connections, Sync sync)
-    : path_(std::move(path)) {
-    for (int i = 0; i < (connections < 1 ? 1 : connections); ++i) {
+    : path_(std::move(path)), writerConnection_(std::make_unique<Connection>(path_, sync)) {
+    migrate(*writerConnection_);
+    for (int i = 0; i < (connections < 1 ? 1 : connections); ++i)
         pool_.add(std::make_unique<Connection>(path_, sync));
-    }
-    migrate(*pool_.lease());
+    writer_ = std::thread([this] { writerLoop(); });
 }
 
-SqliteStorage::~SqliteStorage() = default;
+SqliteStorage::~SqliteStorage() {
+    {
+        std::lock_guard lock(queueMutex_);
+        stopping_ = true;
+    }
+    queued_.notify_all();
+    writer_.join();
+}
+
+void SqliteStorage::write(std::function<void(Connection&)> body) {
+    Job job{std::move(body), nullptr, false};
+    std::unique_lock lock(queueMutex_);
+    queue_.push_back(&job);
+    queued_.notify_one();
+    committed_.wait(lock, [&] { return job.done; });
+    if (job.failure) std::rethrow_exception(job.failure);
+}
+
+void SqliteStorage::writerLoop() {
+    constexpr std::size_t kMaxBatch = 512;
+    Connection& c = *writerConnection_;
+    for (;;) {
+        std::vector<Job*> batch;
+        {
+            std::unique_lock lock(queueMutex_);
+            queued_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+            if (queue_.empty()) return;  // stopping, and every write is answered
+            while (!queue_.empty() && batch.size() < kMaxBatch) {
+                batch.push_back(queue_.front());
+                queue_.pop_front();
+            }
+        }
+        std::exception_ptr batchFailure;
+        try {
+            c.exec("BEGIN IMMEDIATE");
+            for (Job* job : batch) {
+                c.exec("SAVEPOINT one_write");
+                try {
+                    job->write(c);
+                    c.exec("RELEASE one_write");
+                } catch (...) {
+                    job->failure = std::current_exception();
+                    c.exec("ROLLBACK TO one_write");
+                    c.exec("RELEASE one_write");
+                }
+            }
+            c.exec("COMMIT");
+        } catch (...) {
+            batchFailure = std::current_exception();
+            c.rollbackQuietly();
+        }
+        {
+            std::lock_guard lock(queueMutex_);
+            for (Job* job : batch) {
+                if (batchFailure && !job->failure) job->failure = batchFailure;
+                job->done = true;
+            }
+        }
+        committed_.notify_all();
+    }
+}
 
 void SqliteStorage::migrate(Connection& c) {
     c.transaction([&] {
@@ -182,25 +245,23 @@ void SqliteStorage::migrate(Connection& c) {
 }
 
 void SqliteStorage::addRecord(const RecordRow& row) {
-    std::lock_guard writing(writer_);
-    auto c = pool_.lease();
-    auto q = c->query(
-        R"(INSERT INTO server_records (server_time, "level", "theme", "size", "word", "action",
-             "uniqueID", "iq", "hints", "version", "playername", "gametimer", "crossp")
-           VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))");
-    q.bind(row.serverTime);
-    for (const auto& v : row.values) q.bind(v);
-    q.step();
+    write([&](Connection& c) {
+        auto q = c.query(
+            R"(INSERT INTO server_records (server_time, "level", "theme", "size", "word", "action",
+                 "uniqueID", "iq", "hints", "version", "playername", "gametimer", "crossp")
+               VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))");
+        q.bind(row.serverTime);
+        for (const auto& v : row.values) q.bind(v);
+        q.step();
+    });
 }
 
 std::optional<std::string> SqliteStorage::recordTotals(const TotalsUpdate& u,
                                                        const TotalsCheck& check) {
-    std::lock_guard writing(writer_);
-    auto c = pool_.lease();
     std::optional<std::string> refusal;
-    c->transaction([&] {
+    write([&](Connection& c) {
         auto stored = [&](const std::string& key) -> std::optional<long long> {
-            auto q = c->query(
+            auto q = c.query(
                 "SELECT total FROM competition_totals WHERE period_key = ? AND player_id = ?");
             q.bind(key).bind(u.playerId);
             if (q.step()) return q.integer(0);
@@ -208,8 +269,8 @@ std::optional<std::string> SqliteStorage::recordTotals(const TotalsUpdate& u,
         };
         StoredTotals before{stored(u.dayKey), stored(u.monthKey)};
         refusal = check(before);
-        if (refusal) return false;
-        c->query(
+        if (refusal) return;
+        c.query(
              "INSERT INTO players (player_id, token) VALUES (?, ?) "
              "ON CONFLICT (player_id) DO NOTHING")
             .bind(u.playerId)
@@ -217,14 +278,14 @@ std::optional<std::string> SqliteStorage::recordTotals(const TotalsUpdate& u,
             .step();
         std::string token;
         {
-            auto q = c->query("SELECT token FROM players WHERE player_id = ?");
+            auto q = c.query("SELECT token FROM players WHERE player_id = ?");
             q.bind(u.playerId);
             if (!q.step()) throw StorageError("sqlite: the player's token vanished");
             token = q.text(0);
         }
         for (const auto& [key, total] :
              {std::pair(u.dayKey, u.dayTotal), std::pair(u.monthKey, u.monthTotal)}) {
-            c->query(R"(INSERT INTO competition_totals
+            c.query(R"(INSERT INTO competition_totals
                           (period_key, player_id, token, name, total, reached_at)
                         VALUES (?, ?, ?, ?, ?, ?)
                         ON CONFLICT (period_key, player_id) DO UPDATE SET
@@ -241,7 +302,6 @@ std::optional<std::string> SqliteStorage::recordTotals(const TotalsUpdate& u,
                 .bind(static_cast<long long>(u.at))
                 .step();
         }
-        return true;
     });
     return refusal;
 }
@@ -258,39 +318,39 @@ std::vector<RankingEntry> SqliteStorage::rankings(const std::string& periodKey, 
 }
 
 void SqliteStorage::signIn(const std::string& playerId, const std::string& name) {
-    std::lock_guard writing(writer_);
-    auto c = pool_.lease();
-    c->query(
-         "INSERT INTO game_players (player_id, name) VALUES (?, ?) "
-         "ON CONFLICT (player_id) DO UPDATE SET name = excluded.name")
-        .bind(playerId)
-        .bind(name)
-        .step();
+    write([&](Connection& c) {
+        c.query(
+             "INSERT INTO game_players (player_id, name) VALUES (?, ?) "
+             "ON CONFLICT (player_id) DO UPDATE SET name = excluded.name")
+            .bind(playerId)
+            .bind(name)
+            .step();
+    });
 }
 
 void SqliteStorage::submitIq(const std::string& playerId, long long score, std::int64_t at) {
-    std::lock_guard writing(writer_);
-    auto c = pool_.lease();
-    c->query(R"(INSERT INTO game_players (player_id, iq_score, iq_reached_at) VALUES (?, ?, ?)
+    write([&](Connection& c) {
+        c.query(R"(INSERT INTO game_players (player_id, iq_score, iq_reached_at) VALUES (?, ?, ?)
                 ON CONFLICT (player_id) DO UPDATE SET
                   iq_reached_at = excluded.iq_reached_at, iq_score = excluded.iq_score
                 WHERE game_players.iq_score IS NULL OR excluded.iq_score > game_players.iq_score)")
-        .bind(playerId)
-        .bind(score)
-        .bind(static_cast<long long>(at))
-        .step();
+            .bind(playerId)
+            .bind(score)
+            .bind(static_cast<long long>(at))
+            .step();
+    });
 }
 
 void SqliteStorage::unlock(const std::string& playerId, int achievement) {
-    std::lock_guard writing(writer_);
-    auto c = pool_.lease();
-    c->query(
-         "INSERT INTO game_players (player_id, achievements) VALUES (?, ?) "
-         "ON CONFLICT (player_id) DO UPDATE SET "
-         "achievements = game_players.achievements | excluded.achievements")
-        .bind(playerId)
-        .bind(1LL << achievement)
-        .step();
+    write([&](Connection& c) {
+        c.query(
+             "INSERT INTO game_players (player_id, achievements) VALUES (?, ?) "
+             "ON CONFLICT (player_id) DO UPDATE SET "
+             "achievements = game_players.achievements | excluded.achievements")
+            .bind(playerId)
+            .bind(1LL << achievement)
+            .step();
+    });
 }
 
 std::vector<IqEntry> SqliteStorage::iqLeaderboard(int limit) {

@@ -1,9 +1,14 @@
 #pragma once
 // The embedded engine: one SQLite file in WAL mode, shared by a small pool of connections.
 
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "server/ConnectionPool.h"
@@ -13,8 +18,10 @@ struct sqlite3;
 
 namespace pondrix::server {
 
-/// Storage in one SQLite file. Writers take the file's lock in turn (busy timeout 5 s);
-/// readers run beside them.
+/// Storage in one SQLite file. Every write goes to one writer thread, which commits the
+/// writes waiting at that moment together (each in a savepoint of its own, so one failing
+/// write fails alone): a commit's sync to the disk then serves many requests. A write returns
+/// once its transaction is committed. Readers run beside it on a pool of connections.
 class SqliteStorage : public Storage {
 public:
     /// How a commit reaches the disk: FULL syncs the log at every commit.
@@ -40,13 +47,25 @@ public:
     class Connection;
 
 private:
+    // One write waiting for the writer thread, on the stack of the request that waits for it.
+    struct Job {
+        std::function<void(Connection&)> write;
+        std::exception_ptr failure;
+        bool done = false;
+    };
+    // Queues a write, waits until its batch is committed and rethrows its failure.
+    void write(std::function<void(Connection&)> body);
+    void writerLoop();
     void migrate(Connection& c);
 
     std::string path_;
-    // SQLite takes one writer at a time; writers of this process queue here rather than
-    // polling the file lock, so none of them waits out the busy timeout.
-    std::mutex writer_;
     ConnectionPool<Connection> pool_;
+    std::unique_ptr<Connection> writerConnection_;
+    std::mutex queueMutex_;
+    std::condition_variable queued_, committed_;
+    std::deque<Job*> queue_;
+    bool stopping_ = false;
+    std::thread writer_;
 };
 
 }  // namespace pondrix::server
