@@ -195,7 +195,7 @@ std::optional<std::string> PostgresStorage::recordTotals(const TotalsUpdate& u,
 
 std::vector<RankingEntry> PostgresStorage::rankings(const std::string& periodKey, int limit) {
     return run([&](pqxx::connection& c) {
-        pqxx::read_transaction w{c};
+        pqxx::nontransaction w{c};  // one statement: no BEGIN and COMMIT round trips
         std::vector<RankingEntry> out;
         for (const auto& row : w.exec_prepared("rankings", periodKey, limit))
             out.push_back({row[0].as<std::string>(), row[1].as<std::string>(),
@@ -230,7 +230,7 @@ void PostgresStorage::unlock(const std::string& playerId, int achievement) {
 
 std::vector<IqEntry> PostgresStorage::iqLeaderboard(int limit) {
     return run([&](pqxx::connection& c) {
-        pqxx::read_transaction w{c};
+        pqxx::nontransaction w{c};  // one statement: no BEGIN and COMMIT round trips
         std::vector<IqEntry> out;
         for (const auto& row : w.exec_prepared("iq_leaderboard", limit))
             out.push_back({row[0].as<std::string>(), row[1].as<long long>()});
@@ -240,7 +240,7 @@ std::vector<IqEntry> PostgresStorage::iqLeaderboard(int limit) {
 
 std::optional<IqStanding> PostgresStorage::iqStanding(const std::string& playerId) {
     return run([&](pqxx::connection& c) -> std::optional<IqStanding> {
-        pqxx::read_transaction w{c};
+        pqxx::nontransaction w{c};  // two reads; a score moving between them moves the rank
         const auto r = w.exec_prepared("iq_player", playerId);
         if (r.empty()) return std::nullopt;
         IqStanding s;
@@ -258,14 +258,14 @@ std::optional<IqStanding> PostgresStorage::iqStanding(const std::string& playerI
 
 long long PostgresStorage::recordCount() {
     return run([&](pqxx::connection& c) {
-        pqxx::read_transaction w{c};
+        pqxx::nontransaction w{c};  // one statement: no BEGIN and COMMIT round trips
         return w.exec_prepared1("record_count")[0].as<long long>();
     });
 }
 
 int PostgresStorage::schemaVersion() {
     return run([&](pqxx::connection& c) {
-        pqxx::read_transaction w{c};
+        pqxx::nontransaction w{c};  // one statement: no BEGIN and COMMIT round trips
         return w.exec_prepared1("schema_version")[0].as<int>();
     });
 }
