@@ -6,6 +6,7 @@
 #include "server/ServedSettings.h"
 #include "server/ServerClock.h"
 #include "server/ServerLog.h"
+#include "server/SettingsHolder.h"
 #include "server/Storage.h"
 
 namespace pondrix::server {

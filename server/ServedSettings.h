@@ -2,8 +2,6 @@
 // The remote settings document the server hands to the game, read from a file at start and
 // again on request (SIGHUP), with the few keys the server itself obeys.
 
-#include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 
@@ -25,23 +23,6 @@ struct ServedSettings {
     static std::optional<ServedSettings> load(const std::string& path, std::string& error);
     /// The most points a day total can gain in one day under these settings.
     long long dailyPointsCeiling() const { return maxGamesPerDay * (100 + gameMaxTime); }
-};
-
-/// The settings in force, swapped whole on a reload; readers keep the reading they took.
-class SettingsHolder {
-public:
-    /// Holds the first reading of the file at path.
-    SettingsHolder(std::string path, ServedSettings first);
-
-    /// The reading in force.
-    std::shared_ptr<const ServedSettings> current() const;
-    /// Reads the file again; a bad file leaves the old reading in force and returns false.
-    bool reload(std::string& error);
-
-private:
-    std::string path_;
-    mutable std::mutex mutex_;
-    std::shared_ptr<const ServedSettings> current_;
 };
 
 }  // namespace pondrix::server

@@ -13,6 +13,7 @@
 #include "server/ServedSettings.h"
 #include "server/ServerClock.h"
 #include "server/ServerOptions.h"
+#include "server/SettingsHolder.h"
 #include "server/Storage.h"
 #include "server/SupportDesk.h"
 

@@ -10,6 +10,7 @@
 #include "server/PlayerId.h"
 #include "server/ServedSettings.h"
 #include "server/ServerLog.h"
+#include "server/SettingsHolder.h"
 
 namespace pondrix::server {
 

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <random>
 
+#include "ServerProcess.h"
 #include "ServerTestSupport.h"
 
 namespace pondrix::server::test {

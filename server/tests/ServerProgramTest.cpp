@@ -7,6 +7,7 @@
 #include <fstream>
 #include <future>
 
+#include "ServerProcess.h"
 #include "ServerTestSupport.h"
 #include "server/ServerClock.h"
 

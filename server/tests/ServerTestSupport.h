@@ -3,7 +3,6 @@
 // test, the server in this process or as its own program, and plain HTTP over loopback.
 
 #include <gtest/gtest.h>
-#include <sys/types.h>
 
 #include <filesystem>
 #include <memory>
@@ -11,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "LoopbackHttp.h"
 #include "server/HttpFront.h"
 #include "server/ServerApp.h"
 
@@ -59,42 +59,12 @@ private:
     std::filesystem::path path_;
 };
 
+/// A text unique to this process and call, for names of scratch folders and databases.
+std::string uniqueSuffix();
+
 /// Writes a settings file; debugList holds the given text.
 std::string writeSettings(const std::filesystem::path& folder, const std::string& debugList,
                           int maxGamesPerDay = 5, int gameMaxTime = 300);
-
-/// One reply as the client sees it.
-struct Reply {
-    /// The status (0 when the connection failed) and the body.
-    int status = 0;
-    std::string body;
-};
-
-/// POSTs a form body (application/x-www-form-urlencoded) to 127.0.0.1:port.
-Reply post(int port, const std::string& path, const std::string& body,
-           const std::string& contentType = "application/x-www-form-urlencoded");
-/// GETs a target (path and query) from 127.0.0.1:port.
-Reply get(int port, const std::string& target);
-/// Sends raw bytes to 127.0.0.1:port and returns what came back until the server closed or
-/// timeoutMs passed; the status is parsed from the first line.
-Reply raw(int port, const std::string& bytes, int timeoutMs = 3000);
-
-/// One kept-alive connection to 127.0.0.1:port for many requests in a row; it connects
-/// again after the server closed it.
-class KeptConnection {
-public:
-    /// Connects on first use.
-    explicit KeptConnection(int port) : port_(port) {}
-    ~KeptConnection();
-    KeptConnection(const KeptConnection&) = delete;
-    KeptConnection& operator=(const KeptConnection&) = delete;
-    /// POSTs a form body; status 0 when the exchange failed.
-    Reply post(const std::string& path, const std::string& body);
-
-private:
-    int port_;
-    int fd_ = -1;
-};
 
 /// The whole server running in this process on a free loopback port.
 class InProcessServer {
@@ -116,36 +86,6 @@ private:
     std::thread thread_;
     int port_ = -1;
 };
-
-/// The server as its own program (build/pondrix-server), started with arguments.
-class ServerProcess {
-public:
-    /// Starts it and waits for its "listening on" line; port() is -1 when it did not start.
-    explicit ServerProcess(const std::vector<std::string>& arguments);
-    /// Kills it (SIGKILL) if it still runs.
-    ~ServerProcess();
-    ServerProcess(const ServerProcess&) = delete;
-    ServerProcess& operator=(const ServerProcess&) = delete;
-
-    /// The port it listens on.
-    int port() const { return port_; }
-    /// Sends a signal.
-    void signal(int sig);
-    /// Waits for the program to end; its exit status as from waitpid, or -1 on timeout.
-    int wait(int timeoutMs);
-    /// What it wrote to stderr so far.
-    std::string log() const;
-
-private:
-    pid_t pid_ = -1;
-    int port_ = -1;
-    std::filesystem::path logPath_;
-};
-
-/// Today and yesterday as the system's local clock says, as day and month keys.
-std::string todayKey();
-/// The month key of today.
-std::string monthKey();
 
 }  // namespace pondrix::server::test
 
