@@ -24,6 +24,12 @@ ServerClock::ServerClock(const CalendarTime& start) {
 CalendarTime ServerClock::now() const {
     const std::time_t t =
         std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() + offset_);
+    // The C library converts under one lock for the whole process: each thread converts a
+    // given second once.
+    thread_local std::time_t lastSecond = -1;
+    thread_local std::chrono::system_clock::duration lastOffset{};
+    thread_local CalendarTime last;
+    if (t == lastSecond && offset_ == lastOffset) return last;
     std::tm tm{};
     localtime_r(&t, &tm);
     CalendarTime c;
@@ -33,6 +39,9 @@ CalendarTime ServerClock::now() const {
     c.hour = tm.tm_hour;
     c.minute = tm.tm_min;
     c.second = tm.tm_sec > 59 ? 59 : tm.tm_sec;  // a leap second reads as the one before
+    lastSecond = t;
+    lastOffset = offset_;
+    last = c;
     return c;
 }
 

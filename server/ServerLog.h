@@ -1,5 +1,6 @@
 #pragma once
-// The server's log: plain lines on stderr, whole even when many threads write at once.
+// The server's log: plain lines on stderr, whole even when many threads write at once. Lines
+// reach stderr within 50 ms and all of them by the program's normal exit.
 
 #include <string_view>
 
