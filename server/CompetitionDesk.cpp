@@ -40,7 +40,10 @@ HttpReply replyOf(const std::string& action, const CalendarTime& now) {
 
 CompetitionDesk::CompetitionDesk(Storage& storage, const ServerClock& clock,
                                  const SettingsHolder& settings)
-    : storage_(storage), clock_(clock), settings_(settings) {}
+    : storage_(storage),
+      clock_(clock),
+      settings_(settings),
+      rankings_(std::chrono::milliseconds(kRankingsTimeToLiveMs)) {}
 
 HttpReply CompetitionDesk::handle(const FormFields& form) {
     const std::string* action = form.find("action");
@@ -67,7 +70,9 @@ HttpReply CompetitionDesk::rankings(const FormFields& form, const CalendarTime& 
     if (month ? !parseMonthKey(key) : !parseDayKey(key))
         return HttpReply::error(400, "not a period key");
     std::string body = "action=" + *specific + "|date=" + now.replyStamp() + "|data=";
-    for (const auto& e : storage_.rankings(key, kRankingEntries)) {
+    const auto entries =
+        rankings_.get(key, [&, k = key] { return storage_.rankings(k, kRankingEntries); });
+    for (const auto& e : *entries) {
         body += e.playerId == playerId ? e.playerId : e.token;
         body += ":&&:" + e.name + ":&&:" + std::to_string(e.total) + ":&&&:";
     }
@@ -91,10 +96,20 @@ HttpReply CompetitionDesk::record(const FormFields& form, const CalendarTime& no
     const auto settings = settings_.current();
     // The rules that need nothing stored are checked before the player's entries are locked.
     auto refused = refusal(update, now, *settings, StoredTotals{});
-    if (!refused)
+    if (!refused) {
+        // Readers load the two periods afresh, even when the write failed in doubt.
+        struct Invalidate {
+            RankingsCache& cache;
+            const TotalsUpdate& u;
+            ~Invalidate() {
+                cache.invalidate(u.dayKey);
+                cache.invalidate(u.monthKey);
+            }
+        } invalidate{rankings_, update};
         refused = storage_.recordTotals(update, [&](const StoredTotals& stored) {
             return refusal(update, now, *settings, stored);
         });
+    }
     if (refused) logLine("competition: record of " + update.playerId + " refused: " + *refused);
     return replyOf("record", now);
 }

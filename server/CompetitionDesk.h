@@ -9,6 +9,7 @@
 
 #include "server/FormFields.h"
 #include "server/HttpExchange.h"
+#include "server/RankingsCache.h"
 
 namespace pondrix::server {
 
@@ -22,6 +23,8 @@ struct TotalsUpdate;
 
 /// The ranking entries listed per period.
 inline constexpr int kRankingEntries = 100;
+/// How long a ranking is kept for readers when no record through this server changed it.
+inline constexpr int kRankingsTimeToLiveMs = 1000;
 
 /// Answers competition requests; the storage, clock and settings outlive it.
 class CompetitionDesk {
@@ -45,6 +48,7 @@ private:
     Storage& storage_;
     const ServerClock& clock_;
     const SettingsHolder& settings_;
+    RankingsCache rankings_;
 };
 
 }  // namespace pondrix::server
