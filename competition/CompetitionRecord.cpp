@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/PlainText.h"
 #include "shell/ProgressDocument.h"
 #include "shell/StoredNumber.h"
 
@@ -16,7 +17,7 @@ constexpr Period kStoredOrder[] = {Period::PreviousMonth, Period::CurrentMonth,
 
 // A prize flag: "true" in any case, white space around ignored; anything else is not claimed.
 bool flagSet(const pugi::xml_attribute& attribute) {
-    const std::string_view text = StoredNumber::trimmed(attribute.value());
+    const std::string_view text = px::trimmed(attribute.value());
     return text.size() == 4 && std::equal(text.begin(), text.end(), "true", [](char a, char b) {
                return std::tolower(static_cast<unsigned char>(a)) == b;
            });

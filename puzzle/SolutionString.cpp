@@ -2,16 +2,11 @@
 
 #include <cctype>
 
+#include "engine/PlainText.h"
+
 namespace pondrix {
 
 namespace {
-
-std::string_view trim(std::string_view s) {
-    auto space = [](char ch) { return std::isspace(static_cast<unsigned char>(ch)) != 0; };
-    while (!s.empty() && space(s.front())) s.remove_prefix(1);
-    while (!s.empty() && space(s.back())) s.remove_suffix(1);
-    return s;
-}
 
 // Reads a whole decimal number of at most four digits; coordinates never need more, and the cap
 // keeps a damaged text from overflowing.
@@ -49,7 +44,7 @@ bool SolutionString::parseInto(std::string_view text, ParsedSolution& out) {
         return false;
     };
 
-    text = trim(text);
+    text = px::trimmed(text);
     if (text.empty()) return fail("the solution string is empty");
 
     std::size_t entryStart = 0;

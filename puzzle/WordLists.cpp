@@ -5,16 +5,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/PlainText.h"
+
 namespace pondrix {
 
 namespace {
-
-std::string_view trim(std::string_view s) {
-    auto space = [](char ch) { return std::isspace(static_cast<unsigned char>(ch)) != 0; };
-    while (!s.empty() && space(s.front())) s.remove_prefix(1);
-    while (!s.empty() && space(s.back())) s.remove_suffix(1);
-    return s;
-}
 
 bool isCapitalWord(std::string_view s) {
     return !s.empty() &&
@@ -63,12 +58,12 @@ bool WordLists::addListText(std::string_view text, std::string_view source,
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
-        const std::string_view line = trim(text.substr(start, end - start));
+        const std::string_view line = px::trimmed(text.substr(start, end - start));
         start = end + 1;
         ++lineNumber;
         if (theme < 0) {
             if (line.empty()) continue;
-            const std::string_view name = line.front() == '#' ? trim(line.substr(1)) : line;
+            const std::string_view name = line.front() == '#' ? px::trimmed(line.substr(1)) : line;
             theme = line.front() == '#' ? ThemeNames::indexOf(name) : -1;
             if (theme < 0) {
                 problem(lineNumber,

@@ -5,17 +5,9 @@
 #include <sstream>
 
 #include "engine/Log.h"
+#include "engine/PlainText.h"
 
 namespace pondrix {
-
-namespace {
-std::string trimmed(const std::string& s) {
-    const auto first = s.find_first_not_of(" \t\r");
-    if (first == std::string::npos) return {};
-    const auto last = s.find_last_not_of(" \t\r");
-    return s.substr(first, last - first + 1);
-}
-}  // namespace
 
 const std::vector<ServiceSettings::Key>& ServiceSettings::keys() {
     static const std::vector<Key> all = {
@@ -41,18 +33,18 @@ void ServiceSettings::readText(const std::string& text, std::vector<std::string>
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
-        const std::string t = trimmed(line);
+        const std::string t = std::string(px::trimmed(line));
         if (t.empty() || t[0] == '#') continue;
         const auto eq = t.find('=');
         if (eq == std::string::npos) {
             problems.push_back("line " + std::to_string(number) + ": no \"=\"");
             continue;
         }
-        const std::string name = trimmed(t.substr(0, eq));
+        const std::string name = std::string(px::trimmed(t.substr(0, eq)));
         bool known = false;
         for (const Key& key : keys()) {
             if (name != key.name) continue;
-            this->*key.field = trimmed(t.substr(eq + 1));
+            this->*key.field = std::string(px::trimmed(t.substr(eq + 1)));
             known = true;
         }
         if (!known) problems.push_back("line " + std::to_string(number) + ": unknown key " + name);

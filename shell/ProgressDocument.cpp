@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/Log.h"
+#include "engine/PlainText.h"
 #include "engine/Utf8.h"
 #include "shell/StoredNumber.h"
 #include "shell/XmlText.h"
@@ -45,7 +46,7 @@ bool sameWord(std::string_view a, std::string_view b) {
 /// the fallback, with a log line unless the value is missing or empty.
 bool readChoice(std::string_view stored, const char* name, const char* on, const char* off,
                 bool fallback) {
-    const std::string_view text = StoredNumber::trimmed(stored);
+    const std::string_view text = px::trimmed(stored);
     if (sameWord(text, on)) return true;
     if (sameWord(text, off)) return false;
     if (!text.empty())
@@ -156,8 +157,7 @@ std::vector<std::string> ProgressDocument::dailyRewardDays() const {
     while (start <= text.size()) {
         std::size_t bar = text.find('|', start);
         if (bar == std::string::npos) bar = text.size();
-        const std::string_view day =
-            StoredNumber::trimmed(std::string_view(text).substr(start, bar - start));
+        const std::string_view day = px::trimmed(std::string_view(text).substr(start, bar - start));
         if (!day.empty()) days.emplace_back(day);
         start = bar + 1;
     }
@@ -180,7 +180,7 @@ void ProgressDocument::setIdentifier(std::string_view id) {
 
 bool ProgressDocument::isDone(pugi::xml_node levelOrGame) {
     const pugi::xml_attribute mark = levelOrGame.attribute("done");
-    const std::string_view text = StoredNumber::trimmed(mark.value());
+    const std::string_view text = px::trimmed(mark.value());
     if (text == "1") return true;
     if (!text.empty() && text != "0")
         px::logLine(std::string("progress: a ") + levelOrGame.name() + " done mark \"" +
@@ -199,7 +199,7 @@ std::optional<std::string> ProgressDocument::questHints(std::size_t i, std::size
     const pugi::xml_node g = game(i, q);
     if (!g) return std::nullopt;
     const pugi::xml_attribute record = g.attribute("hints");
-    return record ? std::string(StoredNumber::trimmed(record.value())) : std::string("-1");
+    return record ? std::string(px::trimmed(record.value())) : std::string("-1");
 }
 
 bool ProgressDocument::setQuestHints(std::size_t i, std::size_t q, std::string_view record) {

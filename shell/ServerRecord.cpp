@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/Log.h"
+#include "engine/PlainText.h"
 #include "shell/GGS.h"
 #include "shell/GameContext.h"
 
@@ -23,13 +24,6 @@ std::optional<int> digits(std::string_view s) {
     if (ec != std::errc() || end != s.data() + s.size() || s.front() == '-' || s.front() == '+')
         return std::nullopt;
     return value;
-}
-
-std::string_view trim(std::string_view s) {
-    const char* space = " \t\r\n";
-    const auto first = s.find_first_not_of(space);
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(space) - first + 1);
 }
 
 }  // namespace
@@ -112,7 +106,7 @@ void ServerRecord::finished(px::RequestId id, const std::string* body, const std
 std::optional<std::int64_t> ServerRecord::serverDate(std::string_view reply) {
     const auto eq = reply.find('=');
     if (eq == std::string_view::npos) return std::nullopt;
-    std::string_view date = trim(reply.substr(eq + 1));
+    std::string_view date = px::trimmed(reply.substr(eq + 1));
     const auto d1 = date.find('-');
     const auto d2 = d1 == std::string_view::npos ? d1 : date.find('-', d1 + 1);
     if (d2 == std::string_view::npos) return std::nullopt;

@@ -5,18 +5,18 @@
 #include <cstdio>
 
 #include "engine/Log.h"
+#include "engine/PlainText.h"
 
 namespace pondrix {
 namespace {
 
-constexpr std::string_view kSpace = " \t\r\n";
 // 2^63: the first double beyond every count.
 constexpr double kBeyondCounts = 9223372036854775808.0;
 
 /// The text without the white space around it and one leading "+"; nothing when that leaves
 /// something that cannot begin a plain number (from_chars alone would take "inf" and "nan").
 std::optional<std::string_view> numberPart(std::string_view text) {
-    std::string_view s = StoredNumber::trimmed(text);
+    std::string_view s = px::trimmed(text);
     if (s.empty()) return std::nullopt;
     const bool plus = s.front() == '+';
     if (plus) s.remove_prefix(1);
@@ -34,12 +34,6 @@ std::int64_t notTaken(std::string_view what, std::string_view text, const std::s
 }
 
 }  // namespace
-
-std::string_view StoredNumber::trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(kSpace);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
-}
 
 std::optional<double> StoredNumber::parse(std::string_view text) {
     const std::optional<std::string_view> s = numberPart(text);

@@ -33,8 +33,6 @@ public:
     /// The largest IQ, far beyond any score the game can reach (in whole points).
     static constexpr std::int64_t kLargestIq = 1'000'000'000'000;
 
-    /// The text without the white space around it, as every stored value is read.
-    static std::string_view trimmed(std::string_view text);
     /// The plain decimal number in text (white space and a leading "+" allowed), or nothing.
     static std::optional<double> parse(std::string_view text);
 
