@@ -26,7 +26,9 @@ void BM_EmptyFrame(benchmark::State& state) {
     px::Runtime runtime(options());
     for (auto _ : state) {
         runtime.stepFrame(px::kFrameMs);
-        runtime.draw();
+        // The floor clears and fills the whole screen, as every frame once did (a frame
+        // where nothing changed now draws nothing at all).
+        runtime.draw(true);
     }
 }
 

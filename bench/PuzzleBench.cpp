@@ -139,11 +139,28 @@ void BM_PuzzleFrame(benchmark::State& state) {
     }
 }
 
+// The largest board at rest: nothing moves, so a frame should draw (nearly) nothing.
+void BM_PuzzleRestFrame(benchmark::State& state) {
+    Game game;
+    const int level = game.levelOfSize(42);
+    if (level < 0 || !game.step("quest " + std::to_string(level) + " 0")) {
+        state.SkipWithError("no level of size 42");
+        return;
+    }
+    game.runtime->advance(3000);
+    for (auto _ : state) {
+        game.runtime->stepFrame(px::kFrameMs);
+        game.runtime->draw();
+    }
+}
+
 void BM_PuzzleFrame_Floor(benchmark::State& state) {
     px::Runtime runtime(testing::GameHarness::runtimeOptions(quietPhone(), "/tmp/pondrix-bench"));
     for (auto _ : state) {
         runtime.stepFrame(px::kFrameMs);
-        runtime.draw();
+        // The floor clears and fills the whole screen, as every frame once did (a frame
+        // where nothing changed now draws nothing at all).
+        runtime.draw(true);
     }
 }
 
@@ -182,5 +199,6 @@ void BM_HeapAfterTenQuests(benchmark::State& state) {
 BENCHMARK(BM_BuildQuest)->Apply(eachShape)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildQuest_Floor)->Apply(eachShape)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PuzzleFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PuzzleRestFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PuzzleFrame_Floor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HeapAfterTenQuests)->Iterations(1)->Unit(benchmark::kMillisecond);

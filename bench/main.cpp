@@ -13,6 +13,7 @@ namespace {
 // Pairs of (measured, floor) benchmark names; the ratio of their times is printed at the end.
 const std::vector<std::pair<std::string, std::string>> kRatios = {
     {"BM_HundredClipsFrame", "BM_EmptyFrame"},
+    {"BM_PuzzleRestFrame", "BM_PuzzleFrame_Floor"},
 };
 
 class RatioReporter : public benchmark::ConsoleReporter {

@@ -157,13 +157,15 @@ void PolygonRaster::fill(const std::vector<Point>& points, Color top, Color bott
                 if (x < 0 || x >= w_) continue;
                 const float coverage = std::min(1.0f, std::abs(sum));
                 if (coverage < 1.0f / 512) continue;
-                // Source over destination, both with premultiplied colours.
-                const double a = c.a / 255.0 * coverage;
+                // Source over destination, both with premultiplied colours, in whole steps
+                // of 1/255 (no library calls in the innermost loop).
+                const int a8 = static_cast<int>(static_cast<float>(c.a) * coverage + 0.5f);
+                if (a8 == 0) continue;
                 const std::uint32_t d = out[x];
-                const double keep = 1 - a;
-                auto blend = [&](double src, int shift) {
-                    return static_cast<std::uint32_t>(
-                        std::lround(std::min(255.0, src * a + channel(d, shift) * keep)));
+                const int keep = 255 - a8;
+                auto blend = [a8, keep, d](int src, int shift) {
+                    const int dst = static_cast<int>(channel(d, shift));
+                    return static_cast<std::uint32_t>((src * a8 + dst * keep + 127) / 255);
                 };
                 out[x] = blend(255, 24) << 24 | blend(c.r, 16) << 16 | blend(c.g, 8) << 8 |
                          blend(c.b, 0);
