@@ -75,16 +75,6 @@ private:
     int port_ = -1;
 };
 
-// Game services that sign the player in at once as "Ann".
-class InstantSignIn : public GameServicesBackend {
-public:
-    bool isSupported() const override { return true; }
-    void signIn() override { signedIn_.emit("g-ann", "Ann"); }
-    void submitScore(const std::string&, std::int64_t) override {}
-    void unlockAchievement(const std::string&) override {}
-    void showLeaderboard(const std::string&) override {}
-};
-
 std::string plain(px::DisplayObject& row, const char* column) {
     px::DisplayObject* field = row.findPath(std::string(column) + "/txt_holder/txt");
     return field ? field->plainText() : "";
@@ -98,7 +88,7 @@ TEST(RankingServerEndToEnd, TwoGamesReachTheRankingAndANewServerDayRollsThemOver
     ASSERT_GT(server.port(), 0);
     HarnessOptions options;
     options.server = "http://127.0.0.1:" + std::to_string(server.port());
-    options.gameServices = [] { return std::make_unique<InstantSignIn>(); };
+    options.gameServices = [] { return std::make_unique<testing::InstantSignIn>(); };
     CompetitionGame game(options);
     CompetitionScreen& lobby = game.lobby();
     CompetitionSession& session = game.competition().session();
