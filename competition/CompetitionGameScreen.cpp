@@ -15,6 +15,7 @@
 #include "puzzle/GameButton.h"
 #include "puzzle/GameScreen.h"
 #include "puzzle/HintsButton.h"
+#include "puzzle/PuzzleFrame.h"
 #include "puzzle/QuestPlayfield.h"
 #include "puzzle/ShellPlayfieldHost.h"
 #include "puzzle/TitleBlock.h"
@@ -28,9 +29,6 @@
 namespace pondrix {
 
 namespace {
-constexpr double kTopBarHeight = 84;
-constexpr double kBottomBarHeight = 46;
-constexpr double kRoundButton = 62;
 // The width of the answer lines and the widest board of the competition puzzle.
 constexpr double kLineWidth = 460;
 // Every competition game is laid out on this board shape.
@@ -58,73 +56,32 @@ HintsButton& CompetitionGameScreen::hintsBtn() {
 }
 
 void CompetitionGameScreen::build() {
-    auto& bg = make<px::Shape>();
-    bg.name = "BG";
-    bg.fillRect({0, 0, kDesignWidth, kDesignHeight}, px::Color::hex(0x3E5FB8),
-                px::Color::hex(0x1C2D6E));
-    bg_ = &bg;
-
-    auto& top = make<px::Shape>();
-    top.name = "topBar";
-    top.fillRect({0, 0, kDesignWidth, kTopBarHeight}, px::Color::hex(0x1E3B80, 170),
-                 px::Color::hex(0x17306C, 200));
-    top.fillRect({0, kTopBarHeight - 3, kDesignWidth, 3}, px::Color::hex(0xFFFFFF, 40));
-    topBar_ = &top;
-
-    auto& bottom = make<px::Shape>();
-    bottom.name = "bottomBar";
-    bottom.fillRect({0, 0, kDesignWidth, 3}, px::Color::hex(0xFFFFFF, 40));
-    bottom.fillRect({0, 3, kDesignWidth, kBottomBarHeight - 3}, px::Color::hex(0x17306C, 200),
-                    px::Color::hex(0x10224F, 220));
-    bottomBar_ = &bottom;
-
+    frame_ = std::make_unique<PuzzleFrame>(*this, game_);
     titleBlock_ = &make<TitleBlock>(*host_);
     titleBlock_->name = "mc_txt_title";
 
     px::TextFormat clockFormat = TextPart::bold(34, px::Color::hex(0xFFE58A));
     clock_ = &TextPart::make(*this, game_.fonts(), "mc_txt_clock", clockFormat);
 
-    auto makeButton = [this](const char* buttonName, const char* icon) -> GameButton& {
-        auto& b = adopt(std::make_unique<GameButton>(game_.art(), kRoundButton, kRoundButton,
-                                                     ButtonPalette::sky(), icon));
-        b.name = buttonName;
-        return b;
-    };
-    backBtn_ = &makeButton("backBtn", "back");
-    restartBtn_ = &makeButton("restartBtn", "restart");
+    frame_->makeButtons();
+    backBtn_ = &frame_->backBtn();
+    restartBtn_ = &frame_->restartBtn();
     panel_ = &adopt(std::make_unique<CompetitionCompletedPanel>(game_));
 }
 
 void CompetitionGameScreen::setUpScreen() {
     playfield_ = &adopt(std::make_unique<QuestPlayfield>(*host_, visibleWidth()));
-    setChildIndex(*playfield_, static_cast<std::size_t>(childIndex(*bottomBar_) + 1));
+    setChildIndex(*playfield_, static_cast<std::size_t>(childIndex(frame_->bottomBar()) + 1));
     addChildAt(playfield_->hintsButton(), static_cast<std::size_t>(childIndex(*panel_)));
     playfield_->onAllWordsFound().connect([this] { checkAllWords(); });
     layout();
     recordHomes();
-    px::Renderer& renderer = game_.runtime().renderer();
-    bg_ = &px::Bitmap::replace(*bg_, renderer, 0.25);
-    topBar_ = &px::Bitmap::replace(*topBar_, renderer, game_.scale());
-    bottomBar_ = &px::Bitmap::replace(*bottomBar_, renderer, game_.scale());
 }
 
 void CompetitionGameScreen::layout() {
-    const int w = visibleWidth(), h = visibleHeight();
-    maximizeObject(*bg_);
-    centerObject(*bg_);
-    topBar_->setWidth(w);
-    bottomBar_->setWidth(w);
-    bottomBar_->y = h - bottomBar_->height();
-
-    backBtn_->x = 12;
-    backBtn_->y = std::floor((kTopBarHeight - kRoundButton) / 2);
-    HintsButton& hints = playfield_->hintsButton();
-    hints.y = bottomBar_->y - 11 - hints.height();
-    centerObject(hints, "x");
-    restartBtn_->x = hints.x - 20 - restartBtn_->width();
-    restartBtn_->y = hints.y + std::floor((hints.height() - restartBtn_->height()) / 2);
-    titleBlock_->y = std::floor((kTopBarHeight - TitleBlock::kIconSize) / 2);
-    playfield_->setStackBounds(kTopBarHeight, restartBtn_->y);
+    frame_->layOut(playfield_->hintsButton());
+    titleBlock_->y = std::floor((PuzzleFrame::kTopBarHeight - TitleBlock::kIconSize) / 2);
+    playfield_->setStackBounds(PuzzleFrame::kTopBarHeight, restartBtn_->y);
     showClock();
     panel_->layout(*this);
 }
@@ -206,46 +163,21 @@ void CompetitionGameScreen::changeHints() {
 }
 
 void CompetitionGameScreen::animateButtons() {
-    px::TaskScope& tw = tasks();
-    const px::TweenOptions back{.delay = 0.5, .ease = px::Ease::EaseOutBack};
-    auto home = [&](px::DisplayObject& part) {
-        tweens().killTweensOf(part);
-        Place p = initial(part);
-        part.x = p.x;
-        part.y = p.y;
-        return p;
-    };
-    Place p = home(*backBtn_);
-    backBtn_->x = p.x - 60;
-    tw.to(*backBtn_, 0.5, {.x = p.x, .alpha = 1}, back);
-
-    tweens().killTweensOf(*titleBlock_);
-    p = initial(*titleBlock_);
-    titleBlock_->y = -100;
-    tw.to(*titleBlock_, 0.5, {.y = p.y, .alpha = 1}, back);
-
-    p = home(*restartBtn_);
-    restartBtn_->y = p.y + 100;
-    restartBtn_->alpha = 0;
-    tw.to(*restartBtn_, 0.5, {.y = p.y, .alpha = 1}, back);
-
-    HintsButton& hints = hintsBtn();
-    p = home(hints);
-    hints.y = p.y + 100;
-    hints.alpha = 0;
-    tw.to(hints, 0.5, {.y = p.y, .alpha = playfield_->hintsButtonAlpha()},
-          {.delay = 0.5, .ease = px::Ease::EaseOutBack, .onComplete = [this] {
-               if (phase_ == Phase::Completed) return;  // solved during a restart's entrance
-               setAnimating(false);
-               phase_ = Phase::Playing;
-               startClock();
-           }});
+    // At the end input opens and the clock starts afresh, unless the game was solved during a
+    // restart's entrance.
+    frame_->animateButtons(tasks(), *titleBlock_, hintsBtn(), playfield_->hintsButtonAlpha(), 60,
+                           [this] {
+                               if (phase_ == Phase::Completed) return;
+                               setAnimating(false);
+                               phase_ = Phase::Playing;
+                               startClock();
+                           });
 }
 
 void CompetitionGameScreen::showClock() {
     game_.applySnapText(*clock_, formatTime(gameCurrentTime_));
     clock_->x = visibleWidth() - clock_->width() - 10;
-    clock_->y = std::floor((kTopBarHeight - clock_->height()) / 2);
+    clock_->y = std::floor((PuzzleFrame::kTopBarHeight - clock_->height()) / 2);
 }
 
 void CompetitionGameScreen::startClock() {

@@ -20,6 +20,7 @@ class Competition;
 class CompetitionCompletedPanel;
 class CompetitionHintAccount;
 class HintsButton;
+class PuzzleFrame;
 class QuestPlayfield;
 class ShellPlayfieldHost;
 class TitleBlock;
@@ -111,9 +112,7 @@ private:
     Competition& competition_;
     std::unique_ptr<ShellPlayfieldHost> host_;
     TriviaList trivia_;
-    px::DisplayObject* bg_ = nullptr;
-    px::DisplayObject* topBar_ = nullptr;
-    px::DisplayObject* bottomBar_ = nullptr;
+    std::unique_ptr<PuzzleFrame> frame_;  ///< the backdrop, the bars and the round buttons
     px::DisplayObject* backBtn_ = nullptr;
     px::DisplayObject* restartBtn_ = nullptr;
     px::DisplayObject* clock_ = nullptr;

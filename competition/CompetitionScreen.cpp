@@ -9,6 +9,7 @@
 #include "engine/Stage.h"
 #include "engine/TextField.h"
 #include "puzzle/GameButton.h"
+#include "puzzle/PuzzleFrame.h"
 #include "shell/DesignSize.h"
 #include "shell/GGS.h"
 #include "shell/GameContext.h"
@@ -22,8 +23,7 @@
 namespace pondrix {
 
 namespace {
-constexpr double kTopBarHeight = 70;
-constexpr double kBottomBarHeight = 46;
+constexpr double kTopBarHeight = PuzzleFrame::kTopBarHeight;
 constexpr double kListWidth = 455;
 constexpr double kRowHeight = 34;
 constexpr double kTitleRowHeight = 28;
@@ -74,23 +74,7 @@ std::optional<std::string> CompetitionScreen::playerName() const {
 }
 
 void CompetitionScreen::build() {
-    auto& bg = make<px::Shape>();
-    bg.name = "BG";
-    bg.fillRect({0, 0, kDesignWidth, kDesignHeight}, px::Color::hex(0x3A66B5),
-                px::Color::hex(0x1B2F63));
-    bg_ = &bg;
-    auto& top = make<px::Shape>();
-    top.name = "topBar";
-    top.fillRect({0, 0, kDesignWidth, kTopBarHeight}, px::Color::hex(0x1B2F63, 220));
-    top.fillRect({0, kTopBarHeight - 3, kDesignWidth, 3}, px::Color::hex(0xFFFFFF, 40));
-    topBar_ = &top;
-    auto& bottom = make<px::Shape>();
-    bottom.name = "bottomBar";
-    bottom.fillRect({0, 0, kDesignWidth, 3}, px::Color::hex(0xFFFFFF, 40));
-    bottom.fillRect({0, 3, kDesignWidth, kBottomBarHeight - 3}, px::Color::hex(0x17306C, 200),
-                    px::Color::hex(0x10224F, 220));
-    bottomBar_ = &bottom;
-
+    frame_ = std::make_unique<PuzzleFrame>(*this, game_);
     backBtn_ =
         &adopt(std::make_unique<GameButton>(game_.art(), 56, 56, ButtonPalette::sky(), "back"));
     backBtn_->name = "backBtn";
@@ -215,19 +199,11 @@ px::DisplayObject& CompetitionScreen::makeRow(px::DisplayObject& list, const std
 
 void CompetitionScreen::setUpScreen() {
     layout();
-    px::Renderer& renderer = game_.runtime().renderer();
-    bg_ = &px::Bitmap::replace(*bg_, renderer, 0.25);
-    topBar_ = &px::Bitmap::replace(*topBar_, renderer, game_.scale());
-    bottomBar_ = &px::Bitmap::replace(*bottomBar_, renderer, game_.scale());
 }
 
 void CompetitionScreen::layout() {
-    const int w = visibleWidth(), h = visibleHeight();
-    maximizeObject(*bg_);
-    centerObject(*bg_);
-    topBar_->setWidth(w);
-    bottomBar_->setWidth(w);
-    bottomBar_->y = h - bottomBar_->height();
+    frame_->layOutBars();
+    px::DisplayObject& bottomBar = frame_->bottomBar();
     backBtn_->x = 10;
     backBtn_->y = std::floor((kTopBarHeight - 56) / 2);
 
@@ -243,7 +219,7 @@ void CompetitionScreen::layout() {
         caption.y = std::floor((kPlayH - caption.height()) / 2);
     }
 
-    play_->y = bottomBar_->y - 20 - kPlayH;
+    play_->y = bottomBar.y - 20 - kPlayH;
     txt2_->y = play_->y - 15 - txt2_->height();
     txt1_->y = txt2_->y - txt1_->height();
     signIn_->y = play_->y - 70 - kPlayH;  // 70 units of room above the play button

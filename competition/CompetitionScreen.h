@@ -6,6 +6,7 @@
 // and goes back to the main menu.
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 namespace pondrix {
 
 class Competition;
+class PuzzleFrame;
 
 /// The lobby. Owned by the screen stack for the whole run; the game context and the
 /// competition outlive it.
@@ -101,9 +103,7 @@ private:
 
     Competition& competition_;
     px::ListenerId signInListener_ = 0;
-    px::DisplayObject* bg_ = nullptr;
-    px::DisplayObject* topBar_ = nullptr;
-    px::DisplayObject* bottomBar_ = nullptr;
+    std::unique_ptr<PuzzleFrame> frame_;  ///< the backdrop and the bars
     px::DisplayObject* backBtn_ = nullptr;
     px::DisplayObject* serverTime_ = nullptr;
     std::array<px::DisplayObject*, 4> periodButtons_{};

@@ -14,6 +14,7 @@
 #include "puzzle/HintsButton.h"
 #include "puzzle/LevelCompleteSequence.h"
 #include "puzzle/LevelCompletedPanel.h"
+#include "puzzle/PuzzleFrame.h"
 #include "puzzle/PuzzleReporter.h"
 #include "puzzle/QuestCompletion.h"
 #include "puzzle/QuestHintAccount.h"
@@ -31,9 +32,6 @@
 namespace pondrix {
 
 namespace {
-constexpr double kTopBarHeight = 84;
-constexpr double kBottomBarHeight = 46;
-constexpr double kRoundButton = 62;
 // The width of the answer lines and the widest board of the classic puzzle.
 constexpr double kLineWidth = 470;
 // Shown when the trivia list could not be read, so the panel never asks half a question.
@@ -70,38 +68,17 @@ void GameScreen::setTrivia(TriviaList trivia) {
 }
 
 void GameScreen::build() {
-    auto& bg = make<px::Shape>();
-    bg.name = "BG";
-    bg.fillRect({0, 0, kDesignWidth, kDesignHeight}, px::Color::hex(0x4A7BD0),
-                px::Color::hex(0x23438E));
-    bg_ = &bg;
-
-    auto& top = make<px::Shape>();
-    top.name = "topBar";
-    top.fillRect({0, 0, kDesignWidth, kTopBarHeight}, px::Color::hex(0x1E3B80, 170),
-                 px::Color::hex(0x17306C, 200));
-    top.fillRect({0, kTopBarHeight - 3, kDesignWidth, 3}, px::Color::hex(0xFFFFFF, 40));
-    topBar_ = &top;
-
-    auto& bottom = make<px::Shape>();
-    bottom.name = "bottomBar";
-    bottom.fillRect({0, 0, kDesignWidth, 3}, px::Color::hex(0xFFFFFF, 40));
-    bottom.fillRect({0, 3, kDesignWidth, kBottomBarHeight - 3}, px::Color::hex(0x17306C, 200),
-                    px::Color::hex(0x10224F, 220));
-    bottomBar_ = &bottom;
-
+    frame_ = std::make_unique<PuzzleFrame>(*this, game_);
     titleBlock_ = &make<TitleBlock>(*host_);
     titleBlock_->name = "mc_txt_title";
 
-    auto makeButton = [this](const char* buttonName, const char* icon) -> GameButton& {
-        auto& b = adopt(std::make_unique<GameButton>(game_.art(), kRoundButton, kRoundButton,
-                                                     ButtonPalette::sky(), icon));
-        b.name = buttonName;
-        return b;
-    };
-    backBtn_ = &makeButton("backBtn", "back");
-    restartBtn_ = &makeButton("restartBtn", "restart");
-    askBtn_ = &makeButton("askBtn", "ask");
+    frame_->makeButtons();
+    backBtn_ = &frame_->backBtn();
+    restartBtn_ = &frame_->restartBtn();
+    askBtn_ = &adopt(std::make_unique<GameButton>(game_.art(), PuzzleFrame::kRoundButton,
+                                                  PuzzleFrame::kRoundButton, ButtonPalette::sky(),
+                                                  "ask"));
+    askBtn_->name = "askBtn";
 
     panel_ = &adopt(std::make_unique<LevelCompletedPanel>(game_));
     shareClip_ = &adopt(std::make_unique<ShareClip>(game_.fonts()));
@@ -112,38 +89,22 @@ void GameScreen::setUpScreen() {
     // The playfield is laid out across the visible width, known only now. It goes above the
     // bars and below the title and the buttons; the hints button joins the buttons.
     playfield_ = &adopt(std::make_unique<QuestPlayfield>(*host_, visibleWidth()));
-    setChildIndex(*playfield_, static_cast<std::size_t>(childIndex(*bottomBar_) + 1));
+    setChildIndex(*playfield_, static_cast<std::size_t>(childIndex(frame_->bottomBar()) + 1));
     addChildAt(playfield_->hintsButton(), static_cast<std::size_t>(childIndex(*panel_)));
     playfield_->onAllWordsFound().connect([this] { checkAllWords(); });
     layout();
     recordHomes();
-    // The gradient is smooth enough to be kept at a quarter pixel a unit; the bars keep their
-    // thin edges at the device's density.
-    px::Renderer& renderer = game_.runtime().renderer();
-    bg_ = &px::Bitmap::replace(*bg_, renderer, 0.25);
-    topBar_ = &px::Bitmap::replace(*topBar_, renderer, game_.scale());
-    bottomBar_ = &px::Bitmap::replace(*bottomBar_, renderer, game_.scale());
 }
 
 void GameScreen::layout() {
     const int w = visibleWidth(), h = visibleHeight();
-    maximizeObject(*bg_);
-    centerObject(*bg_);
-    topBar_->setWidth(w);
-    bottomBar_->setWidth(w);
-    bottomBar_->y = h - bottomBar_->height();
-
-    backBtn_->x = 12;
-    backBtn_->y = std::floor((kTopBarHeight - kRoundButton) / 2);
-    HintsButton& hints = playfield_->hintsButton();
-    hints.y = bottomBar_->y - 11 - hints.height();
-    centerObject(hints, "x");
-    restartBtn_->x = hints.x - 20 - restartBtn_->width();
-    restartBtn_->y = hints.y + std::floor((hints.height() - restartBtn_->height()) / 2);
+    frame_->layOut(playfield_->hintsButton());
     askBtn_->x = w - askBtn_->width() - 12;
     askBtn_->y = restartBtn_->y;
-    titleBlock_->y = std::floor((kTopBarHeight - TitleBlock::kIconSize) / 2);
-    playfield_->setStackBounds(kTopBarHeight, restartBtn_->y, std::min(hints.y, restartBtn_->y));
+    titleBlock_->y = std::floor((PuzzleFrame::kTopBarHeight - TitleBlock::kIconSize) / 2);
+    const HintsButton& hints = playfield_->hintsButton();
+    playfield_->setStackBounds(PuzzleFrame::kTopBarHeight, restartBtn_->y,
+                               std::min(hints.y, restartBtn_->y));
 
     panel_->layout(*this);
     shareClip_->layout(w, h);
@@ -233,44 +194,12 @@ void GameScreen::changeHints() {
 }
 
 void GameScreen::animateButtons() {
-    px::TaskScope& tw = tasks();
-    const px::TweenOptions back{.delay = 0.5, .ease = px::Ease::EaseOutBack};
-    auto home = [&](px::DisplayObject& part) {
-        tweens().killTweensOf(part);
-        Place p = initial(part);
-        part.x = p.x;
-        part.y = p.y;
-        return p;
-    };
-    Place p = home(*backBtn_);
-    backBtn_->x = p.x - 80;
-    tw.to(*backBtn_, 0.5, {.x = p.x, .alpha = 1}, back);
-
-    // The title block keeps the x its quest centred it at; only its drop is undone.
-    tweens().killTweensOf(*titleBlock_);
-    p = initial(*titleBlock_);
-    titleBlock_->y = -100;
-    tw.to(*titleBlock_, 0.5, {.y = p.y, .alpha = 1}, back);
-
-    p = home(*restartBtn_);
-    restartBtn_->y = p.y + 100;
-    restartBtn_->alpha = 0;
-    tw.to(*restartBtn_, 0.5, {.y = p.y, .alpha = 1}, back);
-
-    p = home(*askBtn_);
-    askBtn_->x = visibleWidth();
-    askBtn_->alpha = 0;
-    tw.to(*askBtn_, 0.5, {.x = p.x, .alpha = 1}, {.delay = 1.0, .ease = px::Ease::EaseOutBack});
-
-    HintsButton& hints = hintsBtn();
-    p = home(hints);
-    hints.y = p.y + 100;
-    hints.alpha = 0;
-    tw.to(hints, 0.5, {.y = p.y, .alpha = playfield_->hintsButtonAlpha()},
-          {.delay = 0.5, .ease = px::Ease::EaseOutBack, .onComplete = [this] {
-               setAnimating(false);
-               phase_ = Phase::Playing;
-           }});
+    frame_->animateButtons(tasks(), *titleBlock_, hintsBtn(), playfield_->hintsButtonAlpha(), 80,
+                           [this] {
+                               setAnimating(false);
+                               phase_ = Phase::Playing;
+                           },
+                           {askBtn_});
 }
 
 void GameScreen::backKey() {

@@ -20,6 +20,7 @@ namespace pondrix {
 class HintsButton;
 class LevelCompleteSequence;
 class LevelCompletedPanel;
+class PuzzleFrame;
 class PuzzleReporter;
 class QuestHintAccount;
 class QuestPlayfield;
@@ -133,10 +134,8 @@ private:
     std::unique_ptr<LevelCompleteSequence> sequence_;
     TriviaList trivia_;
 
-    // The background and the bars: drawn as shapes, shown as pictures of them once laid out.
-    px::DisplayObject* bg_ = nullptr;
-    px::DisplayObject* topBar_ = nullptr;
-    px::DisplayObject* bottomBar_ = nullptr;
+    /// The backdrop, the bars and the round buttons.
+    std::unique_ptr<PuzzleFrame> frame_;
     px::DisplayObject* backBtn_ = nullptr;
     px::DisplayObject* restartBtn_ = nullptr;
     px::DisplayObject* askBtn_ = nullptr;

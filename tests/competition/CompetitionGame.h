@@ -15,10 +15,21 @@
 #include "engine/TextField.h"
 #include "puzzle/QuestPlayfield.h"
 #include "puzzle/SolutionString.h"
+#include "shell/GameServicesBackend.h"
 #include "shell/ScreenStack.h"
 #include "tests/support/GameHarness.h"
 
 namespace pondrix::testing {
+
+/// Game services that sign the player in at once as "Ann".
+class InstantSignIn : public GameServicesBackend {
+public:
+    bool isSupported() const override { return true; }
+    void signIn() override { signedIn_.emit("g-ann", "Ann"); }
+    void submitScore(const std::string&, std::int64_t) override {}
+    void unlockAchievement(const std::string&) override {}
+    void showLeaderboard(const std::string&) override {}
+};
 
 /// The running game and the steps the tests take on the competition screens.
 class CompetitionGame {

@@ -14,23 +14,13 @@ using testing::CompetitionGame;
 using testing::HarnessOptions;
 using testing::RankingStub;
 
-// Game services that sign the player in at once as "Ann".
-class InstantGameServices : public GameServicesBackend {
-public:
-    bool isSupported() const override { return true; }
-    void signIn() override { signedIn_.emit("g-ann", "Ann"); }
-    void submitScore(const std::string&, std::int64_t) override {}
-    void unlockAchievement(const std::string&) override {}
-    void showLeaderboard(const std::string&) override {}
-};
-
 class CompetitionScreenTest : public ::testing::Test {
 protected:
     explicit CompetitionScreenTest(bool signedIn = true) {
         HarnessOptions options;
         options.server = stub.url();
         if (signedIn) {
-            options.gameServices = [] { return std::make_unique<InstantGameServices>(); };
+            options.gameServices = [] { return std::make_unique<testing::InstantSignIn>(); };
         }
         game = std::make_unique<CompetitionGame>(options);
         stub.setDate("2017-01-31-12-00-00");

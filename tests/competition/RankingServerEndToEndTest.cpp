@@ -1,0 +1,142 @@
+// The competition against the game's own ranking server, run as its own program on a free
+// loopback port: two games played by swipe reach the ranking, and the server's day changing
+// while the lobby is open rolls the totals over.
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "competition/CompetitionScreen.h"
+#include "tests/competition/CompetitionGame.h"
+#include "tests/engine/TempFolder.h"
+
+namespace pondrix {
+namespace {
+
+using testing::CompetitionGame;
+using testing::HarnessOptions;
+
+// pondrix-server as its own program, killed at the end; port() is -1 when it did not start.
+class ServerProgram {
+public:
+    explicit ServerProgram(std::vector<std::string> arguments) {
+        int out[2];
+        if (pipe(out) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(out[1], 1);
+            ::close(out[0]);
+            arguments.insert(arguments.begin(), PONDRIX_SERVER_BINARY);
+            std::vector<char*> argv;
+            for (std::string& a : arguments) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        ::close(out[1]);
+        // Its first line names the port: "... listening on 127.0.0.1:PORT".
+        std::string line;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < end) {
+            pollfd p{out[0], POLLIN, 0};
+            if (::poll(&p, 1, 200) <= 0) continue;
+            char c = 0;
+            if (::read(out[0], &c, 1) != 1) break;
+            if (c != '\n') {
+                line += c;
+            } else if (line.find("listening on") != std::string::npos) {
+                port_ = std::atoi(line.c_str() + line.rfind(':') + 1);
+                break;
+            } else {
+                line.clear();
+            }
+        }
+        ::close(out[0]);
+    }
+    ~ServerProgram() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    ServerProgram(const ServerProgram&) = delete;
+    ServerProgram& operator=(const ServerProgram&) = delete;
+    int port() const { return port_; }
+
+private:
+    pid_t pid_ = -1;
+    int port_ = -1;
+};
+
+std::string plain(px::DisplayObject& row, const char* column) {
+    px::DisplayObject* field = row.findPath(std::string(column) + "/txt_holder/txt");
+    return field ? field->plainText() : "";
+}
+
+TEST(RankingServerEndToEnd, TwoGamesReachTheRankingAndANewServerDayRollsThemOver) {
+    px::test::TempFolder folder;
+    // Close enough to midnight that the server's day changes while the test runs.
+    ServerProgram server(
+        {"--listen", "127.0.0.1:0", "--data-dir", folder.path(), "--clock", "2017-01-31T23:59:30"});
+    ASSERT_GT(server.port(), 0);
+    HarnessOptions options;
+    options.server = "http://127.0.0.1:" + std::to_string(server.port());
+    options.gameServices = [] { return std::make_unique<testing::InstantSignIn>(); };
+    CompetitionGame game(options);
+    CompetitionScreen& lobby = game.lobby();
+    CompetitionSession& session = game.competition().session();
+    auto waitForList = [&] {
+        ASSERT_TRUE(game.advanceUntil([&] { return session.rankingsLoaded(); }, 10'000));
+        game.advance(1000);
+    };
+    game.screens().handle([&] { game.screens().replace(ScreenId::Competition); });
+    waitForList();
+    const std::string day = session.dates().key(Period::CurrentDate);
+
+    for (int i = 0; i < 2; ++i) {
+        game.run("tap competitionScreen/btn_play");
+        game.advanceUntil([&] { return !game.screens().animating(); }, 3000);
+        game.solve();
+        ASSERT_TRUE(game.advanceUntil([&] { return lobby.isOpen(); }, 15'000));
+        waitForList();
+    }
+    const std::int64_t total = session.record().total(Period::CurrentDate);
+    ASSERT_GT(total, 200);
+    // Whatever the ranking of the day holds, the player's row shows the new total the server
+    // stored, highlighted.
+    if (session.dates().key(Period::CurrentDate) == day) {
+        ASSERT_TRUE(lobby.row(0).visible);
+        EXPECT_EQ(plain(lobby.row(0), "txt_name"), "1. Ann");
+        EXPECT_EQ(plain(lobby.row(0), "txt_score"), std::to_string(total));
+    }
+
+    // The server's midnight passes; the next reply rolls the day over.
+    // The server's clock runs in real time: ask again once a second for at most a minute.
+    for (int i = 0; i < 60 && session.dates().key(Period::CurrentDate) == day; ++i) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        game.run("tap competitionScreen/btn_currentDate");
+        waitForList();
+    }
+    ASSERT_NE(session.dates().key(Period::CurrentDate), day) << "the server's day never changed";
+    waitForList();
+    EXPECT_EQ(session.record().key(Period::PreviousDate), day);
+    EXPECT_EQ(session.record().total(Period::PreviousDate), total);
+    EXPECT_EQ(session.record().total(Period::CurrentDate), 0);
+    EXPECT_EQ(session.record().gamesPlayedToday(), 0);
+    EXPECT_EQ(session.dates().key(Period::CurrentMonth), "2017-02");
+    // Yesterday's ranking now holds the player, with the prize of rank 1 to claim.
+    game.run("tap competitionScreen/btn_previousDate");
+    waitForList();
+    EXPECT_EQ(plain(lobby.row(0), "txt_score"), std::to_string(total));
+    EXPECT_TRUE(lobby.row(0).getChildByName("btn_reward")->visible);
+}
+
+}  // namespace
+}  // namespace pondrix
