@@ -12,7 +12,7 @@
 namespace pondrix {
 
 namespace {
-constexpr double kBackSize = 60;
+constexpr double kBackSize = 50;
 }  // namespace
 
 FramedScreen::FramedScreen(Main& main)

@@ -89,6 +89,9 @@ void MenuArt::addBar(px::DisplayObject& bar, PictureCache& pictures, double h, b
     pictures.add(bar, std::string(top ? "top bar " : "bottom bar ") + std::to_string(h),
                  {0, 0, 480, h}, [h, top](px::Shape& s) { MenuArt::bar(s, 480, h, top); },
                  {.opaque = true});
+    // A bar takes the presses on it, so nothing scrolled beneath it can be opened through it.
+    bar.mouseEnabled = true;
+    bar.mouseChildren = false;
 }
 
 void MenuArt::backArrow(px::DisplayObject& button, px::ArtLibrary& art, PictureCache& pictures,
