@@ -22,8 +22,10 @@ namespace {
 // The answer band is at least this high, and leaves this much room around the slots.
 constexpr double kMinBand = 96;
 constexpr double kBandPadding = 14;
-// Where the tutorial hand points, from the board's top-left corner.
-constexpr double kHandX = 250, kHandY = 70;
+// Where the tutorial hand's fingertip touches a tile, from its centre, and how high the hand
+// is drawn, in tile units: on the tile's right, clear of its letter and of its neighbours'.
+constexpr px::Point kHandOnTile{66, 35};
+constexpr double kHandSize = 48;
 }  // namespace
 
 QuestPlayfield::QuestPlayfield(PlayfieldHost& host, int visibleWidth)
@@ -99,8 +101,22 @@ void QuestPlayfield::layOut(double lineWidth) {
     // above the area's origin).
     slots_->y = std::floor(p.bandY + bandHeight / 2 - area.h / 2 - area.y);
 
-    hand_->x = board_->x + kHandX;
-    hand_->y = board_->y + kHandY;
+    aimHand();
+}
+
+void QuestPlayfield::aimHand() {
+    // The fingertip traces the first word over its own tiles.
+    std::vector<px::Point> points;
+    if (!model_.wordCells().empty()) {
+        for (TilePosition cell : model_.wordCells().front()) {
+            LetterItem* tile = board_->tileAt(cell);
+            if (!tile) continue;
+            points.push_back({board_->x + (tile->x + kHandOnTile.x) * board_->scaleX,
+                              board_->y + (tile->y + kHandOnTile.y) * board_->scaleY});
+        }
+    }
+    if (points.empty()) points.push_back({board_->x, board_->y});
+    hand_->trace(std::move(points), kHandSize * board_->scaleY);
 }
 
 void QuestPlayfield::startListening() {

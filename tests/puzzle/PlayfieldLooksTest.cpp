@@ -3,9 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Stage.h"
 #include "engine/TextField.h"
+#include "puzzle/Board.h"
+#include "puzzle/GameScreen.h"
+#include "puzzle/LetterItem.h"
+#include "puzzle/QuestPlayfield.h"
+#include "puzzle/TutorialHand.h"
 #include "puzzle/WordCaption.h"
 #include "tests/puzzle/PlayfieldFixture.h"
+#include "tests/support/GameHarness.h"
 
 namespace pondrix {
 namespace {
@@ -52,6 +59,67 @@ TEST_F(PlayfieldLooksTest, ALongPathKeepsItsNewestLettersInView) {
     caption.append('E');
     EXPECT_EQ(field->text(), "E");
     EXPECT_EQ(field->format.size, fullSize);
+}
+
+bool overlaps(const px::Rect& a, const px::Rect& b) {
+    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
+// The first quest as a new player meets it, at every phone size: the fingertip runs over the
+// first word's tiles in the word's order, and the hand never covers a letter.
+TEST(TutorialHandLooks, ItTracesTheFirstWordBesideTheLetters) {
+    for (auto [w, h] : {std::pair{480, 800}, {720, 1280}, {720, 1600}, {1080, 1920}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        testing::HarnessOptions o;
+        o.width = w;
+        o.height = h;
+        testing::GameHarness game(o);
+        game.startUp();
+        game.advance(1800);
+        Main& main = game.main();
+        main.gameScreen->open(0, 0);
+        game.advance(1500);
+        QuestPlayfield& field = *main.gameScreen->playfield();
+        TutorialHand& hand = field.hand();
+        ASSERT_TRUE(hand.pointing());
+        const std::vector<TilePosition>& word = field.model().wordCells().front();
+
+        std::vector<TilePosition> visited;
+        int framesShown = 0;
+        bool fromTheStart = false;  // one whole loop, from the hand's coming in
+        for (int f = 0; f < 90; ++f) {
+            game.advance(1000.0 / 30);
+            if (hand.currentFrame() < 10) fromTheStart = true;
+            if (fromTheStart && hand.currentFrame() > 48) break;
+            if (!fromTheStart || !hand.picture().visible || hand.picture().alpha < 0.05) continue;
+            ++framesShown;
+            // The hand's drawing, in shares of its picture: the pointing finger, a column
+            // above the palm, and the palm with the thumb and the cuff.
+            const px::Rect pic = hand.picture().getBounds(nullptr);
+            auto share = [&pic](double x0, double y0, double x1, double y1) {
+                return px::Rect{pic.x + x0 * pic.w, pic.y + y0 * pic.h, (x1 - x0) * pic.w,
+                                (y1 - y0) * pic.h};
+            };
+            const px::Rect drawn[] = {share(0.30, 0.04, 0.55, 0.34), share(0.10, 0.34, 0.80, 0.97)};
+            for (LetterItem* tile : field.board().tiles()) {
+                // The letter's ink: its box's width, and about the middle 60% of its line
+                // height, where a capital stands.
+                px::Rect letter = tile->textPart().getBounds(nullptr);
+                letter.y += letter.h * 0.2;
+                letter.h *= 0.6;
+                for (const px::Rect& part : drawn)
+                    EXPECT_FALSE(overlaps(part, letter))
+                        << "frame " << hand.currentFrame() << " covers " << tile->letter;
+            }
+            const px::Point tip = hand.parent()->localToGlobal(hand.fingertip());
+            if (LetterItem* tile = LetterItem::fromHitArea(main.runtime().stage().hitTest(tip))) {
+                const TilePosition at{tile->i, tile->j};
+                if (visited.empty() || !(visited.back() == at)) visited.push_back(at);
+            }
+        }
+        EXPECT_GT(framesShown, 30);
+        EXPECT_EQ(visited, word) << "the fingertip runs over the word's own tiles in order";
+    }
 }
 
 }  // namespace
