@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "engine/Stage.h"
@@ -41,6 +42,17 @@ HarnessOptions sized(Size s, bool testMode = false) {
     return o;
 }
 
+std::string named(Size s) {
+    return std::to_string(s.w) + "x" + std::to_string(s.h);
+}
+
+// A game of that size with that progress, its level list open.
+std::unique_ptr<MenuGame> openLevelsAt(Size size, PlayerProgress progress, bool testMode = false) {
+    auto game = std::make_unique<MenuGame>(std::move(progress), sized(size, testMode));
+    game->openLevels();
+    return game;
+}
+
 px::Rect stageBounds(const px::DisplayObject& o) {
     return o.getBounds(nullptr);
 }
@@ -57,9 +69,9 @@ double overlapArea(const px::Rect& a, const px::Rect& b) {
 
 TEST(LevelListBars, TheTopBarTakesItsPressesAndTheListStartsBelowIt) {
     for (Size size : kPortraitSizes) {
-        SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
-        MenuGame game(PlayerProgress{.levelsDone = 12}, sized(size));
-        game.openLevels();
+        SCOPED_TRACE(named(size));
+        auto started = openLevelsAt(size, PlayerProgress{.levelsDone = 12});
+        MenuGame& game = *started;
         Main& main = game.main();
         LevelsScreen& list = *main.levelsScreen;
         px::DisplayObject& bar = *list.findPath("topBar");
@@ -127,9 +139,9 @@ TEST(LevelCells, NumbersReadOnEveryLook) {
 
 TEST(LevelCells, TheCurrentLevelGlowsSoftlyInItsOwnWarmColours) {
     for (Size size : kPortraitSizes) {
-        SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
-        MenuGame game(PlayerProgress{.levelsDone = 12}, sized(size));
-        game.openLevels();
+        SCOPED_TRACE(named(size));
+        auto started = openLevelsAt(size, PlayerProgress{.levelsDone = 12});
+        MenuGame& game = *started;
         Main& main = game.main();
         LevelItem& item = *main.levelsScreen->levelsArray()[12];
         px::DisplayObject& glow = *item.findPath("mc_hexa_glow");
@@ -185,7 +197,7 @@ TEST(QuestCells, ALockedQuestShowsItsThemeIconBesideTheLock) {
 TEST(MainMenuTitle, TheTitleKeepsClearOfThePlayButtonInEveryShape) {
     const Size sizes[] = {{480, 800}, {720, 1280}, {1080, 1920}, {1280, 720}, {1600, 720}};
     for (Size size : sizes) {
-        SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+        SCOPED_TRACE(named(size));
         MenuGame game({}, sized(size));
         game.advance(2000);
         Main& main = game.main();
@@ -198,9 +210,9 @@ TEST(MainMenuTitle, TheTitleKeepsClearOfThePlayButtonInEveryShape) {
 
 TEST(TestBuildOverlay, ItCoversNoBackButtonAndLetsPressesThrough) {
     for (Size size : kPortraitSizes) {
-        SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
-        MenuGame game(PlayerProgress{.levelsDone = 1}, sized(size, true));
-        game.openLevels();
+        SCOPED_TRACE(named(size));
+        auto started = openLevelsAt(size, PlayerProgress{.levelsDone = 1}, true);
+        MenuGame& game = *started;
         Main& main = game.main();
         px::Stage& stage = main.runtime().stage();
         px::DisplayObject* overlay = stage.getChildByName("basicInfo");
