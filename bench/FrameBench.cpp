@@ -8,6 +8,7 @@
 #include <string>
 
 #include "driver/SampleScene.h"
+#include "engine/FrameRate.h"
 #include "engine/Runtime.h"
 #include "engine/TextField.h"
 #include "tests/support/GameHarness.h"
@@ -24,7 +25,7 @@ px::RuntimeOptions options() {
 void BM_EmptyFrame(benchmark::State& state) {
     px::Runtime runtime(options());
     for (auto _ : state) {
-        runtime.stepFrame(1000.0 / 60);
+        runtime.stepFrame(px::kFrameMs);
         runtime.draw();
     }
 }
@@ -51,7 +52,7 @@ void BM_HundredClipsFrame(benchmark::State& state) {
     };
     for (px::DisplayObject* c : root.children()) bounce(c, 1);
     for (auto _ : state) {
-        runtime.stepFrame(1000.0 / 60);
+        runtime.stepFrame(px::kFrameMs);
         runtime.draw();
     }
 }

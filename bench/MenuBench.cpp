@@ -10,17 +10,15 @@
 #include <memory>
 #include <string>
 
+#include "engine/FrameRate.h"
 #include "engine/Runtime.h"
 #include "engine/Stage.h"
 #include "menus/LevelsScreen.h"
 #include "menus/MainScreen.h"
 #include "menus/MobileScroller.h"
-#include "shell/Main.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
-
-constexpr double kFrame = 1000.0 / 60;
 
 pondrix::testing::HarnessOptions phoneScreen() {
     pondrix::testing::HarnessOptions o;
@@ -37,7 +35,7 @@ public:
     /// Replaces the level data by n levels (the shipped ones over and over) and gives the
     /// progress as many.
     void useLevels(std::size_t n) {
-        const pondrix::LevelData& shipped = main().defaultWordsXML;
+        const pondrix::LevelData& shipped = context().levelData();
         std::string text = "<levels>";
         for (std::size_t i = 0; i < n; ++i) {
             pugi::xml_node level = shipped.level(i % shipped.levelCount());
@@ -50,8 +48,8 @@ public:
         }
         text += "</levels>";
         std::string reason;
-        if (!main().defaultWordsXML.parse(text, reason)) std::abort();
-        main().soData.addNewLevels(n);
+        if (!context().levelData().parse(text, reason)) std::abort();
+        context().progress().addNewLevels(n);
     }
 };
 
@@ -59,7 +57,8 @@ void BM_BuildLevelList(benchmark::State& state) {
     StartedGame game;
     const auto levels = static_cast<std::size_t>(state.range(0));
     game.useLevels(levels);
-    pondrix::LevelsScreen& list = *game.main().levelsScreen;
+    pondrix::LevelsScreen& list =
+        game.screens().get<pondrix::LevelsScreen>(pondrix::ScreenId::Levels);
     for (auto _ : state) {
         list.init();
         benchmark::DoNotOptimize(list.levelsArray().data());
@@ -71,11 +70,11 @@ void BM_BuildLevelList(benchmark::State& state) {
 // Throws the list the other way whenever it has come to rest.
 void flick(StartedGame& game, bool up) {
     px::Stage& stage = game.runtime().stage();
-    const double s = game.main().scale();
+    const double s = game.context().scale();
     const double from = up ? 800 : 300, step = up ? -30 : 30;
     stage.pointerDown({240 * s, from * s});
     for (int i = 1; i <= 5; ++i) {
-        game.runtime().stepFrame(kFrame);
+        game.runtime().stepFrame(px::kFrameMs);
         stage.pointerMove({240 * s, (from + step * i) * s});
     }
     stage.pointerUp({240 * s, (from + step * 5) * s});
@@ -83,20 +82,22 @@ void flick(StartedGame& game, bool up) {
 
 void BM_LevelListGlideFrame(benchmark::State& state) {
     StartedGame game;
-    game.main().soData.level(0).attribute("done").set_value("1");
+    game.context().progress().level(0).attribute("done").set_value("1");
     game.runtime().advance(1800);
-    game.main().mainScreen->close();
-    game.main().levelsScreen->open();
+    game.screens().open(pondrix::ScreenId::Levels);
     game.runtime().advance(3500);
     bool up = true;
     for (auto _ : state) {
-        if (!game.main().levelsScreen->scroller()->gliding()) {
+        if (!game.screens()
+                 .get<pondrix::LevelsScreen>(pondrix::ScreenId::Levels)
+                 .scroller()
+                 ->gliding()) {
             state.PauseTiming();
             flick(game, up);
             up = !up;
             state.ResumeTiming();
         }
-        game.runtime().stepFrame(kFrame);
+        game.runtime().stepFrame(px::kFrameMs);
         game.runtime().draw();
     }
 }
@@ -106,7 +107,7 @@ void BM_LevelListGlideFrame_Floor(benchmark::State& state) {
     {
         px::Runtime runtime(pondrix::testing::GameHarness::runtimeOptions(phoneScreen(), dir));
         for (auto _ : state) {
-            runtime.stepFrame(kFrame);
+            runtime.stepFrame(px::kFrameMs);
             runtime.draw();
         }
     }

@@ -9,11 +9,12 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/FrameRate.h"
 #include "engine/Runtime.h"
+#include "game/Game.h"
 #include "puzzle/QuestHintAccount.h"
 #include "puzzle/QuestPlayfield.h"
 #include "puzzle/ShellPlayfieldHost.h"
-#include "shell/Main.h"
 
 namespace {
 
@@ -33,16 +34,16 @@ struct Game {
         runtime = std::make_unique<px::Runtime>(o);
         pondrix::GameOptions go;
         go.server = "http://127.0.0.1:9";
-        main = std::make_unique<pondrix::Main>(*runtime, go);
-        for (int i = 0; i < 200 && main->state() != pondrix::ShellState::Running; ++i)
+        game = std::make_unique<pondrix::Game>(*runtime, go);
+        for (int i = 0; i < 200 && game->shell().state() != pondrix::ShellState::Running; ++i)
             runtime->advance(100);
-        host = std::make_unique<pondrix::ShellPlayfieldHost>(*main);
-        field = std::make_unique<pondrix::QuestPlayfield>(*host, main->visibleWidth());
-        field->setStackBounds(70, main->visibleHeight() - 100);
-        main->addChild(*field);
+        host = std::make_unique<pondrix::ShellPlayfieldHost>(game->context());
+        field = std::make_unique<pondrix::QuestPlayfield>(*host, game->context().visibleWidth());
+        field->setStackBounds(70, game->context().visibleHeight() - 100);
+        game->shell().addChild(*field);
     }
     std::unique_ptr<px::Runtime> runtime;
-    std::unique_ptr<pondrix::Main> main;
+    std::unique_ptr<pondrix::Game> game;
     std::unique_ptr<pondrix::ShellPlayfieldHost> host;
     std::unique_ptr<pondrix::QuestPlayfield> field;
 };
@@ -55,9 +56,9 @@ Game& game() {
 void BM_PlayfieldLoad(benchmark::State& state) {
     Game& g = game();
     const auto level = static_cast<std::size_t>(state.range(0));
-    pugi::xml_node lv = g.main->defaultWordsXML.level(level);
-    pugi::xml_node quest = g.main->defaultWordsXML.game(level, 0);
-    pondrix::QuestHintAccount account(*g.main, static_cast<int>(level), 0);
+    pugi::xml_node lv = g.game->context().levelData().level(level);
+    pugi::xml_node quest = g.game->context().levelData().game(level, 0);
+    pondrix::QuestHintAccount account(g.game->context(), static_cast<int>(level), 0);
     const pondrix::QuestSetup setup{.solution = quest.text().get(),
                                     .size = lv.attribute("size").as_int()};
     double loadNs = 0, frameNs = 0;
@@ -68,7 +69,7 @@ void BM_PlayfieldLoad(benchmark::State& state) {
         state.PauseTiming();
         g.runtime->advance(1000);  // the entrance is over: a frame of the resting board
         auto t2 = Clock::now();
-        g.runtime->stepFrame(1000.0 / 60);
+        g.runtime->stepFrame(px::kFrameMs);
         g.runtime->draw();
         auto t3 = Clock::now();
         state.ResumeTiming();

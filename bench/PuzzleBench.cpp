@@ -14,12 +14,13 @@
 #include <string>
 
 #include "driver/ScriptRunner.h"
+#include "engine/FrameRate.h"
 #include "engine/MemoryInfo.h"
 #include "engine/Runtime.h"
+#include "game/Game.h"
 #include "puzzle/BoardShape.h"
 #include "puzzle/GameScreen.h"
 #include "puzzle/SolutionString.h"
-#include "shell/Main.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -38,28 +39,28 @@ testing::HarnessOptions quietPhone() {
 struct Game {
     testing::GameHarness harness{quietPhone()};
     px::Runtime* runtime = &harness.runtime();
-    Main* main = &harness.main();
+    pondrix::Game* app = &harness.game();
     std::unique_ptr<ScriptRunner> runner;
 
     Game() {
         harness.startUp();
-        runner = std::make_unique<ScriptRunner>(*runtime, *main);
+        runner = std::make_unique<ScriptRunner>(*runtime, *app);
     }
     bool step(const std::string& line) {
         std::string reason;
         return runner->step(line, reason);
     }
-    GameScreen& screen() { return *main->gameScreen; }
+    GameScreen& screen() { return app->screens().get<GameScreen>(ScreenId::Game); }
     /// The first level of the shape, or -1.
     int levelOfSize(int size) const {
-        for (std::size_t l = 0; l < main->defaultWordsXML.levelCount(); ++l)
-            if (main->defaultWordsXML.level(l).attribute("size").as_int() == size)
+        for (std::size_t l = 0; l < app->context().levelData().levelCount(); ++l)
+            if (app->context().levelData().level(l).attribute("size").as_int() == size)
                 return static_cast<int>(l);
         return -1;
     }
     std::vector<std::string> words(int level, int quest) const {
         std::vector<std::string> out;
-        pugi::xml_node game = main->defaultWordsXML.game(level, quest);
+        pugi::xml_node game = app->context().levelData().game(level, quest);
         for (const SolutionWord& w : SolutionString::parse(game.text().get()).words)
             out.push_back(w.word);
         return out;
@@ -81,7 +82,7 @@ void BM_BuildQuest(benchmark::State& state) {
         game.screen().initGame(level, 0);
         // One frame, so the last load's tweens and discarded parts are gone before the next.
         state.PauseTiming();
-        game.runtime->stepFrame(1000.0 / 60);
+        game.runtime->stepFrame(px::kFrameMs);
         state.ResumeTiming();
     }
 }
@@ -93,7 +94,7 @@ void BM_BuildQuest_Floor(benchmark::State& state) {
         state.SkipWithError("no level of that size");
         return;
     }
-    const std::string text = game.main->defaultWordsXML.game(level, 0).text().get();
+    const std::string text = game.app->context().levelData().game(level, 0).text().get();
     ParsedSolution parsed;
     for (auto _ : state) {
         SolutionString::parseInto(text, parsed);
@@ -119,7 +120,7 @@ void BM_PuzzleFrame(benchmark::State& state) {
                 game.runtime->advance(1100);
                 next = 0;
             }
-            if (game.step("swipe " + words[next++]) && game.main->animating) return true;
+            if (game.step("swipe " + words[next++]) && game.app->screens().animating()) return true;
         }
         return false;
     };
@@ -128,12 +129,12 @@ void BM_PuzzleFrame(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        if (!game.main->animating) {
+        if (!game.app->screens().animating()) {
             state.PauseTiming();
             startDrop();
             state.ResumeTiming();
         }
-        game.runtime->stepFrame(1000.0 / 60);
+        game.runtime->stepFrame(px::kFrameMs);
         game.runtime->draw();
     }
 }
@@ -141,7 +142,7 @@ void BM_PuzzleFrame(benchmark::State& state) {
 void BM_PuzzleFrame_Floor(benchmark::State& state) {
     px::Runtime runtime(testing::GameHarness::runtimeOptions(quietPhone(), "/tmp/pondrix-bench"));
     for (auto _ : state) {
-        runtime.stepFrame(1000.0 / 60);
+        runtime.stepFrame(px::kFrameMs);
         runtime.draw();
     }
 }
@@ -163,7 +164,8 @@ void BM_HeapAfterTenQuests(benchmark::State& state) {
             }
             // The panel, its wait and the next quest's entrance.
             game.runtime->advance(8000);
-            if (std::string(game.main->soData.game(0, quest).attribute("done").value()) == "1")
+            if (std::string(
+                    game.app->context().progress().game(0, quest).attribute("done").value()) == "1")
                 ++solved;
         }
         const auto after = static_cast<double>(px::MemoryInfo::heapBytesInUse());

@@ -1,16 +1,20 @@
-// Costs of the shell's documents: loading and rearranging the level data, the save file's
-// byte format both ways, and a whole save. Each case also times plain pugixml parsing of
-// the same text in the same iterations (outside the measured time) and reports
-// "x_pugixml": the case's time divided by that floor.
+// Costs of the shell's documents: loading and rearranging the level data, reading a progress
+// document, the save file's byte format both ways, a whole save and the key-value store's
+// commit, which each save makes on the loop before the save file is written. Each case also times
+// plain pugixml parsing of the same text in the same iterations (outside the measured time) and
+// reports "x_pugixml": the case's time divided by that floor.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <pugixml.hpp>
 #include <random>
 #include <string>
 
+#include "engine/KeyValueStore.h"
 #include "shell/LevelData.h"
 #include "shell/ProgressDocument.h"
 #include "shell/SaveFileCodec.h"
@@ -139,6 +143,33 @@ void BM_WholeSave(benchmark::State& state) {
     });
 }
 
+void BM_ProgressParse(benchmark::State& state) {
+    const std::string& text = progressText(static_cast<std::size_t>(state.range(0)));
+    runBesideFloor(state, text, [&] {
+        pondrix::ProgressDocument doc;
+        std::string reason;
+        benchmark::DoNotOptimize(doc.parse(text, reason));
+    });
+}
+
+void BM_StoreCommit(benchmark::State& state) {
+    const std::string& text = progressText(static_cast<std::size_t>(state.range(0)));
+    char folder[] = "/tmp/pondrix-bench-XXXXXX";
+    if (!mkdtemp(folder)) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    {
+        px::KeyValueStore store(folder, "PondrixVBK");
+        store.set("gameTimer", "1234");
+        runBesideFloor(state, text, [&] {
+            store.set("dataXML", text);
+            benchmark::DoNotOptimize(store.commit());
+        });
+    }
+    std::filesystem::remove_all(folder);
+}
+
 void BM_PugixmlParseLevelData(benchmark::State& state) {
     const std::string& text = levelText(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) pugixmlParse(text);
@@ -156,4 +187,6 @@ BENCHMARK(BM_PugixmlParseLevelData)->Arg(225)->Arg(10000)->Unit(benchmark::kMill
 BENCHMARK(BM_SaveFileEncode)->Arg(225)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveFileDecode)->Arg(225)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeSave)->Arg(225)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProgressParse)->Arg(225)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoreCommit)->Arg(225)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PugixmlParseProgress)->Arg(225)->Arg(10000)->Unit(benchmark::kMillisecond);

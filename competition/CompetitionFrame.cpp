@@ -4,18 +4,22 @@
 #include "engine/Shape.h"
 #include "engine/Stage.h"
 #include "engine/VectorImage.h"
-#include "shell/Main.h"
+#include "shell/DesignSize.h"
+#include "shell/GameContext.h"
+#include "shell/ScreenStack.h"
 
 namespace pondrix {
 
-CompetitionFrame::CompetitionFrame(Main& main) : Screen(main) {
+CompetitionFrame::CompetitionFrame(GameContext& game, ScreenId before)
+    : Screen(game), back_(before) {
     auto& bg = make<px::Shape>();
     bg.name = "BG";
-    bg.fillRect({0, 0, 480, 768}, px::Color::hex(0x3A66B5), px::Color::hex(0x1B2F63));
+    bg.fillRect({0, 0, kDesignWidth, kDesignHeight}, px::Color::hex(0x3A66B5),
+                px::Color::hex(0x1B2F63));
     auto& bar = make<px::Shape>();
     bar.name = "topBar";
-    bar.fillRect({0, 0, 480, 70}, px::Color::hex(0x1B2F63, 220));
-    auto& back = make<px::VectorImage>(main.art().svg("back"), 56, 56);
+    bar.fillRect({0, 0, kDesignWidth, 70}, px::Color::hex(0x1B2F63, 220));
+    auto& back = make<px::VectorImage>(game.art().svg("back"), 56, 56);
     back.name = "backBtn";
     back.x = 10;
     back.y = 7;
@@ -27,13 +31,11 @@ void CompetitionFrame::setUpScreen() {
     getChildByName("topBar")->setWidth(visibleWidth());
 }
 
-void CompetitionFrame::openFrame(std::function<void()> goBack) {
+void CompetitionFrame::open() {
     attachOnTop();
-    main_.basicInfoAtTop();
-    listen(*getChildByName("backBtn"), [this, goBack = std::move(goBack)] {
-        if (!pressAllowed()) return;
-        close();
-        goBack();
+    game_.basicInfoAtTop();
+    listen(*getChildByName("backBtn"), [this] {
+        if (pressAllowed()) screens().replace(back_);
     });
 }
 

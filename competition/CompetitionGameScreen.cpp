@@ -1,14 +1,8 @@
 #include "competition/CompetitionGameScreen.h"
 
-#include "competition/CompetitionScreen.h"
-#include "shell/Main.h"
-
 namespace pondrix {
 
-CompetitionGameScreen::CompetitionGameScreen(Main& main) : CompetitionFrame(main) {}
-
-void CompetitionGameScreen::open() {
-    openFrame([this] { main_.competitionScreen->open(); });
-}
+CompetitionGameScreen::CompetitionGameScreen(GameContext& game)
+    : CompetitionFrame(game, ScreenId::Competition) {}
 
 }  // namespace pondrix

@@ -5,14 +5,12 @@
 
 namespace pondrix {
 
-/// The timed competition puzzle. Owned by the shell for the whole run.
+/// The timed competition puzzle. Owned by the screen stack for the whole run.
 class CompetitionGameScreen : public CompetitionFrame {
 public:
-    /// Builds the screen; the shell, which owns it, outlives it.
-    explicit CompetitionGameScreen(Main& main);
+    /// Builds the screen; the game context outlives it.
+    explicit CompetitionGameScreen(GameContext& game);
 
-    /// Opens the screen on top of the shell.
-    void open();
     /// The class name shown in display-list dumps.
     const char* className() const override { return "CompetitionGameScreen"; }
 };

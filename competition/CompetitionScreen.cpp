@@ -1,14 +1,16 @@
 #include "competition/CompetitionScreen.h"
 
-#include "menus/MainScreen.h"
-#include "shell/Main.h"
+#include "shell/GGS.h"
+#include "shell/GameContext.h"
 
 namespace pondrix {
 
-CompetitionScreen::CompetitionScreen(Main& main) : CompetitionFrame(main) {}
+CompetitionScreen::CompetitionScreen(GameContext& game)
+    : CompetitionFrame(game, ScreenId::Main),
+      signInListener_(game.ggs().onCompetitionSignIn().connect([this] { signedInWithGoogle(); })) {}
 
-void CompetitionScreen::open() {
-    openFrame([this] { main_.mainScreen->open(); });
+CompetitionScreen::~CompetitionScreen() {
+    game_.ggs().onCompetitionSignIn().disconnect(signInListener_);
 }
 
 }  // namespace pondrix

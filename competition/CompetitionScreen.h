@@ -5,18 +5,20 @@
 
 namespace pondrix {
 
-/// The competition lobby. Owned by the shell for the whole run.
+/// The competition lobby. Owned by the screen stack for the whole run.
 class CompetitionScreen : public CompetitionFrame {
 public:
-    /// Builds the lobby; the shell, which owns it, outlives it.
-    explicit CompetitionScreen(Main& main);
+    /// Builds the lobby; the game context outlives it.
+    explicit CompetitionScreen(GameContext& game);
+    ~CompetitionScreen() override;
 
-    /// Opens the screen on top of the shell.
-    void open();
     /// Called by the game services after a sign-in started from the lobby has succeeded.
     void signedInWithGoogle() {}
     /// The class name shown in display-list dumps.
     const char* className() const override { return "CompetitionScreen"; }
+
+private:
+    px::ListenerId signInListener_;
 };
 
 }  // namespace pondrix

@@ -5,16 +5,23 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "driver/Demo.h"
+#include "driver/FlagValues.h"
 #include "driver/ScriptRunner.h"
+#include "engine/FolderLock.h"
+#include "engine/Log.h"
 #include "engine/Runtime.h"
-#include "shell/Main.h"
+#include "engine/SystemMessage.h"
+#include "engine/TaskScope.h"
+#include "game/Game.h"
+#include "services/ServiceSettings.h"
 
 namespace pondrix {
 
@@ -23,11 +30,13 @@ namespace {
 const char* kUsage =
     "usage: pondrix [--size WxH] [--data-dir DIR] [--test-build] [--seed N]\n"
     "               [--clock YYYY-MM-DDTHH:MM:SS] [--server URL] [--settings-url URL]\n"
-    "               [--quest L Q] [--exit-after MS]\n"
+    "               [--quest L Q] [--exit-after MS] [--from-notification NAME]\n"
     "       pondrix --headless --script FILE [options above]\n"
     "       pondrix --headless --demo DIR [options above]\n"
     "environment: PONDRIX_ANALYTICS_ID, PONDRIX_LEADERBOARD_ID, PONDRIX_ACHIEVEMENT_IDS\n"
-    "             (six ids separated by \",\") set the ids of the outside services\n";
+    "             (six ids separated by \",\") set the ids of the outside services;\n"
+    "             the sharing and advertising addresses and ids are in assets/services.conf,\n"
+    "             each overridden by PONDRIX_ and its key in capitals (PONDRIX_SHARE_LINK)\n";
 
 struct Flags {
     bool headless = false;
@@ -39,6 +48,7 @@ struct Flags {
     std::uint64_t seed = 0;
     std::string clock;
     std::string server, settingsUrl;
+    std::optional<std::string> fromNotification;
     int questLevel = -1, questIndex = -1;
     double exitAfterMs = 0;
 };
@@ -54,22 +64,10 @@ bool parseSize(const std::string& s, int& w, int& h) {
     return true;
 }
 
-bool parseClock(const std::string& s, std::int64_t& ms) {
-    std::tm tm{};
-    char extra = 0;
-    if (std::sscanf(s.c_str(), "%d-%d-%dT%d:%d:%d%c", &tm.tm_year, &tm.tm_mon, &tm.tm_mday,
-                    &tm.tm_hour, &tm.tm_min, &tm.tm_sec, &extra) != 6)
-        return false;
-    if (tm.tm_mon < 1 || tm.tm_mon > 12 || tm.tm_mday < 1 || tm.tm_mday > 31 || tm.tm_hour > 23 ||
-        tm.tm_min > 59 || tm.tm_sec > 60)
-        return false;
-    tm.tm_year -= 1900;
-    tm.tm_mon -= 1;
-    tm.tm_isdst = -1;  // local time, as TZ says
-    std::time_t t = std::mktime(&tm);
-    if (t == static_cast<std::time_t>(-1)) return false;
-    ms = static_cast<std::int64_t>(t) * 1000;
-    return true;
+// The layout serves screens from four times as tall as wide to four times as wide as tall.
+bool layoutServes(int w, int h) {
+    constexpr int kMostStretch = 4;
+    return w <= kMostStretch * h && h <= kMostStretch * w;
 }
 
 bool parseFlags(int argc, char** argv, Flags& f, std::string& error) {
@@ -98,16 +96,16 @@ bool parseFlags(int argc, char** argv, Flags& f, std::string& error) {
                 error = "--size wants WIDTHxHEIGHT in pixels, such as 720x1280, not " + v;
                 return false;
             }
+            if (!layoutServes(f.width, f.height)) {
+                error = "--size " + v +
+                        " is too narrow or too wide for the screens' layout (from 1:4 to 4:1)";
+                return false;
+            }
         } else if (a == "--data-dir") {
             if (!value(f.dataDir)) return false;
         } else if (a == "--seed") {
             if (!value(v)) return false;
-            char* end = nullptr;
-            f.seed = std::strtoull(v.c_str(), &end, 10);
-            if (v.empty() || *end != 0 || v[0] == '-') {
-                error = "--seed wants a whole number, not " + v;
-                return false;
-            }
+            if (!parseSeedFlag(v, f.seed, error)) return false;
             f.seeded = true;
         } else if (a == "--clock") {
             if (!value(f.clock)) return false;
@@ -115,17 +113,29 @@ bool parseFlags(int argc, char** argv, Flags& f, std::string& error) {
             if (!value(f.server)) return false;
         } else if (a == "--settings-url") {
             if (!value(f.settingsUrl)) return false;
+        } else if (a == "--from-notification") {
+            // Starts the game as opened from that notification (launchers and tests).
+            if (!value(v)) return false;
+            if (v.empty() || v.size() > 200) {
+                error =
+                    "--from-notification wants the notification's name, such as \"notification 0\"";
+                return false;
+            }
+            f.fromNotification = v;
         } else if (a == "--quest") {
             std::string l, q;
             if (!value(l) || !value(q)) return false;
             char *e1 = nullptr, *e2 = nullptr;
-            f.questLevel = static_cast<int>(std::strtol(l.c_str(), &e1, 10));
-            f.questIndex = static_cast<int>(std::strtol(q.c_str(), &e2, 10));
-            if (l.empty() || q.empty() || *e1 || *e2 || f.questLevel < 0 || f.questIndex < 0 ||
-                f.questIndex > 9) {
+            const long level = std::strtol(l.c_str(), &e1, 10);
+            const long index = std::strtol(q.c_str(), &e2, 10);
+            // The range is checked before the level is narrowed, so a huge one never wraps.
+            if (l.empty() || q.empty() || *e1 || *e2 || level < 0 ||
+                level > std::numeric_limits<int>::max() || index < 0 || index > 9) {
                 error = "--quest wants a level index and a quest index 0-9";
                 return false;
             }
+            f.questLevel = static_cast<int>(level);
+            f.questIndex = static_cast<int>(index);
         } else if (a == "--exit-after") {
             if (!value(v)) return false;
             char* end = nullptr;
@@ -186,10 +196,28 @@ std::string findAssets() {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        auto candidate = exe.parent_path().parent_path() / "assets";
-        if (std::filesystem::exists(candidate / "progress.xml", ec)) return candidate.string();
+        // Beside the build's binary, or where an installation puts them (PREFIX/bin/pondrix
+        // and PREFIX/share/pondrix/assets).
+        const auto prefix = exe.parent_path().parent_path();
+        for (const auto& candidate : {prefix / "assets", prefix / "share" / "pondrix" / "assets"})
+            if (std::filesystem::exists(candidate / "progress.xml", ec)) return candidate.string();
     }
     return std::string(PONDRIX_SOURCE_DIR) + "/assets";
+}
+
+// A second copy ends before it reads or writes anything: playing on in it would lose
+// whatever the player did there, and the player's progress is already open in the first.
+void refuseSecondCopy(const std::string& dataDir, bool window) {
+    px::logLine("data folder: " + dataDir +
+                " is in use by another copy of the game; this copy ends without touching it");
+    // Short lines: the desktop's message window does not wrap them.
+    const char* lines[] = {"Pondrix is already running with this player's progress.",
+                           "Carry on in the open window.",
+                           "This copy closes and leaves the progress as it is."};
+    std::string message;
+    for (const char* line : lines) message += (message.empty() ? "" : "\n") + std::string(line);
+    std::fprintf(stderr, "pondrix: %s %s %s\n", lines[0], lines[1], lines[2]);
+    if (window) px::SystemMessage::show("Pondrix is already running", message);
 }
 
 }  // namespace
@@ -221,9 +249,8 @@ int runFromCommandLine(int argc, char** argv) {
     ro.dataDir = flags.dataDir.empty() ? defaultDataDir() : flags.dataDir;
     ro.assetsDir = findAssets();
     if (!flags.clock.empty()) {
-        if (!parseClock(flags.clock, ro.clockStartMs)) {
-            std::fprintf(stderr, "pondrix: --clock wants YYYY-MM-DDTHH:MM:SS, not %s\n",
-                         flags.clock.c_str());
+        if (!parseClockFlag(flags.clock, ro.clockStartMs, error)) {
+            std::fprintf(stderr, "pondrix: %s\n", error.c_str());
             return 2;
         }
     } else {
@@ -237,7 +264,19 @@ int runFromCommandLine(int argc, char** argv) {
     go.testMode = flags.testBuild;
     if (!flags.server.empty()) go.server = flags.server;
     go.settingsUrl = flags.settingsUrl;
+    go.fromNotification = flags.fromNotification;
     readServiceIds(go);
+    go.services = ServiceSettings::load(ro.assetsDir + "/services.conf");
+
+    // One copy of the game at a time owns the data folder: a second one would save over the
+    // first one's progress. The lock is held until the game below has written its last save.
+    px::FolderLock lock(ro.dataDir);
+    if (lock.outcome() == px::FolderLock::Outcome::HeldByOther) {
+        refuseSecondCopy(ro.dataDir, !flags.headless);
+        return kAlreadyRunning;
+    }
+    if (lock.outcome() == px::FolderLock::Outcome::Unavailable)
+        px::logLine("data folder: " + lock.problem() + "; going on without the lock");
 
     px::Runtime runtime(ro);
     if (!runtime.ok()) {
@@ -246,17 +285,17 @@ int runFromCommandLine(int argc, char** argv) {
     }
     int code = 0;
     {
-        Main main(runtime, go);
-        main.onExit = [&runtime] { runtime.quit(); };
+        Game game(runtime, go);
+        game.context().onExit = [&runtime] { runtime.quit(); };
         if (!flags.demo.empty()) {
-            code = Demo(runtime, main).run(flags.demo);
+            code = Demo(runtime, game).run(flags.demo);
         } else if (!flags.script.empty()) {
-            code = ScriptRunner(runtime, main).run(scriptText, flags.script);
+            code = ScriptRunner(runtime, game).run(scriptText, flags.script);
         } else {
             if (flags.questLevel >= 0) {
                 // Opens the asked quest as soon as the menu has come up.
-                main.onRunning().connect([&] {
-                    ScriptRunner runner(runtime, main);
+                game.shell().onRunning().connect([&] {
+                    ScriptRunner runner(runtime, game);
                     std::string reason;
                     if (!runner.step("quest " + std::to_string(flags.questLevel) + " " +
                                          std::to_string(flags.questIndex),
@@ -264,8 +303,9 @@ int runFromCommandLine(int argc, char** argv) {
                         std::fprintf(stderr, "pondrix: %s\n", reason.c_str());
                 });
             }
+            px::TaskScope exitTimer(runtime.tweens());
             if (flags.exitAfterMs > 0)
-                runtime.loop().callLater(flags.exitAfterMs, [&main] { main.exit(); });
+                exitTimer.after(flags.exitAfterMs / 1000.0, [&game] { game.context().exit(); });
             code = runtime.runWindow();
         }
     }

@@ -3,8 +3,11 @@
 
 namespace pondrix {
 
+/// The exit code of a copy that ends because another copy already runs on its data folder.
+inline constexpr int kAlreadyRunning = 3;
+
 /// Runs the game as the command line asks and returns the process exit code
-/// (0 success, 2 a bad flag or a failed script step).
+/// (0 success, 2 a bad flag or a failed script step, kAlreadyRunning).
 int runFromCommandLine(int argc, char** argv);
 
 }  // namespace pondrix

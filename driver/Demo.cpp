@@ -6,10 +6,11 @@
 #include "driver/SampleScene.h"
 #include "driver/ScriptRunner.h"
 #include "engine/Runtime.h"
+#include "game/Game.h"
 #include "menus/LevelsScreen.h"
 #include "puzzle/GameScreen.h"
 #include "puzzle/SolutionString.h"
-#include "shell/Main.h"
+#include "shell/ScreenStack.h"
 
 namespace pondrix {
 
@@ -17,8 +18,7 @@ namespace {
 
 // Progress of a player part-way through the game: levels 0 to 11 solved, three quests of
 // level 12 solved, and the IQ that goes with it.
-void makeMidGame(Main& main) {
-    ProgressDocument& progress = main.soData;
+void makeMidGame(ProgressDocument& progress) {
     for (std::size_t level = 0; level < progress.levelCount(); ++level) {
         const bool solved = level < 12;
         ProgressDocument::setDone(progress.level(level), solved);
@@ -32,7 +32,7 @@ void makeMidGame(Main& main) {
 
 }  // namespace
 
-Demo::Demo(px::Runtime& runtime, Main& main) : runtime_(runtime), main_(main) {}
+Demo::Demo(px::Runtime& runtime, Game& game) : runtime_(runtime), game_(game) {}
 
 int Demo::run(const std::string& folder) {
     std::error_code ec;
@@ -45,12 +45,15 @@ int Demo::run(const std::string& folder) {
     {
         // The runtime's own drawing first, on a layer above the shell that goes away after.
         px::DisplayObject layer;
-        layer.scaleX = layer.scaleY = main_.scale();
+        layer.scaleX = layer.scaleY = game_.context().scale();
         SampleScene::build(layer, runtime_.fonts());
         runtime_.stage().addChild(layer);
-        runtime_.screenshot(f + "00-sample-scene.png");
+        if (!runtime_.screenshot(f + "00-sample-scene.png")) {
+            std::fprintf(stderr, "pondrix: cannot write %s00-sample-scene.png\n", f.c_str());
+            return 2;
+        }
     }
-    ScriptRunner runner(runtime_, main_);
+    ScriptRunner runner(runtime_, game_);
     int code = menuTour(runner, f);
     if (code == 0) code = puzzleTour(runner, f);
     if (code == 0) std::printf("demo: screenshots written to %s\n", folder.c_str());
@@ -81,9 +84,9 @@ int Demo::menuTour(ScriptRunner& runner, const std::string& f) {
     if (code) return code;
     // The same screens as a later start would build them for a player half-way through; the
     // new player's progress comes back afterwards for the puzzle's tour.
-    const std::string fresh = main_.soData.serialize();
-    makeMidGame(main_);
-    main_.levelsScreen->init();
+    const std::string fresh = game_.context().progress().serialize();
+    makeMidGame(game_.context().progress());
+    game_.screens().get<LevelsScreen>(ScreenId::Levels).init();
     code = runner.run(
         "key back\nwait 3500\n"
         "screenshot " +
@@ -101,8 +104,8 @@ int Demo::menuTour(ScriptRunner& runner, const std::string& f) {
             f + "07-main-menu-mid-game.png\n",
         "demo");
     std::string reason;
-    main_.soData.parse(fresh, reason);
-    main_.levelsScreen->init();
+    game_.context().progress().parse(fresh, reason);
+    game_.screens().get<LevelsScreen>(ScreenId::Levels).init();
     return code;
 }
 
@@ -112,13 +115,15 @@ int Demo::puzzleTour(ScriptRunner& runner, const std::string& f) {
     auto words = [this](int level, int quest) {
         std::vector<std::string> out;
         for (const SolutionWord& w :
-             SolutionString::parse(main_.defaultWordsXML.game(level, quest).text().get()).words)
+             SolutionString::parse(game_.context().levelData().game(level, quest).text().get())
+                 .words)
             out.push_back(w.word);
         return out;
     };
     // Holds a finger on the first letters of word, as far as a screenshot, then lifts it.
     auto halfSwipe = [this](const std::string& word, const std::string& shot) {
-        std::vector<px::Point> path = main_.gameScreen->swipePath(word);
+        std::vector<px::Point> path =
+            game_.screens().get<GameScreen>(ScreenId::Game).swipePath(word);
         if (path.size() < 2) return std::string("wait 10\n");
         std::string s =
             "press " + std::to_string(path[0].x) + " " + std::to_string(path[0].y) + "\n";
@@ -139,8 +144,8 @@ int Demo::puzzleTour(ScriptRunner& runner, const std::string& f) {
     if (code) return code;
 
     int big = -1;
-    for (std::size_t l = 0; l < main_.defaultWordsXML.levelCount() && big < 0; ++l)
-        if (main_.defaultWordsXML.level(l).attribute("size").as_int() == 42)
+    for (std::size_t l = 0; l < game_.context().levelData().levelCount() && big < 0; ++l)
+        if (game_.context().levelData().level(l).attribute("size").as_int() == 42)
             big = static_cast<int>(l);
     if (big < 0) return 0;
     const std::vector<std::string> all = words(big, 0);

@@ -10,7 +10,7 @@ class Runtime;
 
 namespace pondrix {
 
-class Main;
+class Game;
 class ScriptRunner;
 
 /// Plays a fixed tour of the game and saves a screenshot at each stop. The runtime and the
@@ -18,7 +18,7 @@ class ScriptRunner;
 class Demo {
 public:
     /// Keeps the runtime and the shell the tour drives.
-    Demo(px::Runtime& runtime, Main& main);
+    Demo(px::Runtime& runtime, Game& game);
     /// Writes the screenshots into folder; returns the process exit code.
     int run(const std::string& folder);
 
@@ -29,7 +29,7 @@ private:
     /// The puzzle screen's stops; file names start with f.
     int puzzleTour(ScriptRunner& runner, const std::string& f);
     px::Runtime& runtime_;
-    Main& main_;
+    Game& game_;
 };
 
 }  // namespace pondrix

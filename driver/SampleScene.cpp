@@ -4,6 +4,7 @@
 
 #include "engine/Shape.h"
 #include "engine/TextField.h"
+#include "shell/DesignSize.h"
 
 namespace pondrix {
 
@@ -30,7 +31,8 @@ px::DisplayObject& SampleScene::addTile(px::DisplayObject& parent, px::FontLibra
 
 void SampleScene::build(px::DisplayObject& parent, px::FontLibrary& fonts) {
     auto& bg = parent.make<px::Shape>();
-    bg.fillRect({0, 0, 480, 768}, px::Color::hex(0x3A66B5), px::Color::hex(0x1B2F63));
+    bg.fillRect({0, 0, kDesignWidth, kDesignHeight}, px::Color::hex(0x3A66B5),
+                px::Color::hex(0x1B2F63));
 
     addTile(parent, fonts, 'P', 240, 200, 60);
 

@@ -1,45 +1,70 @@
 #include "driver/ScriptRunner.h"
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <vector>
 
-#include "competition/CompetitionGameScreen.h"
-#include "competition/CompetitionScreen.h"
 #include "driver/TreeDump.h"
+#include "engine/FrameRate.h"
 #include "engine/Runtime.h"
 #include "engine/Stage.h"
-#include "menus/CategoryScreen.h"
-#include "menus/LevelsScreen.h"
-#include "menus/MainScreen.h"
+#include "game/Game.h"
 #include "puzzle/GameScreen.h"
-#include "shell/Main.h"
-#include "shell/Screen.h"
+#include "shell/ScreenStack.h"
 
 namespace pondrix {
 
 namespace {
 
-constexpr double kFrameMs = 1000.0 / 60.0;
-
+// A finite number; false for other text, "nan" and the infinities.
 bool parseNumber(const std::string& s, double& out) {
     char* end = nullptr;
     out = std::strtod(s.c_str(), &end);
-    return !s.empty() && end && *end == 0;
+    return !s.empty() && end && *end == 0 && std::isfinite(out);
 }
 
-bool parseInt(const std::string& s, int& out) {
-    double d = 0;
-    if (!parseNumber(s, d) || d != static_cast<int>(d)) return false;
-    out = static_cast<int>(d);
-    return true;
+// A finite whole number, still a double so its range can be checked before any conversion.
+bool parseWhole(const std::string& s, double& out) {
+    return parseNumber(s, out) && out == std::floor(out);
+}
+
+bool fitsInt(double d) {
+    return d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max();
+}
+
+bool parsePoint(const std::vector<std::string>& w, std::size_t i, px::Point& p,
+                std::string& reason) {
+    if (parseNumber(w[i], p.x) && parseNumber(w[i + 1], p.y)) return true;
+    reason = "not a point: " + w[i] + " " + w[i + 1];
+    return false;
 }
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(px::Runtime& runtime, Main& main) : runtime_(runtime), main_(main) {}
+const ScriptRunner::Command ScriptRunner::kCommands[] = {
+    {"wait", "wait MS", 1, 1, &ScriptRunner::wait},
+    {"press", "press X Y", 2, 2, &ScriptRunner::pointer<&px::Stage::pointerDown>},
+    {"move", "move X Y", 2, 2, &ScriptRunner::pointer<&px::Stage::pointerMove>},
+    {"release", "release X Y", 2, 2, &ScriptRunner::pointer<&px::Stage::pointerUp>},
+    {"tap", "tap X Y | tap PATH", 1, 2, &ScriptRunner::tap},
+    {"drag", "drag X1 Y1 X2 Y2 [STEPS]", 4, 5, &ScriptRunner::drag},
+    {"swipe", "swipe WORD", 1, 1, &ScriptRunner::swipeWord},
+    {"quest", "quest L Q", 2, 2, &ScriptRunner::quest},
+    {"key", "key back", 1, 1, &ScriptRunner::key},
+    {"deactivate", "deactivate", 0, 0, &ScriptRunner::stageEvent<&px::Stage::deactivate>},
+    {"activate", "activate", 0, 0, &ScriptRunner::stageEvent<&px::Stage::activate>},
+    {"screenshot", "screenshot FILE.png", 1, 1, &ScriptRunner::screenshot},
+    {"tree", "tree FILE.json", 1, 1, &ScriptRunner::tree},
+};
+
+ScriptRunner::ScriptRunner(px::Runtime& runtime, Game& game, ScriptLimits limits)
+    : runtime_(runtime), game_(game), limits_(limits) {}
 
 int ScriptRunner::run(const std::string& text, const std::string& source) {
     std::istringstream in(text);
@@ -48,7 +73,14 @@ int ScriptRunner::run(const std::string& text, const std::string& source) {
     while (std::getline(in, line)) {
         ++number;
         std::string reason;
-        if (!step(line, reason)) {
+        const bool done = step(line, reason);
+        // A stop signal ends the script where it is; what is waiting is saved as the game ends.
+        if (const int signal = runtime_.stopSignal()) {
+            std::fprintf(stderr, "%s:%d: stopped by signal %d (%s)\n", source.c_str(), number,
+                         signal, strsignal(signal));
+            return 128 + signal;
+        }
+        if (!done) {
             std::fprintf(stderr, "%s:%d: %s\n", source.c_str(), number, reason.c_str());
             return 2;
         }
@@ -58,123 +90,137 @@ int ScriptRunner::run(const std::string& text, const std::string& source) {
 
 bool ScriptRunner::step(const std::string& rawLine, std::string& reason) {
     std::istringstream words(rawLine);
-    std::vector<std::string> w;
+    Words w;
     for (std::string s; words >> s;) w.push_back(s);
     if (w.empty() || w[0][0] == '#') return true;
-    const std::string& cmd = w[0];
-    px::Stage& stage = runtime_.stage();
-    auto needArgs = [&](std::size_t n, const char* usage) {
-        if (w.size() == n + 1) return true;
-        reason = std::string("usage: ") + usage;
-        return false;
-    };
-    auto point = [&](std::size_t i, px::Point& p) {
-        if (parseNumber(w[i], p.x) && parseNumber(w[i + 1], p.y)) return true;
-        reason = "not a point: " + w[i] + " " + w[i + 1];
-        return false;
-    };
-
-    if (cmd == "wait") {
-        double ms = 0;
-        if (!needArgs(1, "wait MS")) return false;
-        if (!parseNumber(w[1], ms) || ms < 0) {
-            reason = "not a duration: " + w[1];
+    for (const Command& c : kCommands) {
+        if (w[0] != c.name) continue;
+        if (w.size() < c.fewestArgs + 1 || w.size() > c.mostArgs + 1) {
+            reason = std::string("usage: ") + c.usage;
             return false;
         }
-        runtime_.advance(ms);
-        return true;
+        return (this->*c.run)(w, reason);
     }
-    if (cmd == "press" || cmd == "move" || cmd == "release") {
-        px::Point p;
-        if (!needArgs(2, (cmd + " X Y").c_str()) || !point(1, p)) return false;
-        if (cmd == "press")
-            stage.pointerDown(p);
-        else if (cmd == "move")
-            stage.pointerMove(p);
-        else
-            stage.pointerUp(p);
-        return true;
-    }
-    if (cmd == "tap") {
-        if (w.size() == 2) return tapPath(w[1], reason);
-        px::Point p;
-        if (!needArgs(2, "tap X Y | tap PATH") || !point(1, p)) return false;
-        stage.pointerDown(p);
-        stage.pointerUp(p);
-        return true;
-    }
-    if (cmd == "drag") {
-        if (w.size() != 5 && w.size() != 6) {
-            reason = "usage: drag X1 Y1 X2 Y2 [STEPS]";
-            return false;
-        }
-        px::Point a, b;
-        int steps = 10;
-        if (!point(1, a) || !point(3, b)) return false;
-        if (w.size() == 6 && (!parseInt(w[5], steps) || steps < 1)) {
-            reason = "not a step count: " + w[5];
-            return false;
-        }
-        stage.pointerDown(a);
-        for (int i = 1; i <= steps; ++i) {
-            runtime_.advance(kFrameMs);
-            double t = double(i) / steps;
-            stage.pointerMove({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
-        }
-        stage.pointerUp(b);
-        return true;
-    }
-    if (cmd == "swipe") {
-        if (!needArgs(1, "swipe WORD")) return false;
-        return swipe(w[1], reason);
-    }
-    if (cmd == "quest") {
-        int level = 0, quest = 0;
-        if (!needArgs(2, "quest L Q")) return false;
-        if (!parseInt(w[1], level) || !parseInt(w[2], quest)) {
-            reason = "not a level and quest: " + w[1] + " " + w[2];
-            return false;
-        }
-        return openQuest(level, quest, reason);
-    }
-    if (cmd == "key") {
-        if (!needArgs(1, "key back")) return false;
-        if (w[1] != "back") {
-            reason = "unknown key: " + w[1];
-            return false;
-        }
-        stage.backKey();
-        return true;
-    }
-    if (cmd == "deactivate" || cmd == "activate") {
-        if (!needArgs(0, cmd.c_str())) return false;
-        if (cmd == "deactivate")
-            stage.deactivate();
-        else
-            stage.activate();
-        return true;
-    }
-    if (cmd == "screenshot") {
-        if (!needArgs(1, "screenshot FILE.png")) return false;
-        std::error_code ec;
-        auto parentDir = std::filesystem::path(w[1]).parent_path();
-        if (!parentDir.empty()) std::filesystem::create_directories(parentDir, ec);
-        if (!runtime_.screenshot(w[1])) {
-            reason = "cannot write " + w[1];
-            return false;
-        }
-        return true;
-    }
-    if (cmd == "tree") {
-        if (!needArgs(1, "tree FILE.json")) return false;
-        return writeFile(w[1], TreeDump::toJson(main_), reason);
-    }
-    reason = "unknown command: " + cmd;
+    reason = "unknown command: " + w[0];
     return false;
 }
 
+bool ScriptRunner::wait(const Words& w, std::string& reason) {
+    double ms = 0;
+    if (!parseNumber(w[1], ms) || ms < 0) {
+        reason = "not a duration: " + w[1];
+        return false;
+    }
+    if (ms > limits_.longestWaitMs) {
+        reason = "a wait of more than " +
+                 std::to_string(static_cast<long long>(limits_.longestWaitMs)) +
+                 " ms (a day): " + w[1];
+        return false;
+    }
+    runtime_.advance(ms);
+    return true;
+}
+
+template <void (px::Stage::*event)(px::Point)>
+bool ScriptRunner::pointer(const Words& w, std::string& reason) {
+    px::Point p;
+    if (!parsePoint(w, 1, p, reason)) return false;
+    (runtime_.stage().*event)(p);
+    return true;
+}
+
+bool ScriptRunner::tap(const Words& w, std::string& reason) {
+    if (w.size() == 2) return tapPath(w[1], reason);
+    px::Point p;
+    if (!parsePoint(w, 1, p, reason)) return false;
+    runtime_.stage().pointerDown(p);
+    runtime_.stage().pointerUp(p);
+    return true;
+}
+
+bool ScriptRunner::drag(const Words& w, std::string& reason) {
+    px::Point a, b;
+    if (!parsePoint(w, 1, a, reason) || !parsePoint(w, 3, b, reason)) return false;
+    int steps = 10;
+    if (w.size() == 6) {
+        double d = 0;
+        if (!parseWhole(w[5], d) || d < 1) {
+            reason = "not a step count: " + w[5];
+            return false;
+        }
+        if (d > limits_.mostDragSteps) {
+            reason =
+                "a drag of more than " + std::to_string(limits_.mostDragSteps) + " steps: " + w[5];
+            return false;
+        }
+        steps = static_cast<int>(d);
+    }
+    px::Stage& stage = runtime_.stage();
+    stage.pointerDown(a);
+    for (int i = 1; i <= steps; ++i) {
+        runtime_.advance(px::kFrameMs);
+        double t = double(i) / steps;
+        stage.pointerMove({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+    }
+    stage.pointerUp(b);
+    return true;
+}
+
+bool ScriptRunner::swipeWord(const Words& w, std::string& reason) {
+    return swipe(w[1], reason);
+}
+
+bool ScriptRunner::quest(const Words& w, std::string& reason) {
+    double level = 0, quest = 0;
+    if (!parseWhole(w[1], level) || !parseWhole(w[2], quest)) {
+        reason = "not a level and quest: " + w[1] + " " + w[2];
+        return false;
+    }
+    if (!fitsInt(level) || !fitsInt(quest)) {
+        reason = "no quest " + w[2] + " on level " + w[1];
+        return false;
+    }
+    return openQuest(static_cast<int>(level), static_cast<int>(quest), reason);
+}
+
+bool ScriptRunner::key(const Words& w, std::string& reason) {
+    if (w[1] != "back") {
+        reason = "unknown key: " + w[1];
+        return false;
+    }
+    runtime_.stage().backKey();
+    return true;
+}
+
+template <void (px::Stage::*event)()>
+bool ScriptRunner::stageEvent(const Words&, std::string&) {
+    (runtime_.stage().*event)();
+    return true;
+}
+
+bool ScriptRunner::screenshot(const Words& w, std::string& reason) {
+    const std::string& path = w[1];
+    if (!limits_.writeFiles) {
+        runtime_.draw();
+        return true;
+    }
+    std::error_code ec;
+    auto parentDir = std::filesystem::path(path).parent_path();
+    if (!parentDir.empty()) std::filesystem::create_directories(parentDir, ec);
+    if (!runtime_.screenshot(path)) {
+        reason = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+bool ScriptRunner::tree(const Words& w, std::string& reason) {
+    const std::string json = TreeDump::toJson(game_.shell());
+    return !limits_.writeFiles || writeFile(w[1], json, reason);
+}
+
 bool ScriptRunner::tapPath(const std::string& path, std::string& reason) {
-    px::DisplayObject* target = main_.findPath(path);
+    px::DisplayObject* target = game_.shell().findPath(path);
     if (!target) {
         reason = "no object at " + path;
         return false;
@@ -194,11 +240,12 @@ bool ScriptRunner::tapPath(const std::string& path, std::string& reason) {
 }
 
 bool ScriptRunner::swipe(const std::string& word, std::string& reason) {
-    if (!main_.gameScreen || !main_.gameScreen->isOpen()) {
+    auto* puzzle = dynamic_cast<GameScreen*>(game_.screens().find(ScreenId::Game));
+    if (!puzzle || !puzzle->isOpen()) {
         reason = "no puzzle is open";
         return false;
     }
-    std::vector<px::Point> path = main_.gameScreen->swipePath(word);
+    std::vector<px::Point> path = puzzle->swipePath(word);
     if (path.empty()) {
         reason = "no path of free neighbouring tiles spells " + word;
         return false;
@@ -207,33 +254,30 @@ bool ScriptRunner::swipe(const std::string& word, std::string& reason) {
     stage.pointerDown(path.front());
     for (std::size_t i = 1; i < path.size(); ++i) {
         // Two moves per tile, so the finger passes through the tile as a real one would.
-        runtime_.advance(kFrameMs);
+        runtime_.advance(px::kFrameMs);
         px::Point from = path[i - 1], to = path[i];
         stage.pointerMove({(from.x + to.x) / 2, (from.y + to.y) / 2});
-        runtime_.advance(kFrameMs);
+        runtime_.advance(px::kFrameMs);
         stage.pointerMove(to);
     }
-    runtime_.advance(kFrameMs);
+    runtime_.advance(px::kFrameMs);
     stage.pointerUp(path.back());
     return true;
 }
 
 bool ScriptRunner::openQuest(int level, int quest, std::string& reason) {
-    if (main_.state() != ShellState::Running) {
+    if (game_.shell().state() != ShellState::Running) {
         reason = "the game has not finished starting (wait longer)";
         return false;
     }
-    if (level < 0 || static_cast<std::size_t>(level) >= main_.defaultWordsXML.levelCount() ||
+    if (level < 0 || static_cast<std::size_t>(level) >= game_.context().levelData().levelCount() ||
         quest < 0 || quest > 9) {
         reason = "no quest " + std::to_string(quest) + " on level " + std::to_string(level);
         return false;
     }
-    Screen* fullScreens[] = {main_.mainScreen.get(),        main_.levelsScreen.get(),
-                             main_.categoryScreen.get(),    main_.gameScreen.get(),
-                             main_.competitionScreen.get(), main_.competitionGameScreen.get()};
-    for (Screen* s : fullScreens)
-        if (s && s->isOpen()) s->close();
-    main_.gameScreen->open(level, quest);
+    // The open full screen closes; an overlay above it stays.
+    game_.context().choice() = {level, quest};
+    game_.screens().open(ScreenId::Game);
     return true;
 }
 
@@ -244,6 +288,8 @@ bool ScriptRunner::writeFile(const std::string& path, const std::string& content
     if (!parentDir.empty()) std::filesystem::create_directories(parentDir, ec);
     std::ofstream out(path, std::ios::binary);
     out << content;
+    // The bytes may sit in the stream's buffer until it closes, so a full disk shows only then.
+    out.close();
     if (!out) {
         reason = "cannot write " + path;
         return false;

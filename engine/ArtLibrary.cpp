@@ -28,7 +28,7 @@ TexturePtr ArtLibrary::png(const std::string& relative) {
     if (s) {
         tex = renderer_.textureFromSurface(s);
         SDL_FreeSurface(s);
-        if (tex) SDL_SetTextureScaleMode(tex->sdl(), SDL_ScaleModeBest);
+        if (tex) tex->setSmoothing(true);
     } else {
         logLine("art: cannot load " + relative + ": " + IMG_GetError());
     }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -40,6 +41,36 @@ void syncFolder(const std::string& folder) {
 
 std::string temporaryFilePrefix(const std::string& path) {
     return path + ".tmp-";
+}
+
+std::size_t removeStaleTemporaries(const std::string& folder,
+                                   const std::function<bool(std::string_view name)>& ours) {
+    namespace fs = std::filesystem;
+    // The tail mkostemp gives: ".tmp-" and the six characters that stood for "XXXXXX".
+    constexpr std::string_view kMark = ".tmp-";
+    constexpr std::size_t kUnique = 6;
+    auto isTemporary = [&](std::string_view file, std::string_view& target) {
+        if (file.size() <= kMark.size() + kUnique) return false;
+        const std::size_t mark = file.size() - kUnique - kMark.size();
+        if (file.substr(mark, kMark.size()) != kMark) return false;
+        for (char c : file.substr(mark + kMark.size())) {
+            if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+        }
+        target = file.substr(0, mark);
+        return true;
+    };
+    std::size_t removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string file = it->path().filename().string();
+        std::string_view target;
+        std::error_code typeError;
+        if (!isTemporary(file, target) || !ours(target) || !it->is_regular_file(typeError))
+            continue;
+        std::error_code removeError;
+        if (fs::remove(it->path(), removeError)) ++removed;
+    }
+    return removed;
 }
 
 bool replaceFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {

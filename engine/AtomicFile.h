@@ -2,6 +2,8 @@
 // Replacing a whole file so that a killed process leaves either the old content or the new
 // one in place, never a part of either.
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,7 +17,13 @@ bool replaceFileAtomically(const std::string& path, std::string_view bytes,
                            std::string* error = nullptr);
 
 /// The prefix of the temporary files replaceFileAtomically leaves behind when the process is
-/// killed in the middle of a write ("<path>.tmp-"), for owners that clear them at start.
+/// killed in the middle of a write ("<path>.tmp-" and six letters or digits).
 std::string temporaryFilePrefix(const std::string& path);
+
+/// Removes from folder (not its subfolders) the temporary files left by killed writes of the
+/// files whose names ours accepts. Only for a folder no other process writes in at the time.
+/// Returns how many it removed.
+std::size_t removeStaleTemporaries(const std::string& folder,
+                                   const std::function<bool(std::string_view name)>& ours);
 
 }  // namespace px

@@ -1,6 +1,8 @@
 #include "engine/Bitmap.h"
 
-#include <SDL.h>
+#include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "engine/Renderer.h"
 
@@ -8,6 +10,33 @@ namespace px {
 
 Bitmap::Bitmap(TexturePtr texture, double w, double h) {
     setTexture(std::move(texture), w, h);
+}
+
+Bitmap::Bitmap(const Picture& picture) : Bitmap(picture.texture, picture.area.w, picture.area.h) {
+    x = picture.area.x;
+    y = picture.area.y;
+}
+
+DisplayObject& Bitmap::replace(DisplayObject& drawing, Renderer& renderer, double density) {
+    DisplayObject* parent = drawing.parent();
+    if (!parent || drawing.localBounds().empty()) return drawing;
+    Picture made = renderer.picture(drawing, {.density = std::max(0.05, density)});
+    if (!made.texture) return drawing;
+    auto picture = std::make_unique<Bitmap>(made.texture, made.area.w, made.area.h);
+    picture->name = drawing.name;
+    picture->x = drawing.x;
+    picture->y = drawing.y;
+    picture->scaleX = drawing.scaleX;
+    picture->scaleY = drawing.scaleY;
+    picture->alpha = drawing.alpha;
+    picture->visible = drawing.visible;
+    picture->mouseEnabled = drawing.mouseEnabled;
+    const std::size_t index = static_cast<std::size_t>(std::max(0, parent->childIndex(drawing)));
+    Bitmap& placed = parent->adopt(std::move(picture));
+    parent->setChildIndex(placed, index);
+    drawing.removeFromParent();
+    parent->destroyOwned(drawing);
+    return placed;
 }
 
 void Bitmap::setTexture(TexturePtr texture, double w, double h) {
@@ -18,7 +47,7 @@ void Bitmap::setTexture(TexturePtr texture, double w, double h) {
 
 void Bitmap::drawContent(Renderer& renderer, const Transform& t) {
     if (!texture_) return;
-    SDL_SetTextureScaleMode(texture_->sdl(), smoothing ? SDL_ScaleModeBest : SDL_ScaleModeNearest);
+    texture_->setSmoothing(smoothing);
     renderer.drawTexture(*texture_, t.apply(contentBounds()), t.alpha);
 }
 

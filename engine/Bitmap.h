@@ -2,9 +2,12 @@
 // A picture shown at a size in local units, whatever its pixel size.
 
 #include "engine/DisplayObject.h"
+#include "engine/Picture.h"
 #include "engine/Texture.h"
 
 namespace px {
+
+class Renderer;
 
 /// Shows a shared texture stretched over width x height local units.
 class Bitmap : public DisplayObject {
@@ -13,6 +16,15 @@ public:
     Bitmap() = default;
     /// Shows texture over w x h units.
     Bitmap(TexturePtr texture, double w, double h);
+    /// Shows a picture over the area it covers (placed at the area's corner).
+    explicit Bitmap(const Picture& picture);
+
+    /// Puts a picture of drawing, made at density pixels a unit of its own, in its place: same
+    /// parent, index, name, position, scale, alpha, visibility and touch. The drawing is
+    /// destroyed when its parent owns it, otherwise only detached. Returns the picture, or the
+    /// drawing itself when it has no parent or nothing to draw. Smooth gradients look the same
+    /// at a small density and cost little memory; edges need the device's density.
+    static DisplayObject& replace(DisplayObject& drawing, Renderer& renderer, double density);
 
     /// Replaces the picture and the size it is shown at.
     void setTexture(TexturePtr texture, double w, double h);

@@ -3,24 +3,27 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/Utf8.h"
+
 namespace px {
 namespace {
 
-// Firmware strings are free text. The player identifier joins maker and model with "#", so
-// a "#" inside them is replaced; control bytes and overlong values are cut.
-std::string cleanValue(std::string raw) {
+// Firmware strings are free text in no known encoding. The player identifier joins maker and
+// model with "#" and is saved as UTF-8, so a "#" inside them is replaced, control bytes
+// become spaces, bytes that are not UTF-8 become U+FFFD and overlong values are cut between
+// two characters.
+std::string cleanValue(const std::string& raw) {
     constexpr std::size_t kMaxLength = 64;
-    std::string out;
-    for (char c : raw) {
+    std::string out = Utf8::clean(raw);
+    for (char& c : out) {
         auto u = static_cast<unsigned char>(c);
         if (u < 0x20 || u == 0x7f) c = ' ';
         if (c == '#') c = '-';
-        out += c;
     }
     auto first = out.find_first_not_of(' ');
     if (first == std::string::npos) return "PC";
-    out = out.substr(first, out.find_last_not_of(' ') - first + 1);
-    if (out.size() > kMaxLength) out.resize(kMaxLength);
+    out = Utf8::cut(std::string_view(out).substr(first), kMaxLength);
+    out.erase(out.find_last_not_of(' ') + 1);
     return out;
 }
 

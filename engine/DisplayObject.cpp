@@ -213,7 +213,10 @@ void DisplayObject::dispatchPointer(PointerEvent event) {
 
 void DisplayObject::render(Renderer& renderer, const Transform& parentTransform) {
     if (!visible || alpha <= 0) return;
-    Transform t = parentTransform.child(x, y, scaleX, scaleY, alpha);
+    drawSubtree(renderer, parentTransform.child(x, y, scaleX, scaleY, alpha));
+}
+
+void DisplayObject::drawSubtree(Renderer& renderer, const Transform& t) {
     // Only masked objects touch the clip: setting it costs a renderer call per object.
     if (mask_) renderer.pushClip(mask_->getBounds(nullptr), true);
     drawContent(renderer, t);

@@ -148,6 +148,9 @@ public:
 
     /// Draws the object and its subtree with parent's transform.
     void render(Renderer& renderer, const Transform& parentTransform);
+    /// Draws the subtree with own as this object's transform, whatever its own position,
+    /// scale, alpha and visibility say (pictures of it are drawn so).
+    void drawSubtree(Renderer& renderer, const Transform& own);
     /// Draws the object's own content (not its children).
     virtual void drawContent(Renderer& renderer, const Transform& t) {}
     /// Called once a frame for every attached object (clips advance their frames here).

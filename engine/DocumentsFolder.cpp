@@ -85,6 +85,15 @@ bool DocumentsFolder::writeTextNow(const std::string& relative, const std::strin
     return true;
 }
 
+std::size_t DocumentsFolder::removeStaleTemporaries(
+    const std::string& relativeFolder, const std::function<bool(std::string_view name)>& ours) {
+    std::string path = resolve(relativeFolder);
+    if (path.empty()) return 0;
+    // A write of our own still queued would have its temporary file taken from under it.
+    queue_->waitIdle();
+    return px::removeStaleTemporaries(path, ours);
+}
+
 void DocumentsFolder::flush() {
     queue_->waitIdle();
 }

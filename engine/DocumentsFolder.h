@@ -2,11 +2,13 @@
 // The game's documents folder: existence tests, reading text, and writes that never block
 // the loop and never leave a half-written file in place.
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/EventLoop.h"
 #include "engine/FileWriteQueue.h"
@@ -40,6 +42,11 @@ public:
                         std::function<void(bool ok)> done = {});
     /// The same write, finished before it returns.
     bool writeTextNow(const std::string& relative, const std::string& text);
+    /// Removes the temporary files that killed writes left in the folder relativeFolder, for
+    /// the file names ours accepts (see removeStaleTemporaries in AtomicFile.h); for the start,
+    /// once no other copy of the game can be writing there. Returns how many it removed.
+    std::size_t removeStaleTemporaries(const std::string& relativeFolder,
+                                       const std::function<bool(std::string_view name)>& ours);
     /// Waits until every background write has finished (used at exit and by tests); their
     /// done callbacks still run on the next frame.
     void flush();

@@ -3,12 +3,21 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/FrameRate.h"
+
 namespace px {
 
 EventLoop::EventLoop(std::int64_t wallClockStartMs) : wallStart_(wallClockStartMs) {}
 
 std::int64_t EventLoop::wallClockMs() const {
+    if (systemClock_) return systemClock_() + systemOffset_;
     return wallStart_ + static_cast<std::int64_t>(now_);
+}
+
+void EventLoop::followSystemClock(std::function<std::int64_t()> systemMs) {
+    const std::int64_t wall = wallClockMs();
+    systemClock_ = std::move(systemMs);
+    systemOffset_ = wall - systemClock_();
 }
 
 TaskId EventLoop::callLater(double delayMs, std::function<void()> fn) {
@@ -54,7 +63,7 @@ void EventLoop::frame(double newNowMs) {
 }
 
 void EventLoop::advance(double ms) {
-    const double step = 1000.0 / 60.0;
+    const double step = kFrameMs;
     double target = now_ + ms;
     while (now_ + step < target - 1e-9) frame(now_ + step);
     frame(target);

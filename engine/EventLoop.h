@@ -24,8 +24,13 @@ public:
 
     /// Milliseconds since the loop started.
     double now() const { return now_; }
-    /// The wall clock now: the start time plus the loop's elapsed time, ms since the epoch.
+    /// The wall clock now, ms since the epoch: the start time plus the loop's elapsed time,
+    /// or, once it follows the system clock, the system's time plus a fixed offset.
     std::int64_t wallClockMs() const;
+    /// From now on the wall clock follows systemMs (the system's time, ms since the epoch),
+    /// keeping its present reading as the starting point: a window's frames may be slow or
+    /// capped, but the time of day a player sees never falls behind.
+    void followSystemClock(std::function<std::int64_t()> systemMs);
 
     /// Calls fn once, delayMs from now (at the first frame at or after that time).
     TaskId callLater(double delayMs, std::function<void()> fn);
@@ -54,6 +59,8 @@ private:
     };
     double now_ = 0;
     std::int64_t wallStart_;
+    std::function<std::int64_t()> systemClock_;  // empty: the wall clock is virtual
+    std::int64_t systemOffset_ = 0;
     TaskId lastId_ = 0;
     std::map<TaskId, Task> tasks_;
     std::vector<std::function<void()>> posted_;

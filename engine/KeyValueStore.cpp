@@ -196,16 +196,8 @@ void KeyValueStore::keepDamaged(const std::string& why) {
 }
 
 void KeyValueStore::removeStaleTemporaries() const {
-    namespace fs = std::filesystem;
-    const std::string prefix = fs::path(temporaryFilePrefix(path_)).filename().string();
-    std::error_code ec;
-    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string file = it->path().filename().string();
-        if (file.compare(0, prefix.size(), prefix) == 0) {
-            std::error_code removeError;
-            fs::remove(it->path(), removeError);
-        }
-    }
+    const std::string file = std::filesystem::path(path_).filename().string();
+    px::removeStaleTemporaries(folder_, [&file](std::string_view name) { return name == file; });
 }
 
 }  // namespace px

@@ -2,19 +2,42 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 
+#include <chrono>
+
+#include "engine/FrameRate.h"
 #include "engine/HeadlessBackend.h"
 #include "engine/Log.h"
 #include "engine/SdlBackend.h"
 
 namespace px {
 
+namespace {
+// Runtimes alive in the process: SDL and its image library end with the last one, so a
+// runtime may end while another still draws (benchmarks keep one for the whole run).
+int liveRuntimes = 0;
+}  // namespace
+
 Runtime::Runtime(RuntimeOptions options)
     : options_(std::move(options)), loop_(options_.clockStartMs), random_(options_.seed) {
+    // Only headless runs keep a virtual wall clock; a window's follows the system's, from the
+    // starting time it was given.
+    if (!options_.headless)
+        loop_.followSystemClock([] {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                .count();
+        });
     if (options_.headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        // Silent sound without looking for a device, whose absence the sound libraries would
+        // report at length; a driver named in the environment still comes first.
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     }
+    // SIGINT and SIGTERM are caught by stopSignals_, for the headless runs too, where SDL's
+    // own handlers would only post a quit event that nothing reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    ++liveRuntimes;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
         logLine(std::string("runtime: SDL did not start: ") + SDL_GetError());
     IMG_Init(IMG_INIT_PNG);
@@ -30,7 +53,8 @@ Runtime::Runtime(RuntimeOptions options)
         }
     }
     fonts_ = std::make_unique<FontLibrary>();
-    renderer_ = std::make_unique<Renderer>(backend_->renderer(), *fonts_);
+    renderer_ =
+        std::make_unique<Renderer>(backend_->renderer(), *fonts_, options_.width, options_.height);
     art_ = std::make_unique<ArtLibrary>(options_.assetsDir, *renderer_);
     tweens_ = std::make_unique<Tweener>(loop_);
     documents_ = std::make_unique<DocumentsFolder>(options_.dataDir, loop_);
@@ -44,20 +68,20 @@ Runtime::~Runtime() {
     renderer_.reset();
     fonts_.reset();
     backend_.reset();
+    if (--liveRuntimes > 0) return;
     IMG_Quit();
-    if (TTF_WasInit()) TTF_Quit();
     SDL_Quit();
 }
 
 void Runtime::stepFrame(double dtMs) {
-    if (!backend_->pumpEvents(stage_)) quit_ = true;
+    if (!backend_->pumpEvents(stage_) || stopSignal()) quit_ = true;
     loop_.frame(loop_.now() + dtMs);
     stage_.enterFrameAll(dtMs);
 }
 
 void Runtime::advance(double ms) {
-    const double step = 1000.0 / 60.0;
-    while (ms > 1e-9) {
+    const double step = kFrameMs;
+    while (ms > 1e-9 && !stopSignal()) {
         double dt = std::min(step, ms);
         stepFrame(dt);
         ms -= dt;
@@ -85,7 +109,7 @@ int Runtime::runWindow() {
         backend_->present();
         if (headless()) SDL_Delay(16);
     }
-    return 0;
+    return stopSignal() ? 128 + stopSignal() : 0;
 }
 
 }  // namespace px

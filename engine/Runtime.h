@@ -14,6 +14,7 @@
 #include "engine/FontLibrary.h"
 #include "engine/Renderer.h"
 #include "engine/Stage.h"
+#include "engine/StopSignals.h"
 #include "engine/Tweener.h"
 
 namespace px {
@@ -23,9 +24,11 @@ struct RuntimeOptions {
     bool headless = true;  ///< no window and no audio: the virtual clock and an offscreen picture
     int width = 720;       ///< stage size in device pixels
     int height = 1280;
-    std::string dataDir;            ///< documents folder and home of the key-value store
-    std::string assetsDir;          ///< shipped files
-    std::int64_t clockStartMs = 0;  ///< local wall clock at start, ms since the epoch
+    std::string dataDir;    ///< documents folder and home of the key-value store
+    std::string assetsDir;  ///< shipped files
+    /// The wall clock at start, ms since the epoch; headless it moves with the virtual clock,
+    /// in a window with the system's.
+    std::int64_t clockStartMs = 0;
     std::uint64_t seed = 0;         ///< seeds the random engine, so a run can be repeated
     std::string title = "Pondrix";  ///< the window's title
 };
@@ -65,22 +68,28 @@ public:
 
     /// One frame of dtMs: input, due calls and tweens, enterFrame.
     void stepFrame(double dtMs);
-    /// Moves the clock on by ms in frames of 1/60 s (headless runs).
+    /// Moves the clock on by ms in frames of 1/60 s (headless runs); stops early when a stop
+    /// signal arrives.
     void advance(double ms);
     /// Draws the stage now.
     void draw();
     /// Draws and writes a PNG of the stage.
     bool screenshot(const std::string& path);
-    /// Runs frames in real time until the window closes or quit() is called; returns 0.
+    /// Runs frames in real time until the window closes, quit() is called or a stop signal
+    /// arrives; returns 0, or 128 plus the signal's number after a stop signal.
     int runWindow();
     /// Ends runWindow at the end of the frame.
     void quit() { quit_ = true; }
+    /// The signal (SIGINT or SIGTERM) by which the system asked the game to end, or 0. The
+    /// game then ends at the end of its frame, as when its window is closed.
+    int stopSignal() const { return stopSignals_.received(); }
 
     /// The colour the stage is drawn over.
     Color background = Color::hex(0x1B2A49);
 
 private:
     RuntimeOptions options_;
+    StopSignals stopSignals_;
     EventLoop loop_;
     Stage stage_;
     std::unique_ptr<Backend> backend_;

@@ -11,4 +11,15 @@ Texture::~Texture() {
     if (tex_) SDL_DestroyTexture(tex_);
 }
 
+void Texture::setSmoothing(bool smooth) {
+    const int mode = smooth ? 1 : 0;
+    if (mode == smoothing_ || !tex_) return;
+    SDL_SetTextureScaleMode(tex_, smooth ? SDL_ScaleModeBest : SDL_ScaleModeNearest);
+    smoothing_ = mode;
+}
+
+void Texture::setOpaque(bool opaque) {
+    if (tex_) SDL_SetTextureBlendMode(tex_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
 }  // namespace px

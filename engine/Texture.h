@@ -7,25 +7,33 @@ struct SDL_Texture;
 
 namespace px {
 
-/// Owns one SDL texture; the renderer that made it must outlive it.
+class Renderer;
+
+/// Owns one picture of the renderer that made it, which must outlive it. Only the renderer
+/// makes and draws textures; everyone else sees their size and how they are shown.
 class Texture {
 public:
-    /// Takes ownership of tex, which is pixelWidth x pixelHeight pixels.
-    Texture(SDL_Texture* tex, int pixelWidth, int pixelHeight);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    /// The SDL texture, still owned by this object.
-    SDL_Texture* sdl() const { return tex_; }
     /// Width in pixels.
     int pixelWidth() const { return w_; }
     /// Height in pixels.
     int pixelHeight() const { return h_; }
+    /// Smooth (linear filtering) or sharp (nearest pixel) scaling when drawn at another size.
+    void setSmoothing(bool smooth);
+    /// Opaque pictures are copied without blending: much cheaper for a full-screen backdrop,
+    /// but they cannot fade.
+    void setOpaque(bool opaque);
 
 private:
+    friend class Renderer;
+    /// Takes ownership of tex, which is pixelWidth x pixelHeight pixels.
+    Texture(SDL_Texture* tex, int pixelWidth, int pixelHeight);
     SDL_Texture* tex_;
     int w_, h_;
+    int smoothing_ = -1;  // the scale mode last set, so drawing sets it only when it changes
 };
 
 /// Textures are shared between a cache and the objects drawing them.

@@ -86,6 +86,8 @@ public:
     bool active(TweenId id) const;
     /// Whether obj has any running tween.
     bool isTweening(const DisplayObject& obj) const;
+    /// The loop whose clock and frames drive the tweens.
+    EventLoop& loop() const { return loop_; }
 
 private:
     struct Job;

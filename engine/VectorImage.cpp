@@ -45,7 +45,7 @@ void VectorImage::drawContent(Renderer& renderer, const Transform& t) {
             rasterW_ = pw;
             rasterH_ = ph;
             SDL_FreeSurface(s);
-            if (raster_) SDL_SetTextureScaleMode(raster_->sdl(), SDL_ScaleModeBest);
+            if (raster_) raster_->setSmoothing(true);
         }
     }
     if (raster_) renderer.drawTexture(*raster_, device, t.alpha);

@@ -7,11 +7,11 @@
 
 #include "engine/Bitmap.h"
 #include "engine/MovieClip.h"
+#include "engine/PictureCache.h"
 #include "engine/Shape.h"
 #include "engine/TextField.h"
 #include "engine/VectorImage.h"
 #include "menus/MenuArt.h"
-#include "menus/PictureCache.h"
 
 namespace pondrix {
 
@@ -28,7 +28,7 @@ double wave(int frame, double shift) {
 }
 }  // namespace
 
-BrainButton::BrainButton(px::FontLibrary& fonts, px::ArtLibrary& art, PictureCache& pictures) {
+BrainButton::BrainButton(px::FontLibrary& fonts, px::ArtLibrary& art, px::PictureCache& pictures) {
     auto& clips = make<px::DisplayObject>();
     clips.name = "mc_brain_animations";
     MenuArt::untouchable(clips);

@@ -10,11 +10,10 @@ namespace px {
 class ArtLibrary;
 class FontLibrary;
 class MovieClip;
+class PictureCache;
 }  // namespace px
 
 namespace pondrix {
-
-class PictureCache;
 
 /// The brain button `btn_iq`, drawn from (0, 0) over kSize x kSize. It holds the IQ text
 /// `mc_intelligence` and the clip `mc_brain_animations` with `mc_animation_1` to
@@ -22,7 +21,7 @@ class PictureCache;
 class BrainButton : public MainButton {
 public:
     /// Builds the brain, its IQ text and its three animations.
-    BrainButton(px::FontLibrary& fonts, px::ArtLibrary& art, PictureCache& pictures);
+    BrainButton(px::FontLibrary& fonts, px::ArtLibrary& art, px::PictureCache& pictures);
 
     /// The IQ text container (its field is "txt"); the screen sets and snapshots it.
     px::DisplayObject& intelligence() { return *iq_; }

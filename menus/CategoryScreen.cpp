@@ -5,14 +5,14 @@
 
 #include "engine/Tweener.h"
 #include "menus/HexGlow.h"
-#include "menus/LevelsScreen.h"
 #include "menus/MenuArt.h"
 #include "menus/QuestItem.h"
 #include "menus/ThemeIcon.h"
-#include "puzzle/GameScreen.h"
+#include "shell/GameContext.h"
+#include "shell/GameSounds.h"
 #include "shell/GoogleAnalytics.h"
 #include "shell/LevelData.h"
-#include "shell/Main.h"
+#include "shell/ScreenStack.h"
 #include "shell/ThemeNames.h"
 
 namespace pondrix {
@@ -31,9 +31,9 @@ constexpr struct {
                                          {0, 2},  {-1, 1},  {-1, 3}, {0, 4},  {1, 3}};
 }  // namespace
 
-CategoryScreen::CategoryScreen(Main& main) : FramedScreen(main) {
+CategoryScreen::CategoryScreen(GameContext& game) : FramedScreen(game) {
     for (int i = 0; i < kQuests; ++i) {
-        auto& item = make<QuestItem>(main_.art(), pictures());
+        auto& item = make<QuestItem>(game_.art(), pictures());
         item.name = "item_" + std::to_string(i);
         item.i = i;
         items_[static_cast<std::size_t>(i)] = &item;
@@ -52,21 +52,18 @@ void CategoryScreen::setUpScreen() {
 }
 
 void CategoryScreen::createXML() {
-    if (!words_) words_ = &main_.defaultWordsXML;
+    if (!words_) words_ = &game_.levelData();
 }
 
-void CategoryScreen::open(int levelIndex, int questIndex) {
-    init(levelIndex, questIndex);
+void CategoryScreen::open() {
+    init(game_.choice().level, game_.choice().quest);
     attachOnTop();
     repopulateCategories();
     listen(backBtn(), [this] {
-        if (!pressAllowed()) return;
-        close();
-        main_.levelsScreen->open();
+        if (pressAllowed()) screens().replace(ScreenId::Levels);
     });
-    if (main_.analytics)
-        main_.analytics->trackScreenView("CategoryScreen", main_.soData.playerId());
-    main_.basicInfoAtTop();
+    game_.analytics().screenView("CategoryScreen");
+    game_.basicInfoAtTop();
 }
 
 void CategoryScreen::init(int levelIndex, int questIndex) {
@@ -80,15 +77,15 @@ void CategoryScreen::init(int levelIndex, int questIndex) {
 }
 
 void CategoryScreen::close() {
-    stopFrameEntrance();
-    main_.animating = false;
-    stopListening();
-    removeFromParent();
+    // Ending the entrance with the screen keeps it from opening the input gate later, under
+    // whatever screen is open then.
+    Screen::close();
+    restFrame();
 }
 
 bool CategoryScreen::questDone(int quest) const {
-    return main_.soData.questDone(static_cast<std::size_t>(level_),
-                                  static_cast<std::size_t>(quest));
+    return game_.progress().questDone(static_cast<std::size_t>(level_),
+                                      static_cast<std::size_t>(quest));
 }
 
 int CategoryScreen::questsDone() const {
@@ -101,7 +98,7 @@ int CategoryScreen::questsDone() const {
 void CategoryScreen::populateData() {
     const std::string levelName = MenuArt::escapeMarkup(
         words_->displayName(static_cast<std::size_t>(level_ < 0 ? 0 : level_)));
-    main_.applySnapText(title(), "Level <font color=\"#fbdb05\">" + levelName + "</font>");
+    game_.applySnapText(title(), "Level <font color=\"#fbdb05\">" + levelName + "</font>");
     title().x = std::floor((visibleWidth() - title().width()) / 2);
 
     const int current = questsDone();
@@ -124,24 +121,24 @@ void CategoryScreen::repopulateCategories() {
 }
 
 void CategoryScreen::animateItems() {
-    main_.animating = true;
+    setAnimating(true);
     animateFrame();
     for (int i = 0; i < kQuests; ++i) {
         QuestItem& item = *items_[static_cast<std::size_t>(i)];
         tweens().killTweensOf(item);
         item.scaleX = item.scaleY = 0.01;
         item.alpha = 0;
-        tweens().to(item, 0.5, {.alpha = 1, .scaleX = 1, .scaleY = 1},
-                    {.delay = 0.3 + 0.1 * i, .ease = px::Ease::EaseOutBack});
+        tasks().to(item, 0.5, {.alpha = 1, .scaleX = 1, .scaleY = 1},
+                   {.delay = 0.3 + 0.1 * i, .ease = px::Ease::EaseOutBack});
     }
 }
 
 void CategoryScreen::onItemClicked(QuestItem& item) {
-    if (main_.animating) return;
-    if (!item.canOpen() && !main_.testMode) return;
-    main_.playButtonSound();
-    close();
-    main_.gameScreen->open(level_, item.i);
+    if (animating()) return;
+    if (!item.canOpen() && !game_.testMode()) return;
+    game_.sounds().playButtonSound();
+    game_.choice() = {level_, item.i};
+    screens().replace(ScreenId::Game);
 }
 
 }  // namespace pondrix

@@ -16,18 +16,18 @@ namespace pondrix {
 class LevelData;
 class QuestItem;
 
-/// The quest screen. Owned by the shell for the whole run; the shell's documents outlive it.
+/// The quest screen. Owned by the screen stack for the whole run; the game context outlives it.
 class CategoryScreen : public FramedScreen {
 public:
     /// Builds the frame and the ten quest items; init fills them in.
-    explicit CategoryScreen(Main& main);
+    explicit CategoryScreen(GameContext& game);
 
-    /// Opens the quests of level levelIndex. questIndex is the quest just left in the puzzle,
-    /// or -1 from the level list; it is only remembered.
-    void open(int levelIndex, int questIndex = -1);
+    /// Opens the quests of the chosen level (the context's choice). Its quest is the one just
+    /// left in the puzzle, or -1 from the level list; it is only remembered.
+    void open() override;
     /// Clears the input gate, stops listening and leaves the display.
     void close() override;
-    /// Takes the shell's level data document, if not yet taken.
+    /// Takes the game's level data document, if not yet taken.
     void createXML();
     /// Remembers the level and quest, fills the screen and starts the entrance.
     void init(int levelIndex, int questIndex);

@@ -1,14 +1,7 @@
 #include "menus/ExitScreen.h"
 
-#include "engine/Stage.h"
-#include "shell/Main.h"
-
 namespace pondrix {
 
-ExitScreen::ExitScreen(Main& main) : OverlayScreen(main) {}
-
-void ExitScreen::open() {
-    openOverlay();
-}
+ExitScreen::ExitScreen(GameContext& game) : OverlayScreen(game) {}
 
 }  // namespace pondrix

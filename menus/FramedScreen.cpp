@@ -2,12 +2,13 @@
 
 #include <cmath>
 
+#include "engine/PictureCache.h"
 #include "engine/Stage.h"
 #include "engine/Tweener.h"
 #include "menus/MainButton.h"
 #include "menus/MenuArt.h"
-#include "menus/PictureCache.h"
-#include "shell/Main.h"
+#include "shell/GameContext.h"
+#include "shell/ScreenStack.h"
 
 namespace pondrix {
 
@@ -15,9 +16,9 @@ namespace {
 constexpr double kBackSize = 50;
 }  // namespace
 
-FramedScreen::FramedScreen(Main& main)
-    : Screen(main),
-      pictures_(std::make_unique<PictureCache>(main.runtime().renderer(), main.scale())) {
+FramedScreen::FramedScreen(GameContext& game)
+    : Screen(game),
+      pictures_(std::make_unique<px::PictureCache>(game.runtime().renderer(), game.scale())) {
     bg_ = &make<px::DisplayObject>();
     bg_->name = "BG";
     topBar_ = &make<px::DisplayObject>();
@@ -26,10 +27,10 @@ FramedScreen::FramedScreen(Main& main)
     bottomBar_ = &make<px::DisplayObject>();
     bottomBar_->name = "bottomBar";
     MenuArt::addBar(*bottomBar_, *pictures_, kBottomBarHeight, false);
-    title_ = &MenuArt::textBox(*this, main_.fonts(), "mc_txt_title", 34, px::Color::hex(0xFFFFFF));
+    title_ = &MenuArt::textBox(*this, game_.fonts(), "mc_txt_title", 34, px::Color::hex(0xFFFFFF));
     backBtn_ = &make<MainButton>();
     backBtn_->name = "backBtn";
-    MenuArt::backArrow(*backBtn_, main_.art(), *pictures_, kBackSize);
+    MenuArt::backArrow(*backBtn_, game_.art(), *pictures_, kBackSize);
 }
 
 FramedScreen::~FramedScreen() = default;
@@ -44,7 +45,7 @@ void FramedScreen::setUpFrame(const std::string& title) {
     bottomBar_->y = h - bottomBar_->height();
     backBtn_->x = 14;
     backBtn_->y = std::floor((kTopBarHeight - kBackSize) / 2) - 2;
-    main_.applySnapText(*title_, title);
+    game_.applySnapText(*title_, title);
     centerObject(*title_, "x");
     title_->y = std::floor((kTopBarHeight - title_->height()) / 2) - 2;
     recordInitialPosition(*title_);
@@ -55,19 +56,18 @@ void FramedScreen::animateFrame() {
     const Place back = initial(*backBtn_);
     tweens().killTweensOf(*backBtn_);
     backBtn_->x = back.x - 80;
-    tweens().to(*backBtn_, 0.5, {.x = back.x},
-                {.delay = 0.7, .ease = px::Ease::EaseOutBack, .onComplete = [this] {
-                     main_.animating = false;
-                 }});
+    tasks().to(*backBtn_, 0.5, {.x = back.x},
+               {.delay = 0.7, .ease = px::Ease::EaseOutBack, .onComplete = [this] {
+                    setAnimating(false);
+                }});
     const Place title = initial(*title_);
     tweens().killTweensOf(*title_);
     title_->y = -100;
-    tweens().to(*title_, 0.5, {.y = title.y}, {.delay = 0.7, .ease = px::Ease::EaseOutBack});
+    tasks().to(*title_, 0.5, {.y = title.y}, {.delay = 0.7, .ease = px::Ease::EaseOutBack});
 }
 
-void FramedScreen::stopFrameEntrance() {
+void FramedScreen::restFrame() {
     for (px::DisplayObject* o : {backBtn_, title_}) {
-        tweens().killTweensOf(*o);
         const Place rest = initial(*o);
         o->y = rest.y;
     }

@@ -7,11 +7,13 @@
 
 #include "shell/Screen.h"
 
+namespace px {
+class PictureCache;
+}  // namespace px
+
 namespace pondrix {
 
-class PictureCache;
-
-/// Base of the full menu screens that have a back button. The shell outlives it.
+/// Base of the full menu screens that have a back button. The game context outlives it.
 class FramedScreen : public Screen {
 public:
     ~FramedScreen() override;
@@ -28,7 +30,7 @@ public:
     static constexpr double kBottomBarHeight = 54;
 
 protected:
-    explicit FramedScreen(Main& main);
+    explicit FramedScreen(GameContext& game);
 
     /// Fits the frame to the visible area and shows title (the title's resting place is
     /// centred in the top bar). Called from the screen's set-up.
@@ -36,17 +38,16 @@ protected:
     /// The entrance of the back button (from 80 units to the left) and of the title (from
     /// y = -100), both 0.5 s after 0.7 s; the input gate opens when the back button is in.
     void animateFrame();
-    /// Ends that entrance at once, the two controls at rest: a screen closed during its
-    /// entrance must not open the input gate later, under whatever screen is open then.
-    void stopFrameEntrance();
+    /// Puts the two controls at rest, where a closed screen's cut-short entrance left them.
+    void restFrame();
 
     /// Pictures of the screen's drawings, at the device's density.
-    PictureCache& pictures() const { return *pictures_; }
+    px::PictureCache& pictures() const { return *pictures_; }
     px::DisplayObject& title() const { return *title_; }
     px::DisplayObject& bottomBar() const { return *bottomBar_; }
 
 private:
-    std::unique_ptr<PictureCache> pictures_;
+    std::unique_ptr<px::PictureCache> pictures_;
     px::DisplayObject* bg_;
     px::DisplayObject* topBar_;
     px::DisplayObject* bottomBar_;

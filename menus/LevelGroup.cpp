@@ -13,7 +13,7 @@ constexpr double kStep = 78;  // between the centres of neighbouring cells
 constexpr double kDrop = 38;  // how much lower the odd cells sit
 }  // namespace
 
-LevelGroup::LevelGroup(px::FontLibrary& fonts, px::ArtLibrary& art, PictureCache& pictures) {
+LevelGroup::LevelGroup(px::FontLibrary& fonts, px::ArtLibrary& art, px::PictureCache& pictures) {
     // Only the cells take touches, not the gaps between them.
     mouseEnabled = false;
     const double half = LevelItem::kRadius * std::sqrt(3.0) / 2;

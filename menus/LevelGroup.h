@@ -4,23 +4,24 @@
 #include <array>
 
 #include "engine/DisplayObject.h"
+#include "shell/DesignSize.h"
 
 namespace px {
 class ArtLibrary;
 class FontLibrary;
+class PictureCache;
 }  // namespace px
 
 namespace pondrix {
 
 class LevelItem;
-class PictureCache;
 
 /// The group clip: items `item_0` to `item_4` inside a fixed frame of kWidth x kHeight from
 /// (0, 0), so every group has the same size whatever its items show (a glow stays inside it).
 class LevelGroup : public px::DisplayObject {
 public:
     /// The fonts, the art library and the pictures must outlive the group.
-    LevelGroup(px::FontLibrary& fonts, px::ArtLibrary& art, PictureCache& pictures);
+    LevelGroup(px::FontLibrary& fonts, px::ArtLibrary& art, px::PictureCache& pictures);
 
     /// Item j (0 to 4).
     LevelItem& item(int j) const { return *items_[static_cast<std::size_t>(j)]; }
@@ -28,7 +29,7 @@ public:
     /// Levels in a group.
     static constexpr int kItems = 5;
     /// The group's frame, the room for its glows included.
-    static constexpr double kWidth = 480;
+    static constexpr double kWidth = kDesignWidth;
     static constexpr double kHeight = 129;
     /// The group's fixed frame.
     px::Rect contentBounds() const override { return {0, 0, kWidth, kHeight}; }

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "engine/MovieClip.h"
+#include "engine/PictureCache.h"
 #include "engine/Shape.h"
 #include "engine/TextField.h"
 #include "engine/VectorImage.h"
 #include "menus/HexGlow.h"
 #include "menus/HexTouchArea.h"
 #include "menus/MenuArt.h"
-#include "menus/PictureCache.h"
 
 namespace pondrix {
 
@@ -22,7 +22,7 @@ constexpr px::Color kTitleColours[] = {px::Color::hex(0xFFFFFF), px::Color::hex(
                                        px::Color::hex(0x7A3E00)};
 }  // namespace
 
-LevelItem::LevelItem(px::FontLibrary& fonts, px::ArtLibrary& art, PictureCache& pictures) {
+LevelItem::LevelItem(px::FontLibrary& fonts, px::ArtLibrary& art, px::PictureCache& pictures) {
     glow_ = &make<HexGlow>(kRadius, 10);
     glow_->name = "mc_hexa_glow";
     glow_->visible = false;

@@ -10,12 +10,12 @@ namespace px {
 class ArtLibrary;
 class FontLibrary;
 class MovieClip;
+class PictureCache;
 }  // namespace px
 
 namespace pondrix {
 
 class HexGlow;
-class PictureCache;
 
 /// How a level item shows its level.
 enum class LevelLook {
@@ -31,7 +31,7 @@ enum class LevelLook {
 class LevelItem : public MainButtonCenter {
 public:
     /// Builds the cell's parts, locked until setLook says otherwise.
-    LevelItem(px::FontLibrary& fonts, px::ArtLibrary& art, PictureCache& pictures);
+    LevelItem(px::FontLibrary& fonts, px::ArtLibrary& art, px::PictureCache& pictures);
 
     int i = 0;          ///< the level index
     bool done = false;  ///< whether the level was marked done when the list was built

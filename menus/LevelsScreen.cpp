@@ -7,16 +7,16 @@
 #include "engine/Bitmap.h"
 #include "engine/Shape.h"
 #include "engine/Tweener.h"
-#include "menus/CategoryScreen.h"
 #include "menus/LevelGroup.h"
 #include "menus/LevelItem.h"
-#include "menus/MainScreen.h"
 #include "menus/MenuArt.h"
 #include "menus/MobileScroller.h"
 #include "menus/ScrollContent.h"
+#include "shell/GameContext.h"
+#include "shell/GameSounds.h"
 #include "shell/GoogleAnalytics.h"
 #include "shell/LevelData.h"
-#include "shell/Main.h"
+#include "shell/ScreenStack.h"
 
 namespace pondrix {
 
@@ -28,7 +28,7 @@ constexpr int kGroupsBefore = 2;  // the entrance animates from two groups befor
 constexpr int kGroupsAfter = 10;  // to ten after it
 }  // namespace
 
-LevelsScreen::LevelsScreen(Main& main) : FramedScreen(main) {
+LevelsScreen::LevelsScreen(GameContext& game) : FramedScreen(game) {
     // The list scrolls beneath the bars.
     content_ = &make<ScrollContent>();
     content_->name = "levelsContainer";
@@ -62,13 +62,13 @@ void LevelsScreen::setUpScreen() {
     // Centred by the width it has now, while it holds only its background.
     content_->x = std::floor((w - content_->width()) / 2);
     content_->y = kListTop;
-    scroller_ = std::make_unique<MobileScroller>(main_.runtime().stage(), main_.loop(),
-                                                 main_.tweens(), *content_, *mask_);
+    scroller_ = std::make_unique<MobileScroller>(game_.runtime().stage(), game_.loop(),
+                                                 game_.tweens(), *content_, *mask_);
     scroller_->onScrollerMove = [this] { onScrollerMove(); };
 }
 
 void LevelsScreen::createXML() {
-    if (!words_) words_ = &main_.defaultWordsXML;
+    if (!words_) words_ = &game_.levelData();
 }
 
 void LevelsScreen::init() {
@@ -78,7 +78,7 @@ void LevelsScreen::init() {
 
 int LevelsScreen::levelsDone() const {
     int done = 0;
-    for (pugi::xml_node level : main_.soData.words().children("level"))
+    for (pugi::xml_node level : game_.progress().words().children("level"))
         if (ProgressDocument::isDone(level)) ++done;
     return done;
 }
@@ -99,9 +99,9 @@ void LevelsScreen::createLevels() {
     double groupY = kFirstGroupY;
     // The progress levels are walked in step with the items: looking each up by its index
     // would make the build grow with the square of the level count.
-    pugi::xml_node progress = main_.soData.words().child("level");
+    pugi::xml_node progress = game_.progress().words().child("level");
     for (std::size_t g = 0; g < groups; ++g) {
-        auto& group = content_->make<LevelGroup>(main_.fonts(), main_.art(), pictures());
+        auto& group = content_->make<LevelGroup>(game_.fonts(), game_.art(), pictures());
         group.name = "groupItem" + std::to_string(g);
         for (int j = 0; j < LevelGroup::kItems; ++j) {
             LevelItem& item = group.item(j);
@@ -114,7 +114,7 @@ void LevelsScreen::createLevels() {
                 item.setLook(LevelLook::Done);
             else
                 item.setLook(LevelLook::Locked);
-            main_.applySnapText(
+            game_.applySnapText(
                 item.title(),
                 MenuArt::escapeMarkup(words_->displayName(static_cast<std::size_t>(item.i))));
             item.centreTitle();
@@ -134,7 +134,7 @@ void LevelsScreen::createLevels() {
 
 void LevelsScreen::open() {
     createXML();
-    main_.applySnapText(title(), "Choose level");
+    game_.applySnapText(title(), "Choose level");
     attachOnTop();
     // A glide left over from the last visit must not carry the list away from its new place.
     scroller_->stop();
@@ -142,9 +142,7 @@ void LevelsScreen::open() {
     scroller_->enableScroller();
     onScrollerMove();
     listen(backBtn(), [this] {
-        if (!pressAllowed()) return;
-        close();
-        main_.mainScreen->open();
+        if (pressAllowed()) screens().replace(ScreenId::Main);
     });
     listenPointer(*content_, [this](const px::PointerEvent& e) {
         if (e.phase != px::PointerPhase::Tap) return;
@@ -155,20 +153,21 @@ void LevelsScreen::open() {
             }
         }
     });
-    if (main_.analytics) main_.analytics->trackScreenView("LevelsScreen", main_.soData.playerId());
-    main_.basicInfoAtTop();
+    game_.analytics().screenView("LevelsScreen");
+    game_.basicInfoAtTop();
 }
 
 void LevelsScreen::close() {
-    stopFrameEntrance();
-    stopListening();
+    // Ending the entrance with the screen keeps it from opening the input gate later, under
+    // whatever screen is open then.
+    Screen::close();
+    restFrame();
     if (scroller_) scroller_->disableScroller();
-    removeFromParent();
 }
 
 void LevelsScreen::refreshItem(LevelItem& item, bool current) {
     item.setLook(current ? LevelLook::Current : LevelLook::Done);
-    main_.applySnapText(item.title());
+    game_.applySnapText(item.title());
     item.centreTitle();
 }
 
@@ -207,7 +206,7 @@ void LevelsScreen::navigateToLevel() {
 }
 
 void LevelsScreen::animateItems() {
-    main_.animating = true;
+    setAnimating(true);
     const int groups = static_cast<int>(groupsArray_.size());
     const int first = std::max(0, lastGroup_ - kGroupsBefore);
     const int last = std::min(groups - 1, lastGroup_ + kGroupsAfter);
@@ -216,8 +215,8 @@ void LevelsScreen::animateItems() {
         const double rest = groupRestY_[static_cast<std::size_t>(g)];
         group.y = rest - 100;
         group.alpha = 0;
-        tweens().to(group, 0.5, {.y = rest, .alpha = 1},
-                    {.delay = 0.2 * k, .ease = px::Ease::EaseOutBack});
+        tasks().to(group, 0.5, {.y = rest, .alpha = 1},
+                   {.delay = 0.2 * k, .ease = px::Ease::EaseOutBack});
     }
     animateFrame();
 }
@@ -231,13 +230,13 @@ void LevelsScreen::onScrollerMove() {
 }
 
 void LevelsScreen::onCategoryItemClicked(LevelItem& item) {
-    if (main_.animating) return;
-    if (!item.canOpen() && !main_.testMode) return;
+    if (animating()) return;
+    if (!item.canOpen() && !game_.testMode()) return;
     // A press that ends a drag or stops a glide opens nothing.
     if (content_->isMoving) return;
-    main_.playButtonSound();
-    close();
-    main_.categoryScreen->open(item.i);
+    game_.sounds().playButtonSound();
+    game_.choice() = {item.i, -1};
+    screens().replace(ScreenId::Category);
 }
 
 }  // namespace pondrix

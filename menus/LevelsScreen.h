@@ -20,20 +20,22 @@ class LevelItem;
 class MobileScroller;
 class ScrollContent;
 
-/// The level list. Owned by the shell for the whole run; the shell's documents outlive it.
+/// The level list. Owned by the screen stack for the whole run; the game context outlives it.
 class LevelsScreen : public FramedScreen {
 public:
     /// Builds the screen's frame and the empty list; the items are made by init.
-    explicit LevelsScreen(Main& main);
+    explicit LevelsScreen(GameContext& game);
     ~LevelsScreen() override;
 
-    /// Takes the shell's level data document, if not yet taken.
+    /// Takes the game's level data document, if not yet taken.
     void createXML();
     /// Builds one item for every level of the full groups of five and gives each its look
     /// from the progress (once, at start-up).
     void init();
+    /// Builds the items once the documents are ready (init).
+    void loadContent() override { init(); }
     /// Shows the list scrolled to the current level and runs its entrance.
-    void open();
+    void open() override;
     /// Stops listening, disables the scroller and leaves the display; the input gate stays.
     void close() override;
     /// Refreshes the last done and the current level, scrolls to the current one and starts

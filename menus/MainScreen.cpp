@@ -5,22 +5,24 @@
 #include <cstdio>
 #include <random>
 
-#include "competition/CompetitionScreen.h"
 #include "engine/ArtLibrary.h"
 #include "engine/Bitmap.h"
+#include "engine/PictureCache.h"
 #include "engine/Shape.h"
 #include "engine/TextField.h"
 #include "engine/Tweener.h"
 #include "engine/VectorImage.h"
 #include "menus/BrainButton.h"
-#include "menus/LevelsScreen.h"
 #include "menus/MainButton.h"
 #include "menus/MenuArt.h"
-#include "menus/PictureCache.h"
+#include "shell/DesignSize.h"
 #include "shell/GGS.h"
+#include "shell/GameContext.h"
+#include "shell/GameSounds.h"
 #include "shell/GoogleAnalytics.h"
-#include "shell/Main.h"
 #include "shell/Notification.h"
+#include "shell/RemoteSettings.h"
+#include "shell/ScreenStack.h"
 #include "shell/TextPart.h"
 
 namespace pondrix {
@@ -36,7 +38,7 @@ constexpr double kRowStep = 100;
 constexpr double kTitleGap = 24;  // at least this much room above and below the top title
 
 // A wide button: a rounded face with an icon on the left and a caption.
-MainButton& wideButton(px::DisplayObject& parent, Main& main, PictureCache& pictures,
+MainButton& wideButton(px::DisplayObject& parent, GameContext& game, px::PictureCache& pictures,
                        const char* name, const FacePalette& colours, const char* icon,
                        const char* caption, double captionSize) {
     auto& button = parent.make<MainButton>();
@@ -46,17 +48,17 @@ MainButton& wideButton(px::DisplayObject& parent, Main& main, PictureCache& pict
                      [&colours](px::Shape& s) { MenuArt::pill(s, kWideW, kWideH, colours); });
     face.name = "face";
     face.mouseEnabled = true;
-    auto& art = MenuArt::picture(button, main.art(), icon, 58, 58);
+    auto& art = MenuArt::picture(button, game.art(), icon, 58, 58);
     art.x = 18;
     art.y = (kWideH - 58) / 2;
     auto& label =
-        MenuArt::textBox(button, main.fonts(), "mc_label", captionSize, px::Color::hex(0xFFFFFF));
+        MenuArt::textBox(button, game.fonts(), "mc_label", captionSize, px::Color::hex(0xFFFFFF));
     MenuArt::field(label).setText(caption);
     return button;
 }
 
 // A round button drawn about its centre.
-MainButton& roundButton(px::DisplayObject& parent, Main& main, PictureCache& pictures,
+MainButton& roundButton(px::DisplayObject& parent, GameContext& game, px::PictureCache& pictures,
                         const char* name, const char* icon) {
     auto& button = parent.make<MainButton>();
     button.name = name;
@@ -65,12 +67,12 @@ MainButton& roundButton(px::DisplayObject& parent, Main& main, PictureCache& pic
                               [](px::Shape& s) { MenuArt::disc(s, kRound, MenuArt::kSky); });
     face.name = "face";
     face.mouseEnabled = true;
-    auto& art = MenuArt::picture(button, main.art(), icon, kRound * 0.64, kRound * 0.64);
+    auto& art = MenuArt::picture(button, game.art(), icon, kRound * 0.64, kRound * 0.64);
     art.x = art.y = -kRound * 0.32;
     return button;
 }
 
-MainButton& supportButton(px::DisplayObject& parent, Main& main, PictureCache& pictures,
+MainButton& supportButton(px::DisplayObject& parent, GameContext& game, px::PictureCache& pictures,
                           const char* name, const char* caption) {
     auto& button = parent.make<MainButton>();
     button.name = name;
@@ -79,20 +81,30 @@ MainButton& supportButton(px::DisplayObject& parent, Main& main, PictureCache& p
                      [](px::Shape& s) { MenuArt::pill(s, kSupportW, kSupportH, MenuArt::kSlate); });
     face.name = "face";
     face.mouseEnabled = true;
-    auto& label = MenuArt::textBox(button, main.fonts(), "mc_label", 18, px::Color::hex(0xFFFFFF));
+    auto& label = MenuArt::textBox(button, game.fonts(), "mc_label", 18, px::Color::hex(0xFFFFFF));
     MenuArt::field(label).setText(caption);
     return button;
 }
 }  // namespace
 
-MainScreen::MainScreen(Main& main)
-    : Screen(main),
-      pictures_(std::make_unique<PictureCache>(main.runtime().renderer(), main.scale())) {
+MainScreen::MainScreen(GameContext& game)
+    : Screen(game),
+      pictures_(std::make_unique<px::PictureCache>(game.runtime().renderer(), game.scale())) {
     buildMenu();
     buildIntro();
+    // The remote settings may arrive while the menu is open: the buttons follow at once.
+    RemoteSettings& remote = game.remoteSettings();
+    debugModeListener_ = remote.onDebugMode().connect([this] {
+        sendData_->visible = true;
+        loadData_->visible = true;
+    });
+    settingsListener_ = remote.onLoaded().connect([this] { showHideCompetitionButton(); });
 }
 
-MainScreen::~MainScreen() = default;
+MainScreen::~MainScreen() {
+    game_.remoteSettings().onDebugMode().disconnect(debugModeListener_);
+    game_.remoteSettings().onLoaded().disconnect(settingsListener_);
+}
 
 void MainScreen::buildMenu() {
     bg_ = &make<px::DisplayObject>();
@@ -100,8 +112,9 @@ void MainScreen::buildMenu() {
     // A soft shade at the top, under the title.
     topBar_ = &make<px::DisplayObject>();
     topBar_->name = "topBar";
-    pictures_->add(*topBar_, "shade", {0, 0, 480, 120}, [](px::Shape& s) {
-        s.fillRect({-2, -2, 484, 122}, px::Color::hex(0x0B1633, 90), px::Color::hex(0x0B1633, 0));
+    pictures_->add(*topBar_, "shade", {0, 0, kDesignWidth, 120}, [](px::Shape& s) {
+        s.fillRect({-2, -2, kDesignWidth + 4, 122}, px::Color::hex(0x0B1633, 90),
+                   px::Color::hex(0x0B1633, 0));
     });
     bottomBar_ = &make<px::DisplayObject>();
     bottomBar_->name = "bottomBar";
@@ -109,23 +122,23 @@ void MainScreen::buildMenu() {
 
     topTitle_ = &make<px::DisplayObject>();
     topTitle_->name = "mc_toptitle";
-    auto& emblem = MenuArt::picture(*topTitle_, main_.art(), "logo", 96, 96);
+    auto& emblem = MenuArt::picture(*topTitle_, game_.art(), "logo", 96, 96);
     auto& titleBox =
-        MenuArt::textBox(*topTitle_, main_.fonts(), "mc_title", 50, px::Color::hex(0xFFD54A));
+        MenuArt::textBox(*topTitle_, game_.fonts(), "mc_title", 50, px::Color::hex(0xFFD54A));
     MenuArt::field(titleBox).setText("Pondrix");
     emblem.x = 0;
     MenuArt::untouchable(*topTitle_);
 
-    play_ = &wideButton(*this, main_, *pictures_, "btn_play", MenuArt::kLeaf, "play", "PLAY", 40);
-    competition_ = &wideButton(*this, main_, *pictures_, "btn_play_competition", MenuArt::kAmber,
+    play_ = &wideButton(*this, game_, *pictures_, "btn_play", MenuArt::kLeaf, "play", "PLAY", 40);
+    competition_ = &wideButton(*this, game_, *pictures_, "btn_play_competition", MenuArt::kAmber,
                                "trophy", "COMPETITION", 28);
-    brain_ = &make<BrainButton>(main_.fonts(), main_.art(), *pictures_);
+    brain_ = &make<BrainButton>(game_.fonts(), game_.art(), *pictures_);
     brain_->name = "btn_iq";
-    invite_ = &roundButton(*this, main_, *pictures_, "btn_invite_friends", "share");
-    settings_ = &roundButton(*this, main_, *pictures_, "btn_settings", "settings");
-    hints_ = &roundButton(*this, main_, *pictures_, "btn_hints", "hint");
-    sendData_ = &supportButton(*this, main_, *pictures_, "btn_send_data", "SEND DATA");
-    loadData_ = &supportButton(*this, main_, *pictures_, "btn_load_data", "LOAD DATA");
+    invite_ = &roundButton(*this, game_, *pictures_, "btn_invite_friends", "share");
+    settings_ = &roundButton(*this, game_, *pictures_, "btn_settings", "settings");
+    hints_ = &roundButton(*this, game_, *pictures_, "btn_hints", "hint");
+    sendData_ = &supportButton(*this, game_, *pictures_, "btn_send_data", "SEND DATA");
+    loadData_ = &supportButton(*this, game_, *pictures_, "btn_load_data", "LOAD DATA");
 }
 
 void MainScreen::buildIntro() {
@@ -136,12 +149,12 @@ void MainScreen::buildIntro() {
     // The logo: the honeycomb emblem over the game's name.
     auto& logo = intro_->make<px::DisplayObject>();
     logo.name = "logo";
-    auto& emblem = logo.make<px::VectorImage>(main_.art().svg("logo"), 180, 180);
+    auto& emblem = logo.make<px::VectorImage>(game_.art().svg("logo"), 180, 180);
     emblem.name = "emblem";
-    auto& title = TextPart::make(logo, main_.fonts(), "mc_title",
+    auto& title = TextPart::make(logo, game_.fonts(), "mc_title",
                                  TextPart::bold(54, px::Color::hex(0xFFD54A)));
     TextPart::field(title).setText("Pondrix");
-    auto& loading = TextPart::make(*intro_, main_.fonts(), "mc_preloader",
+    auto& loading = TextPart::make(*intro_, game_.fonts(), "mc_preloader",
                                    TextPart::bold(22, px::Color::hex(0xFFFFFF)));
     TextPart::field(loading).setText("Loading...");
 }
@@ -150,7 +163,7 @@ void MainScreen::setUpScreen() {
     // Texts first: the layout needs their sizes.
     for (MainButton* b : {play_, competition_, sendData_, loadData_}) {
         px::DisplayObject& label = *b->getChildByName("mc_label");
-        main_.applySnapText(label);
+        game_.applySnapText(label);
         const double w = b == play_ || b == competition_ ? kWideW : kSupportW;
         const double h = b == play_ || b == competition_ ? kWideH : kSupportH;
         const double left = b == play_ || b == competition_ ? 84 : 0;
@@ -158,11 +171,11 @@ void MainScreen::setUpScreen() {
         label.y = std::floor((h - label.height()) / 2) - 1;
     }
     px::DisplayObject& titleName = *topTitle_->getChildByName("mc_title");
-    main_.applySnapText(titleName);
+    game_.applySnapText(titleName);
     titleName.x = 104;
     titleName.y = std::floor((96 - titleName.height()) / 2);
-    main_.applySnapText(*brain_->getChildByName("mc_iq_label"));
-    main_.applySnapText(brain_->intelligence());
+    game_.applySnapText(*brain_->getChildByName("mc_iq_label"));
+    game_.applySnapText(brain_->intelligence());
     brain_->centreIntelligence();
     if (!created) {
         brain_->stopAnimations();
@@ -207,10 +220,10 @@ void MainScreen::layOut() {
     sendData_->x = 12;
     loadData_->x = w - 12 - kSupportW;
     sendData_->y = loadData_->y = 12;
-    maximizeObject(main_.gameBG());
-    centerObject(main_.gameBG());
+    maximizeObject(game_.gameBG());
+    centerObject(game_.gameBG());
     // The shell's common background lies beneath every screen: a picture of it costs little.
-    if (auto* shape = dynamic_cast<px::Shape*>(&main_.gameBG())) pictures_->flatten(*shape, true);
+    if (auto* shape = dynamic_cast<px::Shape*>(&game_.gameBG())) pictures_->flatten(*shape, true);
     for (px::DisplayObject* o :
          {static_cast<px::DisplayObject*>(play_), static_cast<px::DisplayObject*>(competition_),
           static_cast<px::DisplayObject*>(hints_), static_cast<px::DisplayObject*>(settings_),
@@ -220,23 +233,24 @@ void MainScreen::layOut() {
 }
 
 void MainScreen::layOutIntro() {
-    main_.applySnapText(*intro_->getChildByName("mc_preloader"));
+    game_.applySnapText(*intro_->getChildByName("mc_preloader"));
     px::DisplayObject& title = *intro_->findPath("logo/mc_title");
-    main_.applySnapText(title);
+    game_.applySnapText(title);
     title.x = std::floor((180 - title.width()) / 2);
     title.y = 190;
     px::DisplayObject& bg = *intro_->getChildByName("BG");
     px::DisplayObject& logo = *intro_->getChildByName("logo");
     px::DisplayObject& loading = *intro_->getChildByName("mc_preloader");
     // The intro's blue, drawn filled to the screen as the fill rule would show it.
-    const double fill = std::max(visibleWidth() / 480.0, visibleHeight() / 768.0);
-    pictures_->add(
-        bg, "intro", {0, 0, std::ceil(480 * fill), std::ceil(768 * fill)},
-        [fill](px::Shape& s) {
-            s.scaleX = s.scaleY = fill;
-            s.fillRect({-2, -2, 484, 772}, px::Color::hex(0x3A66B5), px::Color::hex(0x1B2F63));
-        },
-        {.opaque = true});
+    const double fill = std::max(visibleWidth() / kDesignWidth, visibleHeight() / kDesignHeight);
+    pictures_->add(bg, "intro",
+                   {0, 0, std::ceil(kDesignWidth * fill), std::ceil(kDesignHeight * fill)},
+                   [fill](px::Shape& s) {
+                       s.scaleX = s.scaleY = fill;
+                       s.fillRect({-2, -2, kDesignWidth + 4, kDesignHeight + 4},
+                                  px::Color::hex(0x3A66B5), px::Color::hex(0x1B2F63));
+                   },
+                   {.opaque = true});
     centerObject(bg);
     centerObject(logo);
     centerObject(loading, "x");
@@ -244,7 +258,7 @@ void MainScreen::layOutIntro() {
 }
 
 double MainScreen::iq() const {
-    return main_.soData.iq();
+    return game_.progress().iq();
 }
 
 std::string MainScreen::iqText() const {
@@ -255,43 +269,51 @@ std::string MainScreen::iqText() const {
 
 void MainScreen::open() {
     attachOnTop();
-    main_.animating = true;
+    setAnimating(true);
     if (!created) {
         brain_->stopAnimations();
         created = true;
     }
-    main_.applySnapText(brain_->intelligence(), iqText());
+    game_.applySnapText(brain_->intelligence(), iqText());
     brain_->centreIntelligence();
     animateItems();
-    main_.gameBG().visible = true;
+    game_.gameBG().visible = true;
     intro_->visible = false;
     listenToButtons();
-    if (main_.analytics) main_.analytics->trackScreenView("MainScreen", main_.soData.playerId());
-    main_.basicInfoAtTop();
+    game_.analytics().screenView("MainScreen");
+    game_.basicInfoAtTop();
+}
+
+void MainScreen::backKey() {
+    // The key asks before the game ends, whatever runs; during the intro it does nothing.
+    if (intro_->visible) return;
+    game_.sounds().playButtonSound();
+    screens().openOver(ScreenId::Exit);
 }
 
 void MainScreen::close() {
+    // The entrance stops with the screen's other work; the parts wait at rest for the next one.
+    Screen::close();
     for (px::DisplayObject* o :
          {static_cast<px::DisplayObject*>(play_), static_cast<px::DisplayObject*>(competition_),
           static_cast<px::DisplayObject*>(brain_), static_cast<px::DisplayObject*>(invite_),
           static_cast<px::DisplayObject*>(hints_), static_cast<px::DisplayObject*>(settings_)}) {
-        tweens().killTweensOf(*o);
         const Place rest = initial(*o);
         o->x = rest.x;
         o->y = rest.y;
         o->alpha = rest.alpha;
         o->scaleX = o->scaleY = 1;
     }
-    Screen::close();
 }
 
 void MainScreen::showHideCompetitionButton() {
-    bool shown = iq() >= 1 && main_.serverXML;
+    const pugi::xml_document* remote = game_.serverXML();
+    bool shown = iq() >= 1 && remote;
     if (shown) {
-        pugi::xml_node settings = main_.serverXML->document_element().child("competition");
+        pugi::xml_node settings = remote->document_element().child("competition");
         const std::string enable = settings.child("enableCompetition").text().get();
         const std::string banned = settings.child("banned").text().get();
-        const std::string id = main_.soData.playerId();
+        const std::string id = game_.progress().playerId();
         if (enable == "false")
             shown = false;
         else if (!id.empty() && banned.find(id) != std::string::npos)
@@ -302,7 +324,7 @@ void MainScreen::showHideCompetitionButton() {
 
 void MainScreen::animateItems() {
     std::uniform_int_distribution<int> pick(1, BrainButton::kAnimations);
-    brain_->playAnimation(pick(main_.runtime().random()));
+    brain_->playAnimation(pick(game_.runtime().random()));
     showHideCompetitionButton();
 
     // Play, competition and the brain drop in from above, one after the other.
@@ -315,8 +337,8 @@ void MainScreen::animateItems() {
         obj->y = rest.y - 100;
         obj->alpha = 0;
         obj->scaleX = obj->scaleY = 1;
-        tweens().to(*obj, 0.5, {.y = rest.y, .alpha = rest.alpha},
-                    {.delay = delay, .ease = px::Ease::EaseOutBack});
+        tasks().to(*obj, 0.5, {.y = rest.y, .alpha = rest.alpha},
+                   {.delay = delay, .ease = px::Ease::EaseOutBack});
     }
     // The round buttons grow from their centres; the menu takes presses once settings is in.
     const std::pair<px::DisplayObject*, double> pops[] = {
@@ -329,16 +351,14 @@ void MainScreen::animateItems() {
         obj->scaleX = obj->scaleY = 0.01;
         obj->alpha = 0;
         px::TweenOptions options{.delay = delay, .ease = px::Ease::EaseOutBack};
-        if (obj == settings_) options.onComplete = [this] { main_.animating = false; };
-        tweens().to(*obj, 0.5, {.alpha = rest.alpha, .scaleX = 1, .scaleY = 1}, options);
+        if (obj == settings_) options.onComplete = [this] { setAnimating(false); };
+        tasks().to(*obj, 0.5, {.alpha = rest.alpha, .scaleX = 1, .scaleY = 1}, options);
     }
 }
 
 void MainScreen::listenToButtons() {
     listen(*play_, [this] {
-        if (!pressAllowed()) return;
-        close();
-        main_.levelsScreen->open();
+        if (pressAllowed()) screens().replace(ScreenId::Levels);
     });
     listen(*competition_, [this] {
         if (pressAllowed()) onCompetition();
@@ -348,8 +368,8 @@ void MainScreen::listenToButtons() {
     listen(*settings_, [this] { pressAllowed(); });
     listen(*brain_, [this] {
         if (!pressAllowed()) return;
-        if (main_.ggs) main_.ggs->showLeaderboards();
-        if (main_.analytics) main_.analytics->trackScreenView("GGSScreen", main_.soData.playerId());
+        game_.ggs().showLeaderboards();
+        game_.analytics().screenView("GGSScreen");
     });
     listen(*invite_, [this] {
         if (pressAllowed()) inviteFriends();
@@ -360,15 +380,13 @@ void MainScreen::listenToButtons() {
 }
 
 void MainScreen::onCompetition() {
-    const std::string id = main_.soData.playerId();
-    if (!main_.testMode && iq() < 20) {
-        if (main_.mc_notification) main_.mc_notification->animateIn(kIqGateMessage);
-        if (main_.analytics) main_.analytics->trackEvent("Competition", "Open Restriction", id);
+    if (!game_.testMode() && iq() < 20) {
+        game_.notification().animateIn(kIqGateMessage);
+        game_.analytics().event("Competition", "Open Restriction");
         return;
     }
-    close();
-    main_.competitionScreen->open();
-    if (main_.analytics) main_.analytics->trackEvent("Competition", "Opened", id);
+    screens().replace(ScreenId::Competition);
+    game_.analytics().event("Competition", "Opened");
 }
 
 // Hooks for what has no call yet: the sharing service's friend invitation, and the support

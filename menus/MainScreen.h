@@ -9,27 +9,29 @@
 #include "shell/Screen.h"
 
 namespace px {
+class PictureCache;
 class Shape;
-}
+}  // namespace px
 
 namespace pondrix {
 
 class BrainButton;
 class MainButton;
-class PictureCache;
 
-/// The main menu. Owned by the shell for the whole run; the shell's documents outlive it.
+/// The main menu. Owned by the screen stack for the whole run; the game context outlives it.
 class MainScreen : public Screen {
 public:
     /// Builds the intro panel and the menu; the menu shows from the first open.
-    explicit MainScreen(Main& main);
+    explicit MainScreen(GameContext& game);
     ~MainScreen() override;
 
     /// Opens the menu on top of the shell; the intro panel goes away the first time.
-    void open();
+    void open() override;
+    /// Plays the button sound and opens the exit screen over the menu (not during the intro).
+    void backKey() override;
     /// Shows the competition button only from an IQ of 1, once remote settings have loaded,
     /// while they enable the competition and do not ban the player. Called on every opening
-    /// and by the shell when the remote settings arrive.
+    /// and when the remote settings arrive.
     void showHideCompetitionButton();
     /// Clears the input gate, stops listening and leaves the display; an entrance still
     /// running ends at once, so it cannot open the gate later under another screen.
@@ -44,7 +46,7 @@ public:
     MainButton& btn_hints() const { return *hints_; }
     MainButton& btn_settings() const { return *settings_; }
     MainButton& btn_invite_friends() const { return *invite_; }
-    /// The support buttons: hidden until the shell shows them for a player on the remote
+    /// The support buttons: hidden until the game shows them for a player on the remote
     /// settings' support list.
     MainButton& btn_send_data() const { return *sendData_; }
     MainButton& btn_load_data() const { return *loadData_; }
@@ -65,6 +67,7 @@ protected:
     void setUpScreen() override;
 
 private:
+    px::ListenerId debugModeListener_ = 0, settingsListener_ = 0;
     void buildIntro();
     void buildMenu();
     void layOut();
@@ -76,7 +79,7 @@ private:
     void sendData();
     void loadData();
 
-    std::unique_ptr<PictureCache> pictures_;
+    std::unique_ptr<px::PictureCache> pictures_;
     px::DisplayObject* intro_ = nullptr;
     px::DisplayObject* bg_ = nullptr;
     px::DisplayObject* topBar_ = nullptr;

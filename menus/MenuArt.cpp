@@ -6,10 +6,11 @@
 
 #include "engine/ArtLibrary.h"
 #include "engine/Bitmap.h"
+#include "engine/PictureCache.h"
 #include "engine/Shape.h"
 #include "engine/TextField.h"
 #include "engine/VectorImage.h"
-#include "menus/PictureCache.h"
+#include "shell/DesignSize.h"
 #include "shell/TextPart.h"
 
 namespace pondrix {
@@ -57,7 +58,8 @@ void MenuArt::disc(px::Shape& shape, double d, const FacePalette& colours) {
 }
 
 void MenuArt::backdrop(px::Shape& shape) {
-    shape.fillRect({-2, -2, 484, 772}, px::Color::hex(0x3A66B5), px::Color::hex(0x1B2F63));
+    shape.fillRect({-2, -2, kDesignWidth + 4, kDesignHeight + 4}, px::Color::hex(0x3A66B5),
+                   px::Color::hex(0x1B2F63));
     const struct {
         double x, y, r;
         std::uint8_t alpha;
@@ -74,10 +76,11 @@ void MenuArt::bar(px::Shape& shape, double w, double h, bool top) {
     shape.fillRect({-2, top ? h - 6 : 4, w + 4, 2}, px::Color::hex(0xFFE08A, 160));
 }
 
-void MenuArt::addBackdrop(px::DisplayObject& bg, PictureCache& pictures, double w, double h) {
-    // The scale at which the fill rule will show a 480 x 768 backdrop on this screen.
-    const double fill = std::max(w / 480, h / 768);
-    pictures.add(bg, "backdrop", {0, 0, std::ceil(480 * fill), std::ceil(768 * fill)},
+void MenuArt::addBackdrop(px::DisplayObject& bg, px::PictureCache& pictures, double w, double h) {
+    // The scale at which the fill rule will show the design-sized backdrop on this screen.
+    const double fill = std::max(w / kDesignWidth, h / kDesignHeight);
+    pictures.add(bg, "backdrop",
+                 {0, 0, std::ceil(kDesignWidth * fill), std::ceil(kDesignHeight * fill)},
                  [fill](px::Shape& s) {
                      s.scaleX = s.scaleY = fill;
                      backdrop(s);
@@ -85,16 +88,17 @@ void MenuArt::addBackdrop(px::DisplayObject& bg, PictureCache& pictures, double 
                  {.opaque = true});
 }
 
-void MenuArt::addBar(px::DisplayObject& bar, PictureCache& pictures, double h, bool top) {
+void MenuArt::addBar(px::DisplayObject& bar, px::PictureCache& pictures, double h, bool top) {
     pictures.add(bar, std::string(top ? "top bar " : "bottom bar ") + std::to_string(h),
-                 {0, 0, 480, h}, [h, top](px::Shape& s) { MenuArt::bar(s, 480, h, top); },
+                 {0, 0, kDesignWidth, h},
+                 [h, top](px::Shape& s) { MenuArt::bar(s, kDesignWidth, h, top); },
                  {.opaque = true});
     // A bar takes the presses on it, so nothing scrolled beneath it can be opened through it.
     bar.mouseEnabled = true;
     bar.mouseChildren = false;
 }
 
-void MenuArt::backArrow(px::DisplayObject& button, px::ArtLibrary& art, PictureCache& pictures,
+void MenuArt::backArrow(px::DisplayObject& button, px::ArtLibrary& art, px::PictureCache& pictures,
                         double d) {
     auto& face = pictures.add(button, "back " + std::to_string(d), {-1, -1, d + 2, d + 7},
                               [d](px::Shape& s) {

@@ -11,14 +11,13 @@ namespace px {
 class ArtLibrary;
 class DisplayObject;
 class FontLibrary;
+class PictureCache;
 class Shape;
 class TextField;
 class VectorImage;
 }  // namespace px
 
 namespace pondrix {
-
-class PictureCache;
 
 /// The colours of one drawn face.
 struct FacePalette {
@@ -38,7 +37,7 @@ public:
     static void pill(px::Shape& shape, double w, double h, const FacePalette& colours);
     /// Draws a round button of diameter d about (0, 0), with a darker lip below it.
     static void disc(px::Shape& shape, double d, const FacePalette& colours);
-    /// Draws the screens' backdrop over 480 x 768 from (0, 0): the blue gradient (a little
+    /// Draws the screens' backdrop over the design area from (0, 0): the blue gradient (a little
     /// past that rectangle) with a few faint honeycomb cells inside it.
     static void backdrop(px::Shape& shape);
     /// Draws a bar of w x h from (0, 0) with a honey edge on the side facing the screen
@@ -49,13 +48,14 @@ public:
     /// units: as wide as the screen, or as high where that is more, keeping its proportions.
     /// Made at that size, it is copied one to one with the device's pixels; bg only needs
     /// centring.
-    static void addBackdrop(px::DisplayObject& bg, PictureCache& pictures, double w, double h);
-    /// Adds to bar a picture of a bar of 480 x h (it is stretched to the screen's width after).
-    static void addBar(px::DisplayObject& bar, PictureCache& pictures, double h, bool top);
+    static void addBackdrop(px::DisplayObject& bg, px::PictureCache& pictures, double w, double h);
+    /// Adds to bar a picture of a bar of the design width x h (it is stretched to the screen's
+    /// width after).
+    static void addBar(px::DisplayObject& bar, px::PictureCache& pictures, double h, bool top);
     /// Draws a round back button of diameter d from (0, 0) into button, its face a picture
     /// from pictures.
-    static void backArrow(px::DisplayObject& button, px::ArtLibrary& art, PictureCache& pictures,
-                          double d);
+    static void backArrow(px::DisplayObject& button, px::ArtLibrary& art,
+                          px::PictureCache& pictures, double d);
     /// Adds a text container (a px::DisplayObject holding the field "txt") named name.
     static px::DisplayObject& textBox(px::DisplayObject& parent, px::FontLibrary& fonts,
                                       const std::string& name, double size, px::Color color,

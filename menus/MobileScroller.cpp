@@ -11,7 +11,7 @@ namespace pondrix {
 
 MobileScroller::MobileScroller(px::Stage& stage, px::EventLoop& loop, px::Tweener& tweens,
                                ScrollContent& content, px::DisplayObject& mask)
-    : stage_(stage), loop_(loop), tweens_(tweens), content_(content), masker_(mask) {
+    : stage_(stage), loop_(loop), glides_(tweens), content_(content), masker_(mask) {
     px::Rect own = mask.localBounds();
     bounds_ = {mask.x + own.x * mask.scaleX, mask.y + own.y * mask.scaleY, own.w * mask.scaleX,
                own.h * mask.scaleY};
@@ -19,7 +19,6 @@ MobileScroller::MobileScroller(px::Stage& stage, px::EventLoop& loop, px::Tweene
 }
 
 MobileScroller::~MobileScroller() {
-    if (glide_) tweens_.kill(glide_);
     stopTracking();
     if (pressListener_) stage_.onStagePointer().disconnect(pressListener_);
     content_.setMask(nullptr);
@@ -43,12 +42,12 @@ void MobileScroller::disableScroller() {
 }
 
 bool MobileScroller::gliding() const {
-    return glide_ && tweens_.active(glide_);
+    return glides_.pending();
 }
 
 void MobileScroller::stop() {
     if (!gliding()) return;
-    tweens_.kill(glide_);
+    glides_.cancelAll();
     stoppedMoving();
 }
 
@@ -67,8 +66,7 @@ void MobileScroller::mouseDownHandler(const px::PointerEvent& e) {
     // Only the scroller's own flag is cleared: the content keeps saying it moves until the
     // glide that follows this touch has ended, so a tap that stops a glide opens nothing.
     isMoving_ = false;
-    if (glide_) tweens_.kill(glide_);
-    glide_ = 0;
+    glides_.cancelAll();
     const double now = loop_.now();
     y1_ = y2_ = content_.y;
     t1_ = t2_ = now;
@@ -126,16 +124,12 @@ void MobileScroller::mouseUpHandler() {
         content_.y = v;
         moved();
     };
-    glide.onComplete = [this] {
-        glide_ = 0;
-        stoppedMoving();
-    };
-    if (glide_) tweens_.kill(glide_);
-    glide_ = tweens_.glide(content_.y, std::move(glide));
+    glide.onComplete = [this] { stoppedMoving(); };
+    glides_.cancelAll();
+    glides_.glide(content_.y, std::move(glide));
 }
 
 void MobileScroller::stoppedMoving() {
-    glide_ = 0;
     isMoving_ = false;
     content_.isMoving = false;
 }

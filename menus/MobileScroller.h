@@ -7,7 +7,7 @@
 
 #include "engine/Geometry.h"
 #include "engine/Signal.h"
-#include "engine/Tweener.h"
+#include "engine/TaskScope.h"
 
 namespace px {
 class DisplayObject;
@@ -73,7 +73,7 @@ private:
 
     px::Stage& stage_;
     px::EventLoop& loop_;
-    px::Tweener& tweens_;
+    px::TaskScope glides_;  ///< the glide after a release, at most one
     ScrollContent& content_;
     px::DisplayObject& masker_;
     px::Rect bounds_;
@@ -85,7 +85,6 @@ private:
     double y2_ = 0, t2_ = 0;  ///< the older velocity sample
     px::ListenerId pressListener_ = 0;
     px::ListenerId dragListener_ = 0;
-    px::TweenId glide_ = 0;
 };
 
 }  // namespace pondrix

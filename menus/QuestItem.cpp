@@ -1,12 +1,12 @@
 #include "menus/QuestItem.h"
 
 #include "engine/Bitmap.h"
+#include "engine/PictureCache.h"
 #include "engine/Shape.h"
 #include "engine/VectorImage.h"
 #include "menus/HexGlow.h"
 #include "menus/HexTouchArea.h"
 #include "menus/MenuArt.h"
-#include "menus/PictureCache.h"
 #include "menus/ThemeIcon.h"
 
 namespace pondrix {
@@ -17,7 +17,7 @@ constexpr double kLock = 36;
 constexpr double kTick = 38;
 }  // namespace
 
-QuestItem::QuestItem(px::ArtLibrary& art, PictureCache& pictures) {
+QuestItem::QuestItem(px::ArtLibrary& art, px::PictureCache& pictures) {
     glow_ = &make<HexGlow>(kRadius, 18);
     glow_->name = "mc_hexa_glow";
     glow_->visible = false;

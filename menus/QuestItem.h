@@ -6,12 +6,12 @@
 
 namespace px {
 class ArtLibrary;
-}
+class PictureCache;
+}  // namespace px
 
 namespace pondrix {
 
 class HexGlow;
-class PictureCache;
 class ThemeIcon;
 
 /// How a quest item shows its quest.
@@ -28,7 +28,7 @@ enum class QuestLook {
 class QuestItem : public MainButtonCenter {
 public:
     /// Builds the cell's parts; setLook gives it its look.
-    QuestItem(px::ArtLibrary& art, PictureCache& pictures);
+    QuestItem(px::ArtLibrary& art, px::PictureCache& pictures);
 
     int i = 0;  ///< the quest index
 

@@ -1,14 +1,7 @@
 #include "menus/RateScreen.h"
 
-#include "engine/Stage.h"
-#include "shell/Main.h"
-
 namespace pondrix {
 
-RateScreen::RateScreen(Main& main) : OverlayScreen(main) {}
-
-void RateScreen::open() {
-    openOverlay();
-}
+RateScreen::RateScreen(GameContext& game) : OverlayScreen(game) {}
 
 }  // namespace pondrix

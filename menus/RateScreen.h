@@ -5,14 +5,12 @@
 
 namespace pondrix {
 
-/// The invitation to rate the game. Owned by the shell for the whole run.
+/// The invitation to rate the game. Owned by the screen stack for the whole run.
 class RateScreen : public OverlayScreen {
 public:
-    /// Builds the screen for the shell.
-    explicit RateScreen(Main& main);
+    /// Builds the screen on the game's context.
+    explicit RateScreen(GameContext& game);
 
-    /// Opens the screen on top of the shell.
-    void open();
     /// The class name shown in tree dumps.
     const char* className() const override { return "RateScreen"; }
 };

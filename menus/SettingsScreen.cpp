@@ -1,14 +1,7 @@
 #include "menus/SettingsScreen.h"
 
-#include "engine/Stage.h"
-#include "shell/Main.h"
-
 namespace pondrix {
 
-SettingsScreen::SettingsScreen(Main& main) : OverlayScreen(main) {}
-
-void SettingsScreen::open() {
-    openOverlay();
-}
+SettingsScreen::SettingsScreen(GameContext& game) : OverlayScreen(game) {}
 
 }  // namespace pondrix

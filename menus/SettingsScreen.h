@@ -5,14 +5,13 @@
 
 namespace pondrix {
 
-/// The settings: sound and notification switches and links. Owned by the shell for the whole run.
+/// The settings: sound and notification switches and links. Owned by the screen stack for the whole
+/// run.
 class SettingsScreen : public OverlayScreen {
 public:
-    /// Builds the screen for the shell.
-    explicit SettingsScreen(Main& main);
+    /// Builds the screen on the game's context.
+    explicit SettingsScreen(GameContext& game);
 
-    /// Opens the screen on top of the shell.
-    void open();
     /// The class name shown in tree dumps.
     const char* className() const override { return "SettingsScreen"; }
 };

@@ -1,14 +1,7 @@
 #include "menus/ShopScreen.h"
 
-#include "engine/Stage.h"
-#include "shell/Main.h"
-
 namespace pondrix {
 
-ShopScreen::ShopScreen(Main& main) : OverlayScreen(main) {}
-
-void ShopScreen::open() {
-    openOverlay();
-}
+ShopScreen::ShopScreen(GameContext& game) : OverlayScreen(game) {}
 
 }  // namespace pondrix

@@ -5,14 +5,12 @@
 
 namespace pondrix {
 
-/// The hints screen: the free ways to earn hints. Owned by the shell for the whole run.
+/// The hints screen: the free ways to earn hints. Owned by the screen stack for the whole run.
 class ShopScreen : public OverlayScreen {
 public:
-    /// Builds the screen for the shell.
-    explicit ShopScreen(Main& main);
+    /// Builds the screen on the game's context.
+    explicit ShopScreen(GameContext& game);
 
-    /// Opens the screen on top of the shell.
-    void open();
     /// The class name shown in tree dumps.
     const char* className() const override { return "ShopScreen"; }
 };

@@ -9,7 +9,7 @@
 
 namespace pondrix {
 
-AnswerSlots::AnswerSlots(PlayfieldHost& host) : host_(host) {
+AnswerSlots::AnswerSlots(PlayfieldHost& host) : host_(host), tasks_(host.tweens()) {
     name = "mc_letters_bottom";
     mouseEnabled = false;
     mouseChildren = false;
@@ -71,8 +71,7 @@ void AnswerSlots::animateIn() {
     restY_ = restY;
     y = restY + 50;
     alpha = 0;
-    host_.tweens().to(*this, 0.5, {.y = restY, .alpha = 1},
-                      {.delay = 0.2, .ease = px::Ease::EaseOutBack});
+    tasks_.to(*this, 0.5, {.y = restY, .alpha = 1}, {.delay = 0.2, .ease = px::Ease::EaseOutBack});
 }
 
 double AnswerSlots::restingY() const {

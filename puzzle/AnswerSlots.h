@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/DisplayObject.h"
+#include "engine/TaskScope.h"
 
 namespace pondrix {
 
@@ -49,6 +50,7 @@ private:
     PlayfieldHost& host_;
     std::vector<WordItemBottom*> slots_;
     double restY_ = 0;
+    px::TaskScope tasks_;  ///< the area's sliding in
 };
 
 }  // namespace pondrix

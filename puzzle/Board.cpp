@@ -24,7 +24,7 @@ double topMargin(int size) {
 }
 }  // namespace
 
-Board::Board(PlayfieldHost& host) : host_(host) {
+Board::Board(PlayfieldHost& host) : host_(host), tasks_(host.tweens()) {
     name = "mc_letters";
     bg_ = &make<px::Shape>();
     bg_->name = "BG";
@@ -77,6 +77,19 @@ void Board::build(const BoardModel& model, double maxWidth, int visibleWidth) {
                 if (LetterItem* t = tileAt(cells[wi][k]))
                     t->showTestMark(static_cast<int>(wi), static_cast<int>(k + 1));
     }
+    snapLetters();
+}
+
+void Board::fitHeight(double maxHeight, int visibleWidth) {
+    if (height() <= maxHeight || maxHeight <= 0) return;
+    setHeight(maxHeight);
+    scaleX = scaleY;
+    x = std::floor((visibleWidth - width()) / 2);
+    // The letters were drawn for the larger scale; draw them again so they stay sharp.
+    snapLetters();
+}
+
+void Board::snapLetters() {
     const double pxPerUnit = scaleX * host_.deviceScale();
     for (LetterItem* t : tiles_) t->showLetter(pxPerUnit);
 }
@@ -86,8 +99,8 @@ void Board::animateIn() {
         LetterItem& t = *tiles_[n];
         host_.tweens().killTweensOf(t);
         t.scaleX = t.scaleY = 0.01;
-        host_.tweens().to(t, 0.5, {.scaleX = 1, .scaleY = 1},
-                          {.delay = 0.01 * static_cast<double>(n), .ease = px::Ease::EaseOutBack});
+        tasks_.to(t, 0.5, {.scaleX = 1, .scaleY = 1},
+                  {.delay = 0.01 * static_cast<double>(n), .ease = px::Ease::EaseOutBack});
     }
 }
 

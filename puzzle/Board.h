@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/DisplayObject.h"
+#include "engine/TaskScope.h"
 #include "puzzle/BoardShape.h"
 
 namespace px {
@@ -31,6 +32,9 @@ public:
     /// maxWidth units wide, centred across visibleWidth. In the test build the tiles show their
     /// word's colour and their letter numbers.
     void build(const BoardModel& model, double maxWidth, int visibleWidth);
+    /// Shrinks the board, keeping its aspect and centre line, until it is at most maxHeight
+    /// high; a board already low enough is left alone.
+    void fitHeight(double maxHeight, int visibleWidth);
     /// The tiles' entrance: each grows from nothing, one after the other.
     void animateIn();
 
@@ -49,9 +53,12 @@ public:
     const char* className() const override { return "Board"; }
 
 private:
+    /// Draws every tile's letter as a picture at the board's present scale.
+    void snapLetters();
     PlayfieldHost& host_;
     px::Shape* bg_ = nullptr;
     std::vector<LetterItem*> tiles_;
+    px::TaskScope tasks_;  ///< the tiles' growing in
 };
 
 }  // namespace pondrix

@@ -145,6 +145,22 @@ void ContentValidator::checkPuzzle(const BoardShape& shape, std::string_view sol
     }
 }
 
+std::vector<ContentProblem> ContentValidator::checkPlayable(int size, std::string_view solution,
+                                                            const PuzzleLocation& where) {
+    std::vector<ContentProblem> out;
+    const BoardShape* shape = BoardShape::forSize(size);
+    if (shape == nullptr) {
+        add(out, ContentFault::UnknownSize, where,
+            "the size " + inQuotes(std::to_string(size)) + " selects no board shape");
+        return out;
+    }
+    checkPuzzle(*shape, solution, where, out);
+    std::erase_if(out, [](const ContentProblem& p) {
+        return p.fault == ContentFault::PositionUnnamed || p.fault == ContentFault::WordNotInList;
+    });
+    return out;
+}
+
 std::vector<ContentProblem> ContentValidator::validateLevels(const pugi::xml_document& document) {
     std::vector<ContentProblem> out;
     const PuzzleLocation whole;

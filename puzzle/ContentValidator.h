@@ -97,6 +97,12 @@ public:
     void checkPuzzle(const BoardShape& shape, std::string_view solution,
                      const PuzzleLocation& where, std::vector<ContentProblem>& out);
 
+    /// The faults of one quest that leave its board empty or unsolvable on the shape of a
+    /// level's size: a size without a shape and every fault of checkPuzzle but an unnamed
+    /// position (a hole in the board) and the word lists. Empty when the quest can be played.
+    std::vector<ContentProblem> checkPlayable(int size, std::string_view solution,
+                                              const PuzzleLocation& where);
+
     /// The words of the last puzzle that checkPuzzle could read (empty when it could not).
     const std::vector<SolutionWord>& lastWords() const { return parsed_.words; }
 

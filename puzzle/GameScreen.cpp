@@ -4,14 +4,12 @@
 #include <cmath>
 #include <random>
 
+#include "engine/Bitmap.h"
 #include "engine/Log.h"
 #include "engine/Shape.h"
 #include "engine/Stage.h"
 #include "engine/Tweener.h"
-#include "menus/CategoryScreen.h"
-#include "menus/LevelsScreen.h"
-#include "menus/RateScreen.h"
-#include "puzzle/FlatPicture.h"
+#include "puzzle/ContentValidator.h"
 #include "puzzle/GameButton.h"
 #include "puzzle/HintsButton.h"
 #include "puzzle/LevelCompleteSequence.h"
@@ -22,7 +20,11 @@
 #include "puzzle/QuestPlayfield.h"
 #include "puzzle/ShellPlayfieldHost.h"
 #include "puzzle/TitleBlock.h"
-#include "shell/Main.h"
+#include "shell/DesignSize.h"
+#include "shell/GameContext.h"
+#include "shell/GameSounds.h"
+#include "shell/Notification.h"
+#include "shell/ScreenStack.h"
 
 namespace pondrix {
 
@@ -43,16 +45,15 @@ const std::vector<std::string>& GameScreen::congratulationTexts() {
     return texts;
 }
 
-GameScreen::GameScreen(Main& main)
-    : Screen(main),
-      host_(std::make_unique<ShellPlayfieldHost>(main)),
-      reporter_(std::make_unique<PuzzleReporter>(main)),
-      trivia_(TriviaList::loadForGame(main.runtime().options().assetsDir + "/trivia.txt")) {
+GameScreen::GameScreen(GameContext& game)
+    : Screen(game),
+      host_(std::make_unique<ShellPlayfieldHost>(game)),
+      reporter_(std::make_unique<PuzzleReporter>(game)),
+      trivia_(TriviaList::loadForGame(game.runtime().options().assetsDir + "/trivia.txt")) {
     build();
 }
 
 GameScreen::~GameScreen() {
-    dropPending();
     // The parts that work through the host go while it still stands.
     if (playfield_) destroyOwned(*playfield_);
     destroyOwned(*titleBlock_);
@@ -69,20 +70,21 @@ void GameScreen::setTrivia(TriviaList trivia) {
 void GameScreen::build() {
     auto& bg = make<px::Shape>();
     bg.name = "BG";
-    bg.fillRect({0, 0, 480, 768}, px::Color::hex(0x4A7BD0), px::Color::hex(0x23438E));
+    bg.fillRect({0, 0, kDesignWidth, kDesignHeight}, px::Color::hex(0x4A7BD0),
+                px::Color::hex(0x23438E));
     bg_ = &bg;
 
     auto& top = make<px::Shape>();
     top.name = "topBar";
-    top.fillRect({0, 0, 480, kTopBarHeight}, px::Color::hex(0x1E3B80, 170),
+    top.fillRect({0, 0, kDesignWidth, kTopBarHeight}, px::Color::hex(0x1E3B80, 170),
                  px::Color::hex(0x17306C, 200));
-    top.fillRect({0, kTopBarHeight - 3, 480, 3}, px::Color::hex(0xFFFFFF, 40));
+    top.fillRect({0, kTopBarHeight - 3, kDesignWidth, 3}, px::Color::hex(0xFFFFFF, 40));
     topBar_ = &top;
 
     auto& bottom = make<px::Shape>();
     bottom.name = "bottomBar";
-    bottom.fillRect({0, 0, 480, 3}, px::Color::hex(0xFFFFFF, 40));
-    bottom.fillRect({0, 3, 480, kBottomBarHeight - 3}, px::Color::hex(0x17306C, 200),
+    bottom.fillRect({0, 0, kDesignWidth, 3}, px::Color::hex(0xFFFFFF, 40));
+    bottom.fillRect({0, 3, kDesignWidth, kBottomBarHeight - 3}, px::Color::hex(0x17306C, 200),
                     px::Color::hex(0x10224F, 220));
     bottomBar_ = &bottom;
 
@@ -90,7 +92,7 @@ void GameScreen::build() {
     titleBlock_->name = "mc_txt_title";
 
     auto makeButton = [this](const char* buttonName, const char* icon) -> GameButton& {
-        auto& b = adopt(std::make_unique<GameButton>(main_.art(), kRoundButton, kRoundButton,
+        auto& b = adopt(std::make_unique<GameButton>(game_.art(), kRoundButton, kRoundButton,
                                                      ButtonPalette::sky(), icon));
         b.name = buttonName;
         return b;
@@ -99,8 +101,8 @@ void GameScreen::build() {
     restartBtn_ = &makeButton("restartBtn", "restart");
     askBtn_ = &makeButton("askBtn", "ask");
 
-    panel_ = &adopt(std::make_unique<LevelCompletedPanel>(main_));
-    sequence_ = std::make_unique<LevelCompleteSequence>(main_, *panel_);
+    panel_ = &adopt(std::make_unique<LevelCompletedPanel>(game_));
+    sequence_ = std::make_unique<LevelCompleteSequence>(game_, *panel_);
 }
 
 void GameScreen::setUpScreen() {
@@ -114,10 +116,10 @@ void GameScreen::setUpScreen() {
     recordHomes();
     // The gradient is smooth enough to be kept at a quarter pixel a unit; the bars keep their
     // thin edges at the device's density.
-    px::Renderer& renderer = main_.runtime().renderer();
-    bg_ = &FlatPicture::replace(*bg_, renderer, 0.25);
-    topBar_ = &FlatPicture::replace(*topBar_, renderer, main_.scale());
-    bottomBar_ = &FlatPicture::replace(*bottomBar_, renderer, main_.scale());
+    px::Renderer& renderer = game_.runtime().renderer();
+    bg_ = &px::Bitmap::replace(*bg_, renderer, 0.25);
+    topBar_ = &px::Bitmap::replace(*topBar_, renderer, game_.scale());
+    bottomBar_ = &px::Bitmap::replace(*bottomBar_, renderer, game_.scale());
 }
 
 void GameScreen::layout() {
@@ -138,7 +140,7 @@ void GameScreen::layout() {
     askBtn_->x = w - askBtn_->width() - 12;
     askBtn_->y = restartBtn_->y;
     titleBlock_->y = std::floor((kTopBarHeight - TitleBlock::kIconSize) / 2);
-    playfield_->setStackBounds(kTopBarHeight, restartBtn_->y);
+    playfield_->setStackBounds(kTopBarHeight, restartBtn_->y, std::min(hints.y, restartBtn_->y));
 
     panel_->layout(*this);
 }
@@ -151,21 +153,27 @@ void GameScreen::recordHomes() {
         if (!tweens().isTweening(*part)) recordInitialPosition(*part);
 }
 
-void GameScreen::open(int levelIndex, int questIndex) {
-    main_.animating = true;
+void GameScreen::open() {
+    const QuestChoice chosen = game_.choice();
+    if (!questPlayable(chosen.level, chosen.quest)) {
+        // The screen stays closed. The quest screen comes back once this opening is over, so
+        // the toast goes over it.
+        tasks().after(0, [this, chosen] { refuseQuest(chosen.level, chosen.quest); });
+        return;
+    }
+    setAnimating(true);
     if (!isSetUp()) attachOnTop();  // the parts are laid out on the first attachment
-    initGame(levelIndex, questIndex);
+    initGame(game_.choice().level, game_.choice().quest);
     attachOnTop();
     listen(*backBtn_, [this] { onBackClicked(); });
     listen(*restartBtn_, [this] { onRestartClicked(); });
     listen(*askBtn_, [this] { onAskClicked(); });
     playfield_->startListening();
     reporter_->screenView();
-    main_.basicInfoAtTop();
+    game_.basicInfoAtTop();
 }
 
 void GameScreen::close() {
-    dropPending();
     sequence_->cancel();
     panel_->hide();
     phase_ = Phase::Closed;
@@ -174,40 +182,42 @@ void GameScreen::close() {
 }
 
 void GameScreen::initGame(int levelIndex, int questIndex) {
-    dropPending();
+    // A new quest starts clean: whatever the screen still had coming for the last one ends.
+    tasks().cancelAll();
     sequence_->cancel();
     panel_->hide();
-    cl_ = levelIndex;
-    cc_ = questIndex;
+    level_ = levelIndex;
+    quest_ = questIndex;
     loadWords();
 }
 
 void GameScreen::loadWords() {
-    main_.animating = true;
+    setAnimating(true);
     phase_ = Phase::Loading;
-    bonusHints_ = QuestCompletion::levelBonus(cl_);
-    pugi::xml_node level = main_.defaultWordsXML.level(cl_);
-    pugi::xml_node game = main_.defaultWordsXML.game(cl_, cc_);
+    bonusHints_ = QuestCompletion::levelBonus(level_);
+    pugi::xml_node level = game_.levelData().level(level_);
+    pugi::xml_node game = game_.levelData().game(level_, quest_);
     if (!game)
-        px::logLine("puzzle: the level data has no quest " + std::to_string(cc_) + " on level " +
-                    std::to_string(cl_) + "; the board stays empty");
-    cct_ = game.attribute("name").value();
+        px::logLine("puzzle: the level data has no quest " + std::to_string(quest_) + " on level " +
+                    std::to_string(level_) + "; the board stays empty");
+    name_ = game.attribute("name").value();
 
-    const auto& themes = main_.categoriesArray();
-    auto theme = std::find(themes.begin(), themes.end(), cct_);
+    const auto& themes = game_.categoriesArray();
+    auto theme = std::find(themes.begin(), themes.end(), name_);
     const int iconFrame = theme == themes.end() ? 0 : static_cast<int>(theme - themes.begin()) + 1;
     int quests = 0;
-    for (pugi::xml_node g = main_.soData.level(cl_).child("game"); g; g = g.next_sibling("game"))
+    for (pugi::xml_node g = game_.progress().level(level_).child("game"); g;
+         g = g.next_sibling("game"))
         ++quests;
     if (quests == 0) quests = static_cast<int>(LevelData::kGamesPerLevel);
-    titleBlock_->set(cct_, iconFrame, TitleBlock::questCounter(cc_, quests), visibleWidth());
+    titleBlock_->set(name_, iconFrame, TitleBlock::questCounter(quest_, quests), visibleWidth());
 
     QuestSetup setup;
     setup.solution = game.text().get();
     setup.size = level.attribute("size").as_int();
-    setup.tutorial = cl_ == 0 && cc_ == 0;
+    setup.tutorial = level_ == 0 && quest_ == 0;
     setup.lineWidth = kLineWidth;
-    auto account = std::make_unique<QuestHintAccount>(main_, cl_, cc_);
+    auto account = std::make_unique<QuestHintAccount>(game_, level_, quest_);
     playfield_->load(setup, *account);
     account_ = std::move(account);  // the old quest's record goes only now
     playfield_->setInputEnabled(true);
@@ -219,10 +229,10 @@ void GameScreen::changeHints() {
 }
 
 void GameScreen::animateButtons() {
-    px::Tweener& tw = tweens();
+    px::TaskScope& tw = tasks();
     const px::TweenOptions back{.delay = 0.5, .ease = px::Ease::EaseOutBack};
     auto home = [&](px::DisplayObject& part) {
-        tw.killTweensOf(part);
+        tweens().killTweensOf(part);
         Place p = initial(part);
         part.x = p.x;
         part.y = p.y;
@@ -233,7 +243,7 @@ void GameScreen::animateButtons() {
     tw.to(*backBtn_, 0.5, {.x = p.x, .alpha = 1}, back);
 
     // The title block keeps the x its quest centred it at; only its drop is undone.
-    tw.killTweensOf(*titleBlock_);
+    tweens().killTweensOf(*titleBlock_);
     p = initial(*titleBlock_);
     titleBlock_->y = -100;
     tw.to(*titleBlock_, 0.5, {.y = p.y, .alpha = 1}, back);
@@ -254,7 +264,7 @@ void GameScreen::animateButtons() {
     hints.alpha = 0;
     tw.to(hints, 0.5, {.y = p.y, .alpha = playfield_->hintsButtonAlpha()},
           {.delay = 0.5, .ease = px::Ease::EaseOutBack, .onComplete = [this] {
-               main_.animating = false;
+               setAnimating(false);
                phase_ = Phase::Playing;
            }});
 }
@@ -265,9 +275,8 @@ void GameScreen::backKey() {
 
 void GameScreen::onBackClicked() {
     if (!pressAllowed()) return;
-    const int level = cl_, quest = cc_;
-    close();
-    if (main_.categoryScreen) main_.categoryScreen->open(level, quest);
+    game_.choice() = {level_, quest_};
+    screens().replace(ScreenId::Category);
 }
 
 void GameScreen::onRestartClicked() {
@@ -287,13 +296,14 @@ void GameScreen::checkAllWords() {
 }
 
 void GameScreen::completeQuest() {
-    pugi::xml_node level = main_.defaultWordsXML.level(cl_);
+    pugi::xml_node level = game_.levelData().level(level_);
     const BoardModel& model = playfield_->model();
     const int letters = model.letterCount();
     playfield_->setInputEnabled(false);
 
     shouldSave_ = false;
-    CompletionOutcome outcome = QuestCompletion::complete(main_.soData, cl_, cc_, letters);
+    CompletionOutcome outcome =
+        QuestCompletion::complete(game_.progress(), level_, quest_, letters);
     bonusHints_ = outcome.bonusHints;
     if (outcome.firstCompletion) {
         shouldSave_ = true;
@@ -316,68 +326,82 @@ void GameScreen::completeQuest() {
     content.iqTo = outcome.iq;
     panel_->present(content, [this] { onGameCompleted(); });
     recordHomes();
-    later(1.2, [this] { main_.playLevelCompleteSound(); });
-    if (shouldSave_) main_.saveXML();
-    main_.animating = true;
+    tasks().after(kLevelCompleteSoundDelay, [this] { game_.sounds().playLevelCompleteSound(); });
+    if (shouldSave_) game_.saveXML();
+    setAnimating(true);
     phase_ = Phase::Completed;
 
     RecordFields record;
     record.level = level.attribute("name").value();
-    record.theme = cct_;
+    record.theme = name_;
     record.size = level.attribute("size").value();
     record.word = model.words().empty() ? std::string() : model.words().front();
-    reporter_->questCompleted(cl_, cc_, record);
+    reporter_->questCompleted(level_, quest_, record);
 }
 
 void GameScreen::onGameCompleted() {
     const double wait = TriviaList::panelWaitSeconds(shownSentence_);
-    const bool last = QuestCompletion::isLastQuest(main_.soData, cl_, cc_) ||
-                      cc_ + 1 >= static_cast<int>(LevelData::kGamesPerLevel);
+    const bool last = QuestCompletion::isLastQuest(game_.progress(), level_, quest_) ||
+                      quest_ + 1 >= static_cast<int>(LevelData::kGamesPerLevel);
     if (!last) {
-        ++cc_;
-        later(wait, [this] { initGame(cl_, cc_); });
+        ++quest_;
+        tasks().after(wait, [this] {
+            if (questPlayable(level_, quest_))
+                initGame(level_, quest_);
+            else
+                refuseQuest(level_, quest_);
+        });
     } else {
-        later(wait, [this] { startLevelComplete(); });
+        tasks().after(wait, [this] { startLevelComplete(); });
     }
 }
 
 void GameScreen::startLevelComplete() {
     phase_ = Phase::LevelComplete;
-    cct_ = main_.defaultWordsXML.level(cl_).attribute("name").value();
+    name_ = game_.levelData().level(level_).attribute("name").value();
     std::optional<int> toast;
     if (showNotification_) {
         showNotification_ = false;
         toast = bonusHints_;
     }
     LevelCompleteSequence::Steps steps;
-    steps.titleShown = [this] { reporter_->themeCompleted(cl_); };
-    steps.finished = [this] {
-        close();
-        if (main_.levelsScreen) main_.levelsScreen->open();
-    };
+    steps.titleShown = [this] { reporter_->themeCompleted(level_); };
+    steps.finished = [this] { screens().replace(ScreenId::Levels); };
     if (showRateScreen_) {
         showRateScreen_ = false;
         steps.rate = [this] {
-            if (!main_.soData.flag(ProgressDocument::Flag::Rated) && main_.rateScreen)
-                main_.rateScreen->open();
+            if (!game_.progress().flag(ProgressDocument::Flag::Rated))
+                screens().openOver(ScreenId::Rate);
         };
     }
-    sequence_->start("Level " + main_.defaultWordsXML.displayName(cl_), toast, std::move(steps));
+    sequence_->start("Level " + game_.levelData().displayName(level_), toast, std::move(steps));
 }
 
-void GameScreen::later(double seconds, std::function<void()> fn) {
-    pending_.push_back(tweens().delayedCall(seconds, std::move(fn)));
+bool GameScreen::questPlayable(int levelIndex, int questIndex) const {
+    LevelData& levels = game_.levelData();
+    const pugi::xml_node game = levels.game(levelIndex, questIndex);
+    const std::string levelName = levels.displayName(levelIndex);
+    PuzzleLocation where;
+    where.level = levelIndex;
+    where.levelName = levelName;
+    where.quest = questIndex;
+    where.theme = game.attribute("name").value();
+    const auto problems = ContentValidator().checkPlayable(
+        levels.level(levelIndex).attribute("size").as_int(), game.text().get(), where);
+    for (const ContentProblem& p : problems) px::logLine("puzzle: refused: " + p.message);
+    return problems.empty();
 }
 
-void GameScreen::dropPending() {
-    for (px::TweenId id : pending_) tweens().kill(id);
-    pending_.clear();
+void GameScreen::refuseQuest(int levelIndex, int questIndex) {
+    game_.choice() = {levelIndex, questIndex};
+    screens().open(ScreenId::Category);
+    game_.notification().animateIn(kDamagedQuestToast);
 }
 
 std::size_t GameScreen::randomIndex(std::size_t count) {
     if (count == 0) return 0;
     std::uniform_int_distribution<std::size_t> pick(0, count - 1);
-    return pick(main_.runtime().random());
+    return pick(game_.runtime().random());
 }
 
 std::vector<px::Point> GameScreen::swipePath(const std::string& word) const {

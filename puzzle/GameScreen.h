@@ -26,7 +26,8 @@ class QuestPlayfield;
 class ShellPlayfieldHost;
 class TitleBlock;
 
-/// The classic puzzle screen. Owned by the shell for the whole run; the shell outlives it.
+/// The classic puzzle screen. Owned by the screen stack for the whole run; the game context
+/// outlives it.
 class GameScreen : public Screen {
 public:
     /// Where the screen is in its life.
@@ -38,16 +39,22 @@ public:
         LevelComplete,  ///< the level's title and badge show; input is refused
     };
 
+    /// The toast for a quest whose content is damaged; the quest screen takes its place.
+    static constexpr const char* kDamagedQuestToast = "This quest cannot be played.";
+
     /// The ten congratulation words of the panel.
     static const std::vector<std::string>& congratulationTexts();
 
-    /// Builds the screen's buttons, title and panel for the shell.
-    explicit GameScreen(Main& main);
+    /// Seconds from the completion panel's opening to the level-complete sound.
+    static constexpr double kLevelCompleteSoundDelay = 1.2;
+
+    /// Builds the screen's buttons, title and panel on the game's context.
+    explicit GameScreen(GameContext& game);
     ~GameScreen() override;
 
-    /// Opens the screen on quest questIndex of level levelIndex; called by the quest screen.
-    void open(int levelIndex, int questIndex);
-    /// Closes the screen: the input gate opens, listening stops, pending steps are dropped.
+    /// Opens the screen on the chosen quest (the context's choice).
+    void open() override;
+    /// Closes the screen: pending steps are dropped, the input gate opens, listening stops.
     void close() override;
     /// Loads a quest on the open screen, hiding the level-completed panel.
     void initGame(int levelIndex, int questIndex);
@@ -65,11 +72,11 @@ public:
 
     /// Where the quest's play has got to.
     Phase phase() const { return phase_; }
-    /// The open level and quest (`_cl`, `_cc`), from 0.
-    int levelIndex() const { return cl_; }
-    int questIndex() const { return cc_; }
+    /// The open level and quest, from 0.
+    int levelIndex() const { return level_; }
+    int questIndex() const { return quest_; }
     /// The quest's theme while playing; the level's name during the level-complete sequence.
-    const std::string& currentName() const { return cct_; }
+    const std::string& currentName() const { return name_; }
     /// The level bonus of the open level, in hints.
     int bonusHints() const { return bonusHints_; }
     /// Whether the next level-complete sequence leads to the rate screen.
@@ -108,9 +115,11 @@ private:
     /// The trivia text has come down: the next quest or the level-complete sequence follows.
     void onGameCompleted();
     void startLevelComplete();
-    /// A one-shot call on the tween clock, dropped when the screen closes or loads a quest.
-    void later(double seconds, std::function<void()> fn);
-    void dropPending();
+    /// Whether the quest's content gives a board that can be solved; the faults go to the log.
+    bool questPlayable(int levelIndex, int questIndex) const;
+    /// Leaves a damaged quest for the quest screen of its level, with the toast; nothing of
+    /// the player's changes.
+    void refuseQuest(int levelIndex, int questIndex);
     std::size_t randomIndex(std::size_t count);
 
     std::unique_ptr<ShellPlayfieldHost> host_;
@@ -133,14 +142,13 @@ private:
     LevelCompletedPanel* panel_ = nullptr;
 
     Phase phase_ = Phase::Closed;
-    int cl_ = 0, cc_ = 0;
-    std::string cct_;
+    int level_ = 0, quest_ = 0;
+    std::string name_;
     int bonusHints_ = 2;
     bool shouldSave_ = false;
     bool showNotification_ = false;
     bool showRateScreen_ = false;
     std::string shownSentence_;  ///< the trivia sentence of the panel now up
-    std::vector<px::TweenId> pending_;
 };
 
 }  // namespace pondrix

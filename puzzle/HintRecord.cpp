@@ -49,7 +49,8 @@ HintTarget HintRecord::target(const std::vector<std::string>& words,
         if (w >= lists_.size()) continue;
         const auto& list = lists_[w];
         for (std::size_t j = 0; j < words[w].size() && static_cast<int>(j) < best.letter; ++j) {
-            if (j < list.size() && list[j] == "0") {
+            // A letter the list does not reach was never revealed.
+            if (j >= list.size() || list[j] == "0") {
                 best = {static_cast<int>(w), static_cast<int>(j)};
                 break;
             }
@@ -58,12 +59,18 @@ HintTarget HintRecord::target(const std::vector<std::string>& words,
     return best;
 }
 
-void HintRecord::reveal(HintTarget t) {
-    if (!t.valid() || t.word < 0 || static_cast<std::size_t>(t.word) >= lists_.size()) return;
-    auto& list = lists_[static_cast<std::size_t>(t.word)];
-    if (t.letter < 0 || static_cast<std::size_t>(t.letter) >= list.size()) return;
+void HintRecord::reveal(HintTarget t, const std::vector<std::string>& words) {
+    if (!t.valid() || t.word < 0 || static_cast<std::size_t>(t.word) >= lists_.size() ||
+        static_cast<std::size_t>(t.word) >= words.size())
+        return;
+    const auto word = static_cast<std::size_t>(t.word);
+    const auto letter = static_cast<std::size_t>(t.letter);
+    if (t.letter < 0 || letter >= words[word].size()) return;
+    auto& list = lists_[word];
+    // A short list grows to the letter; the letters it skips stay unrevealed.
+    if (letter >= list.size()) list.resize(letter + 1, "0");
     // assign, not = "1": GCC 12 warns falsely about the literal at -O3.
-    list[static_cast<std::size_t>(t.letter)].assign(1, '1');
+    list[letter].assign(1, '1');
 }
 
 bool HintRecord::revealed(int word, int letter) const {

@@ -36,12 +36,13 @@ public:
     /// another number of "|"-parts than there are words is forgotten; "-1" becomes one "0" per
     /// letter of every word. Returns whether the text changed.
     bool repair(const std::vector<std::string>& words, bool checkWordCount);
-    /// The next letter to reveal, skipping the words whose found flag is set. An entry that is
-    /// missing (a list shorter than its word) or not "0" counts as revealed; entries beyond a
-    /// word's length are ignored.
+    /// The next letter to reveal, skipping the words whose found flag is set. An entry missing
+    /// from a word's list (a list shorter than its word) counts as not revealed, any entry but
+    /// "0" as revealed; entries beyond a word's length and words without a list are passed over.
     HintTarget target(const std::vector<std::string>& words, const std::vector<bool>& found) const;
-    /// Marks the target's entry "1".
-    void reveal(HintTarget t);
+    /// Marks the target's entry "1", first filling a short list with "0" up to it; a target
+    /// outside the record or beyond its word's letters changes nothing.
+    void reveal(HintTarget t, const std::vector<std::string>& words);
     /// Whether the entry of a letter is "1".
     bool revealed(int word, int letter) const;
 

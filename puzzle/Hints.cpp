@@ -26,13 +26,16 @@ void Hints::load(HintAccount& account) {
     showLettersBought();
 }
 
-HintTarget Hints::calculateHint() {
+std::vector<std::string> Hints::slotWords() const {
     std::vector<std::string> words;
+    for (const WordItemBottom* s : slots_.slots()) words.push_back(s->word);
+    return words;
+}
+
+HintTarget Hints::calculateHint() {
+    const std::vector<std::string> words = slotWords();
     std::vector<bool> found;
-    for (const WordItemBottom* s : slots_.slots()) {
-        words.push_back(s->word);
-        found.push_back(s->found);
-    }
+    for (const WordItemBottom* s : slots_.slots()) found.push_back(s->found);
     target_ = {};
     if (account_) {
         HintRecord record(account_->record());
@@ -82,7 +85,7 @@ void Hints::onHintsClicked() {
 
 void Hints::giveHint() {
     HintRecord record(account_->record());
-    record.reveal(target_);
+    record.reveal(target_, slotWords());
     account_->setRecord(record.text());
     const auto& slots = slots_.slots();
     const auto& letters = slots[static_cast<std::size_t>(target_.word)]->lettersArray();

@@ -5,6 +5,7 @@
 // hints left the button reads GET MORE HINTS and offers the ways to earn some.
 
 #include <string>
+#include <vector>
 
 #include "engine/Signal.h"
 #include "puzzle/HintRecord.h"
@@ -60,6 +61,8 @@ public:
 
 private:
     void giveHint();
+    /// The words of the slots, in slot order.
+    std::vector<std::string> slotWords() const;
 
     PlayfieldHost& host_;
     AnswerSlots& slots_;

@@ -14,8 +14,9 @@ IqCounter::Plan IqCounter::plan(long fromHundredths, long toHundredths, double d
     return p;
 }
 
-IqCounter::IqCounter(px::EventLoop& loop, std::function<void(const std::string&)> show)
-    : loop_(loop), show_(std::move(show)), timer_(std::make_unique<px::Timer>(loop, 1000)) {
+IqCounter::IqCounter(px::EventLoop& loop, px::Tweener& tweens,
+                     std::function<void(const std::string&)> show)
+    : show_(std::move(show)), timer_(std::make_unique<px::Timer>(loop, 1000)), startDelay_(tweens) {
     timer_->onTick = [this] { display(from_ + timer_->currentCount()); };
 }
 
@@ -35,20 +36,16 @@ void IqCounter::start(long fromHundredths, long toHundredths) {
     timer_->setDelay(p.tickMs);
     timer_->setRepeatCount(p.steps);
     timer_->reset();
-    startTask_ = loop_.callLater(kStartDelayMs, [this] {
-        startTask_ = 0;
-        timer_->start();
-    });
+    startDelay_.after(kStartDelaySec, [this] { timer_->start(); });
 }
 
 void IqCounter::stop() {
-    if (startTask_) loop_.cancel(startTask_);
-    startTask_ = 0;
+    startDelay_.cancelAll();
     timer_->stop();
 }
 
 bool IqCounter::running() const {
-    return startTask_ != 0 || timer_->running();
+    return startDelay_.pending() || timer_->running();
 }
 
 void IqCounter::display(long hundredths) {

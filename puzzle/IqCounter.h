@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/EventLoop.h"
+#include "engine/TaskScope.h"
 
 namespace px {
 class Timer;
@@ -14,7 +15,8 @@ class Timer;
 
 namespace pondrix {
 
-/// Counts a two-decimal number up on a repeating timer. The loop must outlive the counter.
+/// Counts a two-decimal number up on a repeating timer. The loop and the tweener must outlive
+/// the counter.
 class IqCounter {
 public:
     /// How a count from one value to another is cut into steps.
@@ -27,15 +29,18 @@ public:
 
     /// Seconds the count takes.
     static constexpr double kDurationSec = 1.5;
-    static constexpr double kStartDelayMs = 1000;
+    /// Seconds from showing the old value to the first step.
+    static constexpr double kStartDelaySec = 1;
 
-    /// show is called with every value to display ("1.50", "1.51", ...).
-    IqCounter(px::EventLoop& loop, std::function<void(const std::string&)> show);
+    /// Counts on loop's timer after a delay on tweens' clock; show is called with every value
+    /// to display ("1.50", "1.51", ...).
+    IqCounter(px::EventLoop& loop, px::Tweener& tweens,
+              std::function<void(const std::string&)> show);
     ~IqCounter();
     IqCounter(const IqCounter&) = delete;
     IqCounter& operator=(const IqCounter&) = delete;
 
-    /// Shows from at once, then counts up to to, starting kStartDelayMs later. A count already
+    /// Shows from at once, then counts up to to, starting kStartDelaySec later. A count already
     /// running is stopped first. With nothing to count the end value shows at once.
     void start(long fromHundredths, long toHundredths);
     /// Stops counting where it is.
@@ -47,10 +52,9 @@ public:
 
 private:
     void display(long hundredths);
-    px::EventLoop& loop_;
     std::function<void(const std::string&)> show_;
     std::unique_ptr<px::Timer> timer_;  // the counter timer
-    px::TaskId startTask_ = 0;
+    px::TaskScope startDelay_;          // the wait before the first step
     long from_ = 0;
     std::string shown_;
 };

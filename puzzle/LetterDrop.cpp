@@ -14,31 +14,25 @@
 namespace pondrix {
 
 namespace {
-constexpr double kWordFoundSoundMs = 200;
-constexpr double kCompletionCheckMs = 0.35;
+constexpr double kWordFoundSoundSec = 0.2;
+// Far less than a frame: the check runs at the next one.
+constexpr double kCompletionCheckSec = 0.00035;
 }  // namespace
 
 /// One accepted word on its way down.
 struct LetterDrop::Flight {
     std::vector<LetterItem*> tiles;
     WordItemBottom* slot = nullptr;
-    unsigned generation = 0;
 };
 
 LetterDrop::LetterDrop(PlayfieldHost& host, BoardModel& model, Board& board, AnswerSlots& slots)
-    : host_(host), model_(model), board_(board), slots_(slots) {}
-
-LetterDrop::~LetterDrop() {
-    // Tiles in flight go with their board; only the callbacks must not come back here.
-    ++generation_;
-}
+    : host_(host), model_(model), board_(board), slots_(slots), tasks_(host.tweens()) {}
 
 void LetterDrop::sendLettersToBottom(const std::vector<LetterItem*>& path, WordItemBottom& slot) {
     host_.setAnimating(true);
     auto flight = std::make_shared<Flight>();
     flight->tiles = path;
     flight->slot = &slot;
-    flight->generation = generation_;
     flights_.push_back(flight);
     inFlight_ += static_cast<int>(path.size());
 
@@ -59,25 +53,15 @@ void LetterDrop::sendLettersToBottom(const std::vector<LetterItem*>& path, WordI
             target.width = LetterItemBottom::kWidth / board_.scaleX;
             target.height = LetterItemBottom::kHeight / board_.scaleY;
         }
-        std::weak_ptr<char> alive = alive_;
-        host_.tweens().to(tile, kFlight, target,
-                          {.delay = kStagger * static_cast<double>(k),
-                           .ease = px::Ease::EaseInOutQuad,
-                           .onComplete = [this, alive, flight, k] {
-                               if (!alive.expired()) onLettersToBottomComplete(flight, k);
-                           }});
+        tasks_.to(tile, kFlight, target,
+                  {.delay = kStagger * static_cast<double>(k),
+                   .ease = px::Ease::EaseInOutQuad,
+                   .onComplete = [this, flight, k] { onLettersToBottomComplete(flight, k); }});
     }
-    std::weak_ptr<char> alive = alive_;
-    const unsigned generation = generation_;
-    host_.functionWithDelay(
-        [this, alive, generation] {
-            if (!alive.expired() && generation == generation_) host_.playWordFoundSound();
-        },
-        kWordFoundSoundMs);
+    tasks_.after(kWordFoundSoundSec, [this] { host_.playWordFoundSound(); });
 }
 
 void LetterDrop::onLettersToBottomComplete(const std::shared_ptr<Flight>& flight, std::size_t k) {
-    if (flight->generation != generation_) return;
     LetterItem& tile = *flight->tiles[k];
     --inFlight_;
     const auto& boxes = flight->slot->lettersArray();
@@ -93,26 +77,22 @@ void LetterDrop::onLettersToBottomComplete(const std::shared_ptr<Flight>& flight
         box->showFound();
         host_.tweens().killTweensOf(*box);
         box->scaleX = box->scaleY = 0.8;
-        host_.tweens().to(*box, 0.25, {.scaleX = 1, .scaleY = 1}, {.ease = px::Ease::EaseInBack});
+        tasks_.to(*box, 0.25, {.scaleX = 1, .scaleY = 1}, {.ease = px::Ease::EaseInBack});
     }
     if (k + 1 < flight->tiles.size()) return;
 
     flights_.erase(std::remove(flights_.begin(), flights_.end(), flight), flights_.end());
-    host_.setAnimating(false);
-    std::weak_ptr<char> alive = alive_;
-    const unsigned generation = generation_;
-    host_.functionWithDelay(
-        [this, alive, generation] {
-            if (!alive.expired() && generation == generation_) finished_.emit();
-        },
-        kCompletionCheckMs);
+    // The gate stays shut until the completion check has run: a back or restart press landing
+    // in between would throw the completed quest away. A check that completes the quest shuts
+    // it again at once.
+    tasks_.after(kCompletionCheckSec, [this] {
+        host_.setAnimating(false);
+        finished_.emit();
+    });
 }
 
 void LetterDrop::cancel() {
-    ++generation_;
-    for (const auto& f : flights_)
-        for (LetterItem* t : f->tiles)
-            if (t && board_.holds(t)) host_.tweens().killTweensOf(*t);
+    tasks_.cancelAll();
     flights_.clear();
     inFlight_ = 0;
 }

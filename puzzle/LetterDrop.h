@@ -1,13 +1,14 @@
 #pragma once
 // The letter drop: the tiles of an accepted word fly, one after the other, from the board into
 // the letter boxes of the word's slot, the k-th tile of the path onto the k-th box. Input stays
-// shut (the host's animating) until the last tile has landed; the completion check follows at
-// the next tick.
+// shut (the host's animating) from the take-off until the completion check, at the next tick
+// after the last tile has landed.
 
 #include <memory>
 #include <vector>
 
 #include "engine/Signal.h"
+#include "engine/TaskScope.h"
 
 namespace pondrix {
 
@@ -29,7 +30,6 @@ public:
 
     /// Drops letters on board and slots; host and the three parts must outlive it.
     LetterDrop(PlayfieldHost& host, BoardModel& model, Board& board, AnswerSlots& slots);
-    ~LetterDrop();
     LetterDrop(const LetterDrop&) = delete;
     LetterDrop& operator=(const LetterDrop&) = delete;
 
@@ -42,7 +42,8 @@ public:
 
     /// A tile has reached its box, just before it leaves the board.
     px::Signal<LetterItem&, LetterItemBottom&>& onTileArrived() { return tileArrived_; }
-    /// A drop's last tile has landed; runs one tick later (the completion check).
+    /// A drop's last tile has landed; runs one tick later (the completion check), with the
+    /// input gate just opened.
     px::Signal<>& onFinished() { return finished_; }
 
 private:
@@ -54,11 +55,11 @@ private:
     Board& board_;
     AnswerSlots& slots_;
     int inFlight_ = 0;
-    unsigned generation_ = 0;
     std::vector<std::shared_ptr<Flight>> flights_;
-    std::shared_ptr<char> alive_ = std::make_shared<char>(0);
     px::Signal<LetterItem&, LetterItemBottom&> tileArrived_;
     px::Signal<> finished_;
+    /// The flights, the boxes' pops and the calls after them; cancelling the drop ends them all.
+    px::TaskScope tasks_;
 };
 
 }  // namespace pondrix

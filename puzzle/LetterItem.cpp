@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "engine/Shape.h"
 #include "engine/TextField.h"
@@ -18,6 +19,8 @@ constexpr double kNumberSize = 40;
 // The highlight sequences: frame 1 rest, 2-5 lighting up, 6-9 going back.
 constexpr int kFrames = 9;
 constexpr int kLitFrame = 5;
+// The share of the touch area's radius a passing finger must reach into to cross a tile.
+constexpr double kCoreShare = 0.9;
 constexpr double kFps = 60;
 
 double lightLevel(int frame) {
@@ -127,6 +130,36 @@ void LetterItem::placeLabels() {
     // The number goes in the free corner left of the letter.
     hint_->x = -60 - h.w * hint_->scaleX / 2;
     hint_->y = -32 - h.h * hint_->scaleY / 2;
+}
+
+std::optional<double> LetterItem::entryAlong(px::Point a, px::Point b) const {
+    const px::Point from = hit_->globalToLocal(a), to = hit_->globalToLocal(b);
+    if (hit_->hitTestContent(from)) return std::nullopt;
+    static const std::vector<px::Point> core =
+        px::Shape::hexagonPoints({0, 0}, kWidth / 2 * kCoreShare);
+    // Cut the segment down to the part on the inner side of every edge of the core.
+    const px::Point d{to.x - from.x, to.y - from.y};
+    double enter = 0, leave = 1;
+    for (std::size_t k = 0; k < core.size(); ++k) {
+        const px::Point& u = core[k];
+        const px::Point& v = core[(k + 1) % core.size()];
+        const double ex = v.x - u.x, ey = v.y - u.y;
+        // Positive on the centre's side of the edge.
+        const double inward = (ex * -u.y - ey * -u.x) > 0 ? 1 : -1;
+        const double start = inward * (ex * (from.y - u.y) - ey * (from.x - u.x));
+        const double rate = inward * (ex * d.y - ey * d.x);
+        if (rate == 0) {
+            if (start < 0) return std::nullopt;
+            continue;
+        }
+        const double t = -start / rate;
+        if (rate > 0)
+            enter = std::max(enter, t);
+        else
+            leave = std::min(leave, t);
+        if (enter >= leave) return std::nullopt;
+    }
+    return enter;
 }
 
 LetterItem* LetterItem::fromHitArea(px::DisplayObject* target) {

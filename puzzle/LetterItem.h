@@ -8,6 +8,7 @@
 // the hexagon itself, on top of everything). The tile plays "startHighlight" to light up and
 // "stopHighlight" to go back to normal.
 
+#include <optional>
 #include <string>
 
 #include "engine/MovieClip.h"
@@ -52,6 +53,12 @@ public:
     px::DisplayObject& textPart() { return *text_; }
     px::DisplayObject& hintPart() { return *hint_; }
     px::DisplayObject& hitArea() { return *hit_; }
+
+    /// Where a finger moving in a straight line from stage point a to b enters the tile's core
+    /// (the touch area less a thin rim), as the share of the way from a (0) to b (1); none when
+    /// it misses the core or starts on the tile. Grazing an edge or the corner between tiles
+    /// passes them by.
+    std::optional<double> entryAlong(px::Point a, px::Point b) const;
 
     /// The tile whose touch area is target, or null.
     static LetterItem* fromHitArea(px::DisplayObject* target);

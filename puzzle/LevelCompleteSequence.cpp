@@ -5,13 +5,13 @@
 #include "puzzle/BrainAnimations.h"
 #include "puzzle/IqCounter.h"
 #include "puzzle/LevelCompletedPanel.h"
-#include "shell/Main.h"
+#include "shell/GameContext.h"
 #include "shell/Notification.h"
 
 namespace pondrix {
 
-LevelCompleteSequence::LevelCompleteSequence(Main& main, LevelCompletedPanel& panel)
-    : main_(main), panel_(panel) {}
+LevelCompleteSequence::LevelCompleteSequence(GameContext& game, LevelCompletedPanel& panel)
+    : game_(game), panel_(panel), tasks_(game.tweens()), rateCall_(game.tweens()) {}
 
 LevelCompleteSequence::~LevelCompleteSequence() {
     cancel();
@@ -22,18 +22,13 @@ std::string LevelCompleteSequence::toastText(int bonusHints) {
                            : "You received " + std::to_string(bonusHints) + " hints.";
 }
 
-px::TweenId LevelCompleteSequence::later(double seconds, std::function<void()> fn) {
-    px::TweenId id = main_.tweens().delayedCall(seconds, std::move(fn));
-    calls_.push_back(id);
-    return id;
-}
-
 void LevelCompleteSequence::cancel() {
-    for (px::TweenId id : calls_) main_.tweens().kill(id);
-    calls_.clear();
+    tasks_.cancelAll();
+    if (running_) rateCall_.cancelAll();
+    // The panel's own tweens of the shared parts give way too.
     for (px::DisplayObject* part : {&panel_.title(), &panel_.brain(), &panel_.proverb(),
                                     &panel_.icon(), &panel_.check(), &panel_.checkMark()})
-        main_.tweens().killTweensOf(*part);
+        game_.tweens().killTweensOf(*part);
     running_ = false;
 }
 
@@ -43,9 +38,8 @@ void LevelCompleteSequence::start(const std::string& levelTitle, std::optional<i
     running_ = true;
     steps_ = std::move(steps);
     title_ = levelTitle;
-    if (bonusHints && main_.mc_notification)
-        main_.mc_notification->animateIn(toastText(*bonusHints), 0);
-    px::Tweener& tw = main_.tweens();
+    if (bonusHints) game_.notification().animateIn(toastText(*bonusHints), 0);
+    px::TaskScope& tw = tasks_;
     tw.to(panel_.title(), 0.5, {.alpha = 0});
     tw.to(panel_.proverb(), 0.5, {.alpha = 0});
     tw.to(panel_.brain(), 0.5, {.alpha = 0}, {.onComplete = [this] { showTitle(); }});
@@ -59,8 +53,8 @@ void LevelCompleteSequence::showTitle() {
     panel_.animations().stopAll();
     panel_.counter().stop();
 
-    main_.applySnapText(title, title_);
-    main_.applySnapText(panel_.iconTitle(), "Completed!");
+    game_.applySnapText(title, title_);
+    game_.applySnapText(panel_.iconTitle(), "Completed!");
     check.y = std::floor((h - check.height()) / 2) - 50;
     title.y = check.y - title.height();
     icon.y = check.y + check.height();
@@ -68,7 +62,7 @@ void LevelCompleteSequence::showTitle() {
     panel_.centreAcross(icon);
     panel_.centreAcross(check);
 
-    px::Tweener& tw = main_.tweens();
+    px::TaskScope& tw = tasks_;
     icon.alpha = 0;
     check.alpha = 0;
     title.alpha = 0;
@@ -83,15 +77,13 @@ void LevelCompleteSequence::showTitle() {
 }
 
 void LevelCompleteSequence::badgeShown() {
-    // The rate screen comes over the level list after the puzzle has closed, so its call must
-    // outlive the sequence's end (which cancels what is left of it).
-    px::TweenId rate = steps_.rate ? main_.tweens().delayedCall(2.2, steps_.rate) : 0;
-    later(2.0, [this, rate] {
+    // The rate screen comes over the level list after the puzzle has closed, so its call is
+    // kept apart from the steps that the sequence's end cancels.
+    if (steps_.rate) rateCall_.after(2.2, steps_.rate);
+    tasks_.after(2.0, [this] {
         running_ = false;
-        std::erase(calls_, rate);
         if (steps_.finished) steps_.finished();
     });
-    if (rate) calls_.push_back(rate);
 }
 
 }  // namespace pondrix

@@ -6,16 +6,15 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "engine/Tweener.h"
+#include "engine/TaskScope.h"
 
 namespace pondrix {
 
 class LevelCompletedPanel;
-class Main;
+class GameContext;
 
-/// Runs the sequence on the panel's parts. The shell and the panel outlive it.
+/// Runs the sequence on the panel's parts. The game context and the panel outlive it.
 class LevelCompleteSequence {
 public:
     /// What the sequence calls back into the puzzle screen.
@@ -25,8 +24,8 @@ public:
         std::function<void()> rate;        ///< 2200 ms after it, when the rate screen follows
     };
 
-    /// Runs on panel for the shell; both must outlive it.
-    LevelCompleteSequence(Main& main, LevelCompletedPanel& panel);
+    /// Runs on panel; the context and the panel must outlive it.
+    LevelCompleteSequence(GameContext& game, LevelCompletedPanel& panel);
     ~LevelCompleteSequence();
 
     /// The toast after a level bonus of bonusHints hints.
@@ -43,14 +42,16 @@ public:
 private:
     void showTitle();
     void badgeShown();
-    px::TweenId later(double seconds, std::function<void()> fn);
 
-    Main& main_;
+    GameContext& game_;
     LevelCompletedPanel& panel_;
     Steps steps_;
     std::string title_;
     bool running_ = false;
-    std::vector<px::TweenId> calls_;
+    px::TaskScope tasks_;  ///< the sequence's own steps and tweens
+    /// The call that opens the rate screen: it belongs to the sequence until the sequence has
+    /// finished, and then must outlive the puzzle's close.
+    px::TaskScope rateCall_;
 };
 
 }  // namespace pondrix

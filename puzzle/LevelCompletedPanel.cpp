@@ -5,15 +5,16 @@
 #include <vector>
 
 #include "engine/ArtLibrary.h"
+#include "engine/Bitmap.h"
 #include "engine/Shape.h"
 #include "engine/TextField.h"
 #include "engine/Tweener.h"
 #include "engine/VectorImage.h"
 #include "puzzle/BrainAnimations.h"
-#include "puzzle/FlatPicture.h"
 #include "puzzle/IqCounter.h"
 #include "puzzle/TriviaList.h"
-#include "shell/Main.h"
+#include "shell/DesignSize.h"
+#include "shell/GameContext.h"
 #include "shell/Screen.h"
 #include "shell/TextPart.h"
 
@@ -46,17 +47,19 @@ void drawGlow(px::Shape& glow) {
 }
 }  // namespace
 
-LevelCompletedPanel::LevelCompletedPanel(Main& main)
-    : main_(main),
-      counter_(std::make_unique<IqCounter>(main.loop(), [this](const std::string& value) {
-          main_.applySnapText(*intelligence_, value);
-      })) {
+LevelCompletedPanel::LevelCompletedPanel(GameContext& game)
+    : game_(game),
+      counter_(std::make_unique<IqCounter>(
+          game.loop(), game.tweens(),
+          [this](const std::string& value) { game_.applySnapText(*intelligence_, value); })),
+      tasks_(game.tweens()) {
     name = "panel_levelCompleted";
 
     auto& cover = make<px::Shape>();
     cover.name = "BG";
     // Opaque: the found words beneath would show through the trivia text.
-    cover.fillRect({0, 0, 480, 768}, px::Color::hex(0x3557A8), px::Color::hex(0x18265C));
+    cover.fillRect({0, 0, kDesignWidth, kDesignHeight}, px::Color::hex(0x3557A8),
+                   px::Color::hex(0x18265C));
     bg_ = &cover;
 
     glow_ = &make<px::DisplayObject>();
@@ -67,12 +70,12 @@ LevelCompletedPanel::LevelCompletedPanel(Main& main)
     halo.x = halo.y = -kGlowRadius;
     drawGlow(halo);
     // Soft rays need few pixels: a picture at half a pixel a unit, made once.
-    FlatPicture::replace(halo, main.runtime().renderer(), 0.5);
+    px::Bitmap::replace(halo, game.runtime().renderer(), 0.5);
 
     brain_ = &make<px::DisplayObject>();
     brain_->name = "mc_brain";
-    animations_ = &brain_->adopt(std::make_unique<BrainAnimations>(main.art(), kBrainSize));
-    auto& pic = brain_->make<px::VectorImage>(main.art().svg("brain"), kBrainSize, kBrainSize);
+    animations_ = &brain_->adopt(std::make_unique<BrainAnimations>(game.art(), kBrainSize));
+    auto& pic = brain_->make<px::VectorImage>(game.art().svg("brain"), kBrainSize, kBrainSize);
     pic.name = "pic";
     // The digits stand on a plate of their own, so the brain's folds do not run through them.
     auto& plate = brain_->make<px::Shape>();
@@ -94,7 +97,7 @@ LevelCompletedPanel::LevelCompletedPanel(Main& main)
     checkMark_ = &check_->make<px::DisplayObject>();
     checkMark_->name = "tick";
     checkMark_->x = checkMark_->y = kCheckSize / 2;
-    auto& tick = checkMark_->make<px::VectorImage>(main.art().svg("tick"), kCheckSize, kCheckSize);
+    auto& tick = checkMark_->make<px::VectorImage>(game.art().svg("tick"), kCheckSize, kCheckSize);
     tick.x = tick.y = -kCheckSize / 2;
 
     icon_ = &make<px::DisplayObject>();
@@ -122,7 +125,7 @@ px::DisplayObject& LevelCompletedPanel::textPart(px::DisplayObject& parent, cons
     px::TextFormat format = TextPart::bold(size, colour);
     format.align = px::TextAlign::Center;
     format.leading = wrap ? 4 : 0;
-    auto& part = TextPart::make(parent, main_.fonts(), partName, format);
+    auto& part = TextPart::make(parent, game_.fonts(), partName, format);
     px::TextField& txt = TextPart::field(part);
     txt.fieldWidth = fieldWidth;
     txt.wordWrap = wrap;
@@ -135,14 +138,14 @@ void LevelCompletedPanel::layout(const Screen& screen) {
     h_ = screen.visibleHeight();
     screen.maximizeObject(*bg_);
     screen.centerObject(*bg_);
-    bg_ = &FlatPicture::replace(*bg_, main_.runtime().renderer(), 0.25);
+    bg_ = &px::Bitmap::replace(*bg_, game_.runtime().renderer(), 0.25);
     bg_->mouseEnabled = true;
     // Snapshots of sample texts give every text part its height before the first showing.
-    main_.applySnapText(*intelligence_, "0.00");
+    game_.applySnapText(*intelligence_, "0.00");
     intelligence_->y = std::floor((kBrainSize - intelligence_->height()) / 2);
-    main_.applySnapText(*iconTitle_, "Completed!");
+    game_.applySnapText(*iconTitle_, "Completed!");
     iconTitle_->y = std::floor((kBadgeH - iconTitle_->height()) / 2);
-    main_.applySnapText(*title_, "Awesome!");
+    game_.applySnapText(*title_, "Awesome!");
     for (px::DisplayObject* part : {title_, icon_, brain_, proverb_, check_}) centreAcross(*part);
 }
 
@@ -158,10 +161,7 @@ std::string LevelCompletedPanel::triviaHtml(std::string_view sentence) {
 void LevelCompletedPanel::hide() {
     counter_->stop();
     animations_->stopAll();
-    for (px::DisplayObject* part :
-         {static_cast<px::DisplayObject*>(this), title_, proverb_, brain_, check_, checkMark_,
-          icon_, static_cast<px::DisplayObject*>(glow_)})
-        main_.tweens().killTweensOf(*part);
+    tasks_.cancelAll();
     visible = false;
     alpha = 0;
 }
@@ -171,8 +171,8 @@ void LevelCompletedPanel::present(const Content& content, std::function<void()> 
     icon_->alpha = 0;
     check_->alpha = 0;
 
-    main_.applySnapText(*title_, content.congratulation);
-    main_.applySnapText(*proverb_, triviaHtml(content.sentence));
+    game_.applySnapText(*title_, content.congratulation);
+    game_.applySnapText(*proverb_, triviaHtml(content.sentence));
     centreAcross(*title_);
     centreAcross(*proverb_);
 
@@ -191,7 +191,7 @@ void LevelCompletedPanel::present(const Content& content, std::function<void()> 
     animations_->play(content.animation);
     counter_->start(content.iqFrom, content.iqTo);
 
-    px::Tweener& tw = main_.tweens();
+    px::TaskScope& tw = tasks_;
     tw.to(*this, 0.5, {.alpha = 1}, {.delay = 0.5});
     const double titleY = title_->y, proverbY = proverb_->y;
     title_->y = titleY - 50;
@@ -206,9 +206,8 @@ void LevelCompletedPanel::present(const Content& content, std::function<void()> 
 void LevelCompletedPanel::breathe(bool out) {
     // The halo swells and settles while the panel is up.
     const double s = out ? 1.08 : 1.0;
-    main_.tweens().to(
-        *glow_, 1.1, {.scaleX = s, .scaleY = s},
-        {.ease = px::Ease::EaseInOutQuad, .onComplete = [this, out] { breathe(!out); }});
+    tasks_.to(*glow_, 1.1, {.scaleX = s, .scaleY = s},
+              {.ease = px::Ease::EaseInOutQuad, .onComplete = [this, out] { breathe(!out); }});
 }
 
 }  // namespace pondrix

@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "engine/DisplayObject.h"
+#include "engine/TaskScope.h"
+#include "shell/DesignSize.h"
 
 namespace px {
 class Shape;
@@ -20,10 +22,10 @@ namespace pondrix {
 
 class BrainAnimations;
 class IqCounter;
-class Main;
+class GameContext;
 class Screen;
 
-/// The panel. It lives on the puzzle screen; the shell outlives it.
+/// The panel. It lives on the puzzle screen; the game context outlives it.
 class LevelCompletedPanel : public px::DisplayObject {
 public:
     /// The colour of the words "Did you know".
@@ -39,14 +41,15 @@ public:
         long iqFrom = 0, iqTo = 0;   ///< the IQ counter's run, in hundredths
     };
 
-    /// Builds the panel's parts for the shell, hidden until shown.
-    explicit LevelCompletedPanel(Main& main);
+    /// Builds the panel's parts on the game's context, hidden until shown.
+    explicit LevelCompletedPanel(GameContext& game);
     ~LevelCompletedPanel() override;
 
     /// The one-time layout in the screen's visible area: the cover fills it and is centred,
     /// the other parts are centred across.
     void layout(const Screen& screen);
-    /// Hides the panel (transparent and invisible) and stops its counter and celebrations.
+    /// Hides the panel (transparent and invisible) and stops its counter, celebrations and
+    /// tweens.
     void hide();
     /// Brings the panel up for a solved quest; onTriviaArrived runs when the trivia text has
     /// come down, 1.7 s later.
@@ -86,8 +89,8 @@ private:
                                 px::Color colour, double fieldWidth, bool wrap = false);
     void breathe(bool out);
 
-    Main& main_;
-    int w_ = 480, h_ = 768;
+    GameContext& game_;
+    int w_ = static_cast<int>(kDesignWidth), h_ = static_cast<int>(kDesignHeight);
     px::DisplayObject* bg_;    // a picture of the cover once laid out
     px::DisplayObject* glow_;  // holds the halo's picture about its own origin
     px::DisplayObject* title_;
@@ -100,6 +103,7 @@ private:
     px::DisplayObject* icon_;
     px::DisplayObject* iconTitle_;
     std::unique_ptr<IqCounter> counter_;
+    px::TaskScope tasks_;  ///< the panel's entrance and the halo's breathing
 };
 
 }  // namespace pondrix

@@ -40,9 +40,6 @@ public:
     /// Shows container's child "txt" (with text, when given) as a picture of itself.
     virtual void applySnapText(px::DisplayObject& container,
                                std::optional<std::string> text = std::nullopt) = 0;
-    /// Calls fn once after delayMs on the animation clock.
-    virtual void functionWithDelay(std::function<void()> fn, double delayMs) = 0;
-
     /// The tap of a button.
     virtual void playButtonSound() = 0;
     /// The rising letter tone for a swipe of n letters.

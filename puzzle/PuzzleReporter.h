@@ -9,13 +9,13 @@
 
 namespace pondrix {
 
-class Main;
+class GameContext;
 
-/// Sends the puzzle screen's reports through the shell. The shell outlives the reporter.
+/// Sends the puzzle screen's reports through the game context, which outlives the reporter.
 class PuzzleReporter {
 public:
-    /// Reports through the shell.
-    explicit PuzzleReporter(Main& main);
+    /// Reports through the game's context.
+    explicit PuzzleReporter(GameContext& game);
 
     /// The screen view of the puzzle screen, at every opening.
     void screenView();
@@ -34,8 +34,7 @@ public:
 
 private:
     void event(const std::string& category, const std::string& action);
-    std::string playerId() const;
-    Main& main_;
+    GameContext& game_;
 };
 
 }  // namespace pondrix

@@ -10,13 +10,13 @@
 
 namespace pondrix {
 
-class Main;
+class GameContext;
 
-/// The hint account of one classic quest. The shell outlives it.
+/// The hint account of one classic quest. The game context outlives it.
 class QuestHintAccount final : public HintAccount {
 public:
-    /// The account of quest questIndex of level levelIndex in the shell's progress.
-    QuestHintAccount(Main& main, int levelIndex, int questIndex);
+    /// The account of quest questIndex of level levelIndex in the player's progress.
+    QuestHintAccount(GameContext& game, int levelIndex, int questIndex);
 
     /// The quest's hint record from the progress document.
     std::string record() const override;
@@ -33,7 +33,7 @@ public:
     RecordFields serverRecord(const std::string& word, char letter) const;
 
 private:
-    Main& main_;
+    GameContext& game_;
     int level_, quest_;
     /// Kept here when the progress document has no such quest, so nothing is lost or broken.
     std::string fallback_ = "-1";

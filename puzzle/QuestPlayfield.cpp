@@ -59,9 +59,10 @@ QuestPlayfield::~QuestPlayfield() {
     drop_.reset();
 }
 
-void QuestPlayfield::setStackBounds(double top, double bottom) {
+void QuestPlayfield::setStackBounds(double top, double bottom, std::optional<double> clearAbove) {
     stackTop_ = top;
     stackBottom_ = bottom;
+    clearAbove_ = clearAbove.value_or(bottom);
 }
 
 void QuestPlayfield::load(const QuestSetup& setup, HintAccount& account) {
@@ -88,11 +89,22 @@ void QuestPlayfield::layOut(double lineWidth) {
     band_->fillRect({0, bandHeight - 2, double(visibleWidth_), 2}, px::Color::hex(0x0B1A3A, 50));
 
     caption_->x = std::floor((visibleWidth_ - caption_->width()) / 2);
-    StackPlaces p = StackLayout::compute({.top = stackTop_,
-                                          .bottom = stackBottom_,
-                                          .captionHeight = caption_->height(),
-                                          .boardHeight = board_->height(),
-                                          .bandHeight = bandHeight});
+    StackInput stack{.top = stackTop_,
+                     .bottom = stackBottom_,
+                     .captionHeight = caption_->height(),
+                     .boardHeight = board_->height(),
+                     .bandHeight = bandHeight};
+    // On a short screen a quest with many slot lines would push its last slots under the
+    // buttons: the board gives up height instead, and the parts follow each other from the
+    // top bar down to the buttons.
+    StackInput clear = stack;
+    clear.bottom = clearAbove_;
+    if (StackLayout::boardRoom(clear) < stack.boardHeight) {
+        board_->fitHeight(StackLayout::boardRoom(clear), visibleWidth_);
+        stack.boardHeight = board_->height();
+        stack.bottom = clearAbove_;
+    }
+    StackPlaces p = StackLayout::compute(stack);
     caption_->y = p.captionY;
     board_->y = p.boardY;
     band_->y = p.bandY;

@@ -10,6 +10,7 @@
 // open (startListening / stopListening) and follows the signals.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,8 +59,10 @@ public:
     /// takes effect at the next load.
     void setVisibleWidth(int visibleWidth) { visibleWidth_ = visibleWidth; }
     /// The room of the stack: from the bottom edge of the top bar (top) to the home y of the
-    /// row of buttons (bottom), in this object's units. Takes effect at the next load.
-    void setStackBounds(double top, double bottom);
+    /// row of buttons (bottom), in this object's units; nothing of the stack may reach below
+    /// clearAbove, the top of the highest button (bottom when not given). Takes effect at the
+    /// next load.
+    void setStackBounds(double top, double bottom, std::optional<double> clearAbove = {});
     /// Builds the quest from scratch (tiles, slots, revealed letters), lays it out and starts
     /// the entrance of tiles and slots. Found words and a path in progress are forgotten; the
     /// host's animating flag is left to the screen.
@@ -118,7 +121,7 @@ private:
 
     PlayfieldHost& host_;
     int visibleWidth_;
-    double stackTop_ = 0, stackBottom_ = 0;
+    double stackTop_ = 0, stackBottom_ = 0, clearAbove_ = 0;
     BoardModel model_;
     std::unique_ptr<HintsButton> hintsButton_;
     px::Shape* band_ = nullptr;

@@ -1,78 +1,73 @@
 #include "puzzle/ShellPlayfieldHost.h"
 
 #include "engine/Log.h"
-#include "shell/Main.h"
+#include "shell/GameContext.h"
+#include "shell/GameSounds.h"
 #include "shell/Notification.h"
+#include "shell/ScreenStack.h"
 
 namespace pondrix {
 
-ShellPlayfieldHost::ShellPlayfieldHost(Main& main) : main_(main) {}
+ShellPlayfieldHost::ShellPlayfieldHost(GameContext& game) : game_(game) {}
 
 px::Stage& ShellPlayfieldHost::stage() {
-    return main_.runtime().stage();
+    return game_.runtime().stage();
 }
 px::Tweener& ShellPlayfieldHost::tweens() {
-    return main_.tweens();
+    return game_.tweens();
 }
 px::FontLibrary& ShellPlayfieldHost::fonts() {
-    return main_.fonts();
+    return game_.fonts();
 }
 px::ArtLibrary& ShellPlayfieldHost::art() {
-    return main_.art();
+    return game_.art();
 }
 double ShellPlayfieldHost::deviceScale() const {
-    return main_.scale();
+    return game_.scale();
 }
 bool ShellPlayfieldHost::testMode() const {
-    return main_.testMode;
+    return game_.testMode();
 }
 bool ShellPlayfieldHost::animating() const {
-    return main_.animating;
+    return game_.screens().animating();
 }
 void ShellPlayfieldHost::setAnimating(bool on) {
-    main_.animating = on;
+    game_.screens().setAnimating(on);
 }
 
 void ShellPlayfieldHost::applySnapText(px::DisplayObject& container,
                                        std::optional<std::string> text) {
-    main_.applySnapText(container, std::move(text));
-}
-
-void ShellPlayfieldHost::functionWithDelay(std::function<void()> fn, double delayMs) {
-    main_.functionWithDelay(std::move(fn), delayMs);
+    game_.applySnapText(container, std::move(text));
 }
 
 void ShellPlayfieldHost::playButtonSound() {
-    main_.playButtonSound();
+    game_.sounds().playButtonSound();
 }
 void ShellPlayfieldHost::playLetterSound(int n) {
-    main_.playLetterSound(n);
+    game_.sounds().playLetterSound(n);
 }
 void ShellPlayfieldHost::playWordFoundSound() {
-    main_.playWordFoundSound();
+    game_.sounds().playWordFoundSound();
 }
 
 void ShellPlayfieldHost::showToast(const std::string& text) {
-    if (main_.mc_notification)
-        main_.mc_notification->animateIn(text);
-    else
-        px::logLine("toast not made yet; not shown: " + text);
+    game_.notification().animateIn(text);
 }
 
 double ShellPlayfieldHost::playerIq() const {
-    return main_.soData.iq();
+    return game_.progress().iq();
 }
 
 std::int64_t ShellPlayfieldHost::hintStock() const {
-    return main_.soData.hints();
+    return game_.progress().hints();
 }
 
 void ShellPlayfieldHost::setHintStock(std::int64_t stock) {
-    main_.soData.setHints(stock);
+    game_.progress().setHints(stock);
 }
 
 void ShellPlayfieldHost::saveProgress() {
-    main_.saveXML();
+    game_.saveXML();
 }
 
 }  // namespace pondrix

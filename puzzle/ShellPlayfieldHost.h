@@ -1,19 +1,19 @@
 #pragma once
 // The puzzle pieces' host on the game's shell: its stage, tweens, fonts and art, its input gate,
-// text snapshots, delayed calls, sounds and toast, and the player's IQ and hint stock in the
+// text snapshots, sounds and toast, and the player's IQ and hint stock in the
 // progress document.
 
 #include "puzzle/PlayfieldHost.h"
 
 namespace pondrix {
 
-class Main;
+class GameContext;
 
-/// Runs the puzzle pieces on the shell, which outlives the host.
+/// Runs the puzzle pieces on the game context, which outlives the host.
 class ShellPlayfieldHost final : public PlayfieldHost {
 public:
-    /// Serves the playfield from the shell, which must outlive it.
-    explicit ShellPlayfieldHost(Main& main);
+    /// Serves the playfield from the game's context, which must outlive it.
+    explicit ShellPlayfieldHost(GameContext& game);
 
     /// The runtime's stage.
     px::Stage& stage() override;
@@ -33,15 +33,13 @@ public:
     void setAnimating(bool on) override;
     /// The shell's text snapshot of container's "txt" field.
     void applySnapText(px::DisplayObject& container, std::optional<std::string> text) override;
-    /// The shell's delayed call.
-    void functionWithDelay(std::function<void()> fn, double delayMs) override;
     /// The shell's button sound.
     void playButtonSound() override;
     /// The shell's letter tone for n letters.
     void playLetterSound(int n) override;
     /// The shell's word-found sound.
     void playWordFoundSound() override;
-    /// Shows text in the shell's toast (a log line when the toast is not made yet).
+    /// Shows text in the toast.
     void showToast(const std::string& text) override;
     /// The progress `iq` as a number, 0 when it is not one.
     double playerIq() const override;
@@ -53,7 +51,7 @@ public:
     void saveProgress() override;
 
 private:
-    Main& main_;
+    GameContext& game_;
 };
 
 }  // namespace pondrix

@@ -15,4 +15,8 @@ StackPlaces StackLayout::compute(const StackInput& in) {
     return p;
 }
 
+double StackLayout::boardRoom(const StackInput& in) {
+    return in.bottom - in.top - in.captionHeight - in.bandHeight - kBoardToBand;
+}
+
 }  // namespace pondrix

@@ -33,6 +33,8 @@ public:
 
     /// The places of the caption, board and band for in.
     static StackPlaces compute(const StackInput& in);
+    /// The highest board that still lets caption, board and band fit between top and bottom.
+    static double boardRoom(const StackInput& in);
 };
 
 }  // namespace pondrix

@@ -1,6 +1,8 @@
 #include "puzzle/SwipeInput.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "engine/Stage.h"
 #include "puzzle/Board.h"
@@ -23,7 +25,7 @@ SwipeInput::~SwipeInput() {
 void SwipeInput::reset(bool tutorial) {
     tutorial_ = tutorial;
     tracing_ = false;
-    wordInProgressArray_.clear();
+    path_.clear();
     currentLetter_ = previousLetter_ = nullptr;
     wordsFound_.clear();
     caption_.clear();
@@ -35,27 +37,31 @@ void SwipeInput::reset(bool tutorial) {
 
 void SwipeInput::startListening() {
     if (listener_) return;
-    listener_ =
-        host_.stage().onStagePointer().connect([this](const px::PointerEvent& e) { pointer(e); });
+    px::Stage& stage = host_.stage();
+    listener_ = stage.onStagePointer().connect([this](const px::PointerEvent& e) { pointer(e); });
+    // A game sent to the background never hears the finger lift; the path ends there, so the
+    // player's next press starts a new one.
+    deactivateListener_ = stage.onDeactivate().connect([this] { endTracing(); });
 }
 
 void SwipeInput::stopListening() {
     if (!listener_) return;
     host_.stage().onStagePointer().disconnect(listener_);
-    listener_ = 0;
-    if (tracing_) {
-        tracing_ = false;
-        letGo();
-    }
+    host_.stage().onDeactivate().disconnect(deactivateListener_);
+    listener_ = deactivateListener_ = 0;
+    endTracing();
 }
 
 void SwipeInput::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (!enabled_ && tracing_) {
-        tracing_ = false;
-        letGo();
-    }
+    if (!enabled_) endTracing();
+}
+
+void SwipeInput::endTracing() {
+    if (!tracing_) return;
+    tracing_ = false;
+    letGo();
 }
 
 void SwipeInput::pointer(const px::PointerEvent& e) {
@@ -83,17 +89,39 @@ void SwipeInput::onMouseDown(const px::PointerEvent& e) {
     if (host_.animating() || !enabled_) return;
     if (tutorial_) hand_.rest();
     tracing_ = true;
-    wordInProgressArray_.clear();
+    lastPoint_ = e.stagePoint;
+    path_.clear();
     currentLetter_ = previousLetter_ = nullptr;
     if (LetterItem* tile = tileUnder(e); tile && !tile->inUse) offer(*tile);
 }
 
 void SwipeInput::onMouseMove(const px::PointerEvent& e) {
-    LetterItem* tile = tileUnder(e);
-    if (!tile) return;
-    if (!tile->inUse)
-        offer(*tile);
-    else if (tile == previousLetter_)
+    LetterItem* under = tileUnder(e);
+    // A fast finger moves past whole tiles between two samples: the tiles it passed over come
+    // first, in the order it crossed them, as a slower finger's samples would have.
+    for (LetterItem* tile : tilesCrossed(lastPoint_, e.stagePoint, under)) slideOnto(*tile);
+    lastPoint_ = e.stagePoint;
+    if (under) slideOnto(*under);
+}
+
+std::vector<LetterItem*> SwipeInput::tilesCrossed(px::Point from, px::Point to,
+                                                  const LetterItem* end) const {
+    std::vector<std::pair<double, LetterItem*>> crossed;
+    for (LetterItem* tile : board_.tiles())
+        if (tile != end)
+            if (std::optional<double> at = tile->entryAlong(from, to))
+                crossed.emplace_back(*at, tile);
+    std::stable_sort(crossed.begin(), crossed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<LetterItem*> tiles;
+    for (const auto& [at, tile] : crossed) tiles.push_back(tile);
+    return tiles;
+}
+
+void SwipeInput::slideOnto(LetterItem& tile) {
+    if (!tile.inUse)
+        offer(tile);
+    else if (&tile == previousLetter_)
         unRecordLetter();
     // Any other tile of the path changes nothing: a path never crosses itself.
 }
@@ -118,24 +146,23 @@ void SwipeInput::recordLetter(LetterItem& tile) {
     if (previousLetter_ != currentLetter_) previousLetter_ = currentLetter_;
     currentLetter_ = &tile;
     tile.startHighlight();
-    if (std::find(wordInProgressArray_.begin(), wordInProgressArray_.end(), &tile) ==
-        wordInProgressArray_.end()) {
+    if (std::find(path_.begin(), path_.end(), &tile) == path_.end()) {
         tile.inUse = true;
-        wordInProgressArray_.push_back(&tile);
+        path_.push_back(&tile);
         caption_.append(tile.letter);
     }
-    host_.playLetterSound(static_cast<int>(wordInProgressArray_.size()));
+    host_.playLetterSound(static_cast<int>(path_.size()));
 }
 
 void SwipeInput::unRecordLetter() {
-    if (wordInProgressArray_.empty()) return;
-    LetterItem* last = wordInProgressArray_.back();
-    wordInProgressArray_.pop_back();
+    if (path_.empty()) return;
+    LetterItem* last = path_.back();
+    path_.pop_back();
     last->stopHighlight();
     last->inUse = false;
-    const std::size_t n = wordInProgressArray_.size();
-    currentLetter_ = n ? wordInProgressArray_.back() : nullptr;
-    previousLetter_ = n > 1 ? wordInProgressArray_[n - 2] : nullptr;
+    const std::size_t n = path_.size();
+    currentLetter_ = n ? path_.back() : nullptr;
+    previousLetter_ = n > 1 ? path_[n - 2] : nullptr;
     caption_.removeLast();
 }
 
@@ -149,7 +176,7 @@ void SwipeInput::checkWord() {
             wordsFound_.push_back(text);
         // The tiles stay lit and in use until they leave the board; the path is theirs now.
         std::vector<LetterItem*> tiles;
-        tiles.swap(wordInProgressArray_);
+        tiles.swap(path_);
         previousLetter_ = nullptr;
         accepted_.emit(tiles, text);
     } else {
@@ -160,11 +187,11 @@ void SwipeInput::checkWord() {
 }
 
 void SwipeInput::letGo() {
-    for (LetterItem* t : wordInProgressArray_) {
+    for (LetterItem* t : path_) {
         t->stopHighlight();
         t->inUse = false;
     }
-    wordInProgressArray_.clear();
+    path_.clear();
     currentLetter_ = previousLetter_ = nullptr;
     caption_.clear();
 }

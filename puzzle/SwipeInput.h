@@ -1,7 +1,9 @@
 #pragma once
 // The swipe: a press on a tile starts a path, sliding onto a free tile that touches the last
 // one adds it, sliding back onto the tile before the last takes the last one off again, and the
-// release anywhere judges the path by its text alone. While tracing, the tiles of the path are
+// release anywhere judges the path by its text alone. A fast finger gets what a slow one gets:
+// the tiles passed over between two pointer samples are taken in the order they were crossed.
+// While tracing, the tiles of the path are
 // lit and in use, the caption reads the path's letters and every new tile plays the next,
 // higher letter tone.
 
@@ -36,7 +38,8 @@ public:
     /// Starts a new quest: no words found, no path; with tutorial the hand points (first quest
     /// of the first level), otherwise it rests.
     void reset(bool tutorial);
-    /// Listens to the stage's pointer (the screen is open) or stops (it closed).
+    /// Listens to the stage's pointer (the screen is open) or stops (it closed); going to the
+    /// background lets a path being traced go.
     void startListening();
     /// Stops listening to the stage's pointer.
     void stopListening();
@@ -49,7 +52,7 @@ public:
     bool enabled() const { return enabled_; }
 
     /// The path being traced, in order.
-    const std::vector<LetterItem*>& path() const { return wordInProgressArray_; }
+    const std::vector<LetterItem*>& path() const { return path_; }
     /// Whether a path is being traced.
     bool tracing() const { return tracing_; }
     /// The words found in this quest, each once.
@@ -69,11 +72,19 @@ private:
     void onMouseUp();
     /// The tile of this board whose touch area the event is on, or null.
     LetterItem* tileUnder(const px::PointerEvent& e) const;
+    /// The tiles a finger moving straight from one stage point to another passed over, in
+    /// order, leaving out the one it ends on.
+    std::vector<LetterItem*> tilesCrossed(px::Point from, px::Point to,
+                                          const LetterItem* end) const;
+    /// The finger reached tile: a free one is offered, the one before the last steps back.
+    void slideOnto(LetterItem& tile);
     void offer(LetterItem& tile);
     void recordLetter(LetterItem& tile);
     void unRecordLetter();
     void checkWord();
     void letGo();
+    /// Lets a path being traced go, without judging it.
+    void endTracing();
 
     PlayfieldHost& host_;
     BoardModel& model_;
@@ -81,10 +92,12 @@ private:
     WordCaption& caption_;
     TutorialHand& hand_;
     px::ListenerId listener_ = 0;
+    px::ListenerId deactivateListener_ = 0;
     bool enabled_ = true;
     bool tutorial_ = false;
     bool tracing_ = false;
-    std::vector<LetterItem*> wordInProgressArray_;
+    px::Point lastPoint_;  ///< where the finger was at the last press or move
+    std::vector<LetterItem*> path_;
     LetterItem* currentLetter_ = nullptr;
     LetterItem* previousLetter_ = nullptr;
     std::vector<std::string> wordsFound_;

@@ -6,7 +6,7 @@
 #include "engine/MemoryInfo.h"
 #include "engine/Shape.h"
 #include "engine/TextField.h"
-#include "shell/Main.h"
+#include "shell/GameContext.h"
 
 namespace pondrix {
 
@@ -14,33 +14,33 @@ namespace {
 constexpr double kWidth = 260, kHeight = 64;
 }  // namespace
 
-BasicInfo::BasicInfo(Main& main) : main_(main) {
+BasicInfo::BasicInfo(GameContext& game) : game_(game) {
     name = "basicInfo";
     // A read-out only: presses go through it to whatever lies beneath.
     mouseEnabled = false;
     mouseChildren = false;
     auto& bg = make<px::Shape>();
     bg.fillRoundRect({0, 0, kWidth, kHeight}, 10, px::Color::hex(0x000000, 150));
-    text_ = &make<px::TextField>(main.fonts());
+    text_ = &make<px::TextField>(game.fonts());
     text_->format.size = 22;
     text_->x = 10;
     text_->y = 6;
     text_->setText("FPS: 0\nMEM in MB: 0");
-    frameListener_ = main.loop().onFrame().connect([this](double dt) { frame(dt); });
+    frameListener_ = game.loop().onFrame().connect([this](double dt) { frame(dt); });
     raise();
 }
 
 BasicInfo::~BasicInfo() {
-    main_.loop().onFrame().disconnect(frameListener_);
+    game_.loop().onFrame().disconnect(frameListener_);
 }
 
 void BasicInfo::raise() {
     // Half size in the shell's units, on the stage above the shell, in the bottom-left corner:
     // the bottom bars hold no controls there, while the top-left corner holds the back buttons.
-    scaleX = scaleY = main_.scale() * 0.5;
+    scaleX = scaleY = game_.scale() * 0.5;
     x = 0;
-    y = std::floor(main_.visibleHeight() * main_.scale() - kHeight * scaleY);
-    main_.runtime().stage().addChild(*this);
+    y = std::floor(game_.visibleHeight() * game_.scale() - kHeight * scaleY);
+    game_.runtime().stage().addChild(*this);
 }
 
 void BasicInfo::frame(double dtMs) {

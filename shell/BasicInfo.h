@@ -11,13 +11,13 @@ class TextField;
 
 namespace pondrix {
 
-class Main;
+class GameContext;
 
-/// The frame-rate and memory overlay. Lives on the stage above the shell, which owns it.
+/// The frame-rate and memory overlay. Lives on the stage above the shell; the game context owns it.
 class BasicInfo : public px::DisplayObject {
 public:
-    /// Builds the overlay's backdrop and text.
-    explicit BasicInfo(Main& main);
+    /// Builds the overlay's backdrop and text on the game's context, which outlives it.
+    explicit BasicInfo(GameContext& game);
     ~BasicInfo() override;
     /// Puts the overlay on top of everything.
     void raise();
@@ -26,7 +26,7 @@ public:
 
 private:
     void frame(double dtMs);
-    Main& main_;
+    GameContext& game_;
     px::TextField* text_;
     px::ListenerId frameListener_;
     int frames_ = 0;

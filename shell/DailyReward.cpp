@@ -6,8 +6,8 @@
 
 #include "engine/Log.h"
 #include "services/LocalNotifications.h"
+#include "shell/GameContext.h"
 #include "shell/GoogleAnalytics.h"
-#include "shell/Main.h"
 #include "shell/Notification.h"
 #include "shell/ServerRecord.h"
 
@@ -15,7 +15,7 @@ namespace pondrix {
 
 namespace {}  // namespace
 
-DailyReward::DailyReward(Main& main) : main_(main) {}
+DailyReward::DailyReward(GameContext& game) : game_(game) {}
 
 std::string DailyReward::dateKey(std::int64_t epochMs) {
     // Floor division, so moments before the epoch still land on their own second.
@@ -30,33 +30,30 @@ std::string DailyReward::dateKey(std::int64_t epochMs) {
 }
 
 bool DailyReward::giveDailyReward(std::int64_t serverDateMs) {
-    const std::int64_t now = main_.loop().wallClockMs();
+    const std::int64_t now = game_.loop().wallClockMs();
     const std::int64_t skew = now > serverDateMs ? now - serverDateMs : serverDateMs - now;
     if (skew >= kMaxSkewHours * 3600 * 1000) {
         px::logLine("daily hint: the local clock is 72 hours or more from the server's date");
         return false;
     }
     const std::string today = dateKey(now);
-    std::vector<std::string> days = main_.soData.dailyRewardDays();
+    std::vector<std::string> days = game_.progress().dailyRewardDays();
     for (const std::string& day : days)
         if (day == today) return false;
     days.push_back(today);
     if (days.size() > kDaysKept) days.erase(days.begin(), days.end() - kDaysKept);
-    main_.soData.setDailyRewardDays(days);
+    game_.progress().setDailyRewardDays(days);
 
-    main_.soData.addHints(1);
-    if (main_.mc_notification) main_.mc_notification->animateIn("Daily hint received!", 1);
-    main_.recordOnServer(RecordFields{.action = "HINT_D_1"});
-    main_.saveXML();
-    if (main_.analytics)
-        main_.analytics->trackEvent("Hints received", "Daily", main_.soData.playerId());
+    game_.progress().addHints(1);
+    game_.notification().animateIn("Daily hint received!", 1);
+    game_.recordOnServer(RecordFields{.action = "HINT_D_1"});
+    game_.saveXML();
+    game_.analytics().event("Hints received", "Daily");
     // The next reminder moves to one interval after this grant.
-    if (main_.localNotifications) {
-        std::optional<pugi::xml_node> config;
-        if (main_.serverXML)
-            config = main_.serverXML->document_element().child("local_notifications");
-        main_.localNotifications->init(config);
-    }
+    std::optional<pugi::xml_node> config;
+    if (const pugi::xml_document* settings = game_.serverXML())
+        config = settings->document_element().child("local_notifications");
+    game_.localNotifications().init(config);
     return true;
 }
 

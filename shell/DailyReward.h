@@ -9,9 +9,9 @@
 
 namespace pondrix {
 
-class Main;
+class GameContext;
 
-/// Grants the daily hint for the shell. The shell owns it and outlives it.
+/// Grants the daily hint. The game context owns it and outlives it.
 class DailyReward {
 public:
     /// Hours between the local clock and the server's date at which no hint is given.
@@ -19,8 +19,8 @@ public:
     /// Days remembered in `daily_reward`.
     static constexpr std::size_t kDaysKept = 5;
 
-    /// Keeps the shell, whose progress document holds the rewards given.
-    explicit DailyReward(Main& main);
+    /// Keeps the context, whose progress document holds the rewards given.
+    explicit DailyReward(GameContext& game);
 
     /// The date key of a moment (ms since the epoch): the UTC calendar year, the local month
     /// counted from 0 and the local day of the month, joined by "-" without leading zeros.
@@ -35,7 +35,7 @@ public:
     bool giveDailyReward(std::int64_t serverDateMs);
 
 private:
-    Main& main_;
+    GameContext& game_;
 };
 
 }  // namespace pondrix

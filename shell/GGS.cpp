@@ -2,14 +2,13 @@
 
 #include <utility>
 
-#include "competition/CompetitionScreen.h"
 #include "engine/Log.h"
-#include "shell/Main.h"
+#include "shell/GameContext.h"
 
 namespace pondrix {
 
-GGS::GGS(Main& main, std::unique_ptr<GameServicesBackend> backend, GameServicesIds ids)
-    : main_(main), backend_(std::move(backend)), ids_(std::move(ids)) {
+GGS::GGS(GameContext& game, std::unique_ptr<GameServicesBackend> backend, GameServicesIds ids)
+    : game_(game), backend_(std::move(backend)), ids_(std::move(ids)) {
     supported_ = backend_ && backend_->isSupported();
     if (!supported_) return;
     // The backend is ours, so its signals never outlive these listeners.
@@ -18,7 +17,10 @@ GGS::GGS(Main& main, std::unique_ptr<GameServicesBackend> backend, GameServicesI
     backend_->onSignInFailed().connect(
         [](const std::string& reason) { px::logLine("game services: sign-in failed: " + reason); });
     backend_->onSignedOut().connect([this] { signedOut(); });
-    if (main_.soData.flag(ProgressDocument::Flag::GameServicesSignedIn)) signIn();
+}
+
+void GGS::start() {
+    if (supported_ && game_.progress().flag(ProgressDocument::Flag::GameServicesSignedIn)) signIn();
 }
 
 void GGS::signIn() {
@@ -40,7 +42,7 @@ std::int64_t GGS::iqScore(double iq) {
 
 bool GGS::canReport() const {
     return supported_ && signedIn_ &&
-           main_.soData.flag(ProgressDocument::Flag::GameServicesSignedIn);
+           game_.progress().flag(ProgressDocument::Flag::GameServicesSignedIn);
 }
 
 void GGS::submitIQ(double iq) {
@@ -68,19 +70,19 @@ void GGS::signInSucceeded(const std::string& id, const std::string& name) {
     playerId_ = id;
     playerName_ = name;
     signedIn_ = true;
-    main_.soData.setFlag(ProgressDocument::Flag::GameServicesSignedIn, true);
-    main_.saveXML();
+    game_.progress().setFlag(ProgressDocument::Flag::GameServicesSignedIn, true);
+    game_.saveXML();
     const Continuation next = std::exchange(continuation_, Continuation::None);
     if (next == Continuation::Leaderboard) {
         backend_->showLeaderboard(ids_.leaderboard);
-    } else if (next == Continuation::Competition && main_.competitionScreen) {
-        main_.competitionScreen->signedInWithGoogle();
+    } else if (next == Continuation::Competition) {
+        competitionSignIn_.emit();
     }
 }
 
 void GGS::signedOut() {
-    main_.soData.setFlag(ProgressDocument::Flag::GameServicesSignedIn, false);
-    main_.saveXML();
+    game_.progress().setFlag(ProgressDocument::Flag::GameServicesSignedIn, false);
+    game_.saveXML();
 }
 
 }  // namespace pondrix

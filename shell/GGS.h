@@ -10,13 +10,14 @@
 #include <optional>
 #include <string>
 
+#include "engine/Signal.h"
 #include "shell/GameServicesBackend.h"
 
 namespace pondrix {
 
-class Main;
+class GameContext;
 
-/// The shell's `ggs`. The shell owns it and outlives it; it owns its backend.
+/// The game's `ggs`. The game context owns it and outlives it; it owns its backend.
 class GGS {
 public:
     /// What happens after the next successful sign-in.
@@ -25,16 +26,21 @@ public:
     /// The quests solved that unlock achievements 1 to 6.
     static constexpr std::array<int, 6> kAchievementThresholds = {1, 10, 50, 100, 160, 230};
 
-    /// Listens to the backend and, when the player was signed in on an earlier run (the
-    /// progress document's `ggs_signed_in`), signs in again. Call once the progress is ready.
-    GGS(Main& main, std::unique_ptr<GameServicesBackend> backend, GameServicesIds ids);
+    /// Listens to the backend; nothing is asked of it until start.
+    GGS(GameContext& game, std::unique_ptr<GameServicesBackend> backend, GameServicesIds ids);
+
+    /// When the player was signed in on an earlier run (the progress document's
+    /// `ggs_signed_in`), signs in again. Called once the progress is ready.
+    void start();
 
     /// Whether the game services exist on this device.
     bool isSupported() const { return supported_; }
     /// Asks the service to sign the player in.
     void signIn();
-    /// Signs in, then tells the competition lobby (its signedInWithGoogle) on success.
+    /// Signs in, then tells the competition lobby (through onCompetitionSignIn) on success.
     void signInCompetition();
+    /// A sign-in started by signInCompetition has succeeded.
+    px::Signal<>& onCompetitionSignIn() { return competitionSignIn_; }
     /// Submits the IQ score times 100, truncated, to the IQ leaderboard while signed in.
     void submitIQ(double iq);
     /// Unlocks every achievement whose threshold count (the quests solved) has reached.
@@ -62,13 +68,14 @@ private:
     void signInSucceeded(const std::string& id, const std::string& name);
     void signedOut();
 
-    Main& main_;
+    GameContext& game_;
     std::unique_ptr<GameServicesBackend> backend_;
     GameServicesIds ids_;
     bool supported_ = false;
     bool signedIn_ = false;
     std::optional<std::string> playerId_, playerName_;
     Continuation continuation_ = Continuation::None;
+    px::Signal<> competitionSignIn_;
 };
 
 }  // namespace pondrix

@@ -3,11 +3,24 @@
 namespace pondrix {
 
 GoogleAnalytics::GoogleAnalytics(std::unique_ptr<AnalyticsBackend> backend,
-                                 const std::string& trackingId, bool testMode)
-    : backend_(std::move(backend)) {
+                                 const std::string& trackingId, bool testMode,
+                                 std::function<std::string()> playerId)
+    : backend_(std::move(backend)), playerId_(std::move(playerId)) {
     if (testMode || !backend_ || !backend_->isSupported()) return;
     backend_->start(trackingId);
     active_ = true;
+}
+
+std::string GoogleAnalytics::playerId() const {
+    return playerId_ ? playerId_() : std::string();
+}
+
+void GoogleAnalytics::event(const std::string& category, const std::string& action) {
+    trackEvent(category, action, playerId());
+}
+
+void GoogleAnalytics::screenView(const std::string& screenName) {
+    trackScreenView(screenName, playerId());
 }
 
 void GoogleAnalytics::trackEvent(const AnalyticsText& category, const AnalyticsText& action,

@@ -1,51 +1,24 @@
 #include "shell/Main.h"
 
-#include <cmath>
 #include <fstream>
 #include <sstream>
 
-#include "competition/CompetitionGameScreen.h"
-#include "competition/CompetitionScreen.h"
 #include "engine/DeviceInfo.h"
-#include "engine/HttpClient.h"
-#include "engine/KeyValueStore.h"
 #include "engine/Log.h"
-#include "engine/MemoryInfo.h"
-#include "engine/Shape.h"
-#include "engine/SoundPlayer.h"
-#include "engine/UrlOpener.h"
-#include "menus/CategoryScreen.h"
-#include "menus/ExitScreen.h"
-#include "menus/LevelsScreen.h"
-#include "menus/MainScreen.h"
-#include "menus/RateScreen.h"
-#include "menus/SettingsScreen.h"
-#include "menus/ShopScreen.h"
-#include "puzzle/ContentValidator.h"
-#include "puzzle/GameScreen.h"
-#include "services/AdBuddizAds.h"
-#include "services/AdmobAds.h"
-#include "services/AppodealSDK.h"
-#include "services/LocalNotifications.h"
-#include "services/SocialShare.h"
-#include "shell/BasicInfo.h"
-#include "shell/DailyReward.h"
+#include "engine/Stage.h"
 #include "shell/GGS.h"
-#include "shell/GameSounds.h"
 #include "shell/GoogleAnalytics.h"
-#include "shell/JsonLineAnalyticsBackend.h"
 #include "shell/Notification.h"
 #include "shell/ProgressStore.h"
+#include "shell/RemoteSettings.h"
+#include "shell/Screen.h"
+#include "shell/ScreenStack.h"
+#include "shell/ServerRecord.h"
 #include "shell/StoredNumber.h"
-#include "shell/TextSnapshot.h"
-#include "shell/ThemeNames.h"
-#include "shell/UnsupportedGameServices.h"
 
 namespace pondrix {
 
 namespace {
-constexpr double kDesignWidth = 480;
-constexpr double kDesignHeight = 768;
 constexpr int kLoadAttempts = 5;
 
 std::optional<std::string> readFile(const std::string& path) {
@@ -58,34 +31,16 @@ std::optional<std::string> readFile(const std::string& path) {
 }
 }  // namespace
 
-Main::Main(px::Runtime& runtime, GameOptions options)
+Main::Main(px::Runtime& runtime, GameOptions options, ShellParts parts)
     : runtime_(runtime),
-      options_(std::move(options)),
-      store_(std::make_unique<px::KeyValueStore>(runtime_.options().dataDir, "PondrixVBK")),
-      saveSlot_(std::make_unique<SaveSlot>(runtime_.loop())),
-      progressStore_(std::make_unique<ProgressStore>(runtime_.loop(), *store_, runtime_.documents(),
-                                                     *saveSlot_)),
-      testMode(options_.testMode),
-      soData(progressStore_->document()) {
-    progressStore_->seedRandom(runtime_.options().seed);
+      game_(std::make_unique<GameContext>(runtime, std::move(options), *this)),
+      startUp_(runtime.tweens()),
+      checkLevelData_(std::move(parts.checkLevelData)) {
     name = "shell";
-    for (std::string_view n : ThemeNames::all()) categories_.emplace_back(n);
-
-    soundPlayer_ = std::make_unique<px::SoundPlayer>(runtime_.options().assetsDir, loop());
-    http_ = std::make_unique<px::HttpClient>(loop());
-    urls_ = std::make_unique<px::UrlOpener>(!runtime_.headless());
-    serverRecord_ = std::make_unique<ServerRecord>(*this);
-    dailyReward_ = std::make_unique<DailyReward>(*this);
-    sounds_ = std::make_unique<GameSounds>(*soundPlayer_, soData);
-    snapshot_ = std::make_unique<TextSnapshot>(runtime_.renderer());
-
-    // The common background, hidden until the main menu fits and shows it.
-    auto& bg = make<px::Shape>();
-    bg.name = "gameBG";
-    bg.fillRect({0, 0, kDesignWidth, kDesignHeight}, px::Color::hex(0x2B4C8C),
-                px::Color::hex(0x16264A));
-    bg.visible = false;
-    gameBG_ = &bg;
+    for (ScreenEntry& e : parts.screens)
+        game_->screens().add(e.id, e.name,
+                             [this, make = std::move(e.make)] { return make(*game_); });
+    screenCount_ = parts.screens.size();
 
     px::Stage& stage = runtime_.stage();
     stage.addChild(*this);
@@ -93,35 +48,21 @@ Main::Main(px::Runtime& runtime, GameOptions options)
     listenToStage(stage.onBackKey(), [this] { backKey(); });
     resize();
 
-    // Screens are made one every 100 ms behind the intro panel, so their set-up is never seen.
-    for (int i = 0; i < 11; ++i) later(600 + 100.0 * i, [this, i] { createScreen(i); });
-    later(1700, [this] { init(); });
+    // Screens are made one every 100 ms behind the intro panel, so their set-up is never seen;
+    // the toast comes last.
+    for (std::size_t i = 0; i <= screenCount_; ++i)
+        startUp_.after(0.6 + 0.1 * static_cast<double>(i), [this, i] { createScreen(i); });
+    startUp_.after(1.7, [this] { init(); });
 }
 
 Main::~Main() {
     // Closing the window writes a save still waiting, so the last changes are never lost.
-    if (state_ != ShellState::Stopped) progressStore_->flush();
+    if (!game_->stopped()) game_->progressStore().flush();
     for (auto& [signal, id] : stageListeners_) signal->disconnect(id);
-    // Screens go before the services and documents they point at.
-    mainScreen.reset();
-    gameScreen.reset();
-    categoryScreen.reset();
-    levelsScreen.reset();
-    competitionScreen.reset();
-    competitionGameScreen.reset();
-    shopScreen.reset();
-    settingsScreen.reset();
-    rateScreen.reset();
-    exitScreen.reset();
-    mc_notification.reset();
-    basicInfo_.reset();
 }
 
-void Main::later(double delayMs, std::function<void()> fn) {
-    // The loop outlives the shell: a call that comes due after the shell is gone does nothing.
-    loop().callLater(delayMs, [alive = lifetime(), fn = std::move(fn)] {
-        if (!alive.expired()) fn();
-    });
+ScreenStack& Main::screens() {
+    return game_->screens();
 }
 
 void Main::listenToStage(px::Signal<>& signal, std::function<void()> fn) {
@@ -129,108 +70,42 @@ void Main::listenToStage(px::Signal<>& signal, std::function<void()> fn) {
 }
 
 void Main::resize() {
-    px::Stage& stage = runtime_.stage();
-    __stageWidth = stage.stageWidth();
-    __stageHeight = stage.stageHeight();
-    if (__stageWidth <= 0 || __stageHeight <= 0) return;  // a failed rescale is ignored
-    double ratio = double(__stageWidth) / __stageHeight;
-    scale_ = ratio < kDesignWidth / kDesignHeight ? __stageWidth / kDesignWidth
-                                                  : __stageHeight / kDesignHeight;
-    scaleX = scaleY = scale_;
+    game_->measureStage();
+    scaleX = scaleY = game_->scale();
 }
 
-int Main::visibleWidth() const {
-    return static_cast<int>(std::ceil(__stageWidth / scale_ - 1e-9));
-}
-int Main::visibleHeight() const {
-    return static_cast<int>(std::ceil(__stageHeight / scale_ - 1e-9));
-}
-
-void Main::createScreen(int index) {
-    // Each new screen goes beneath everything already attached; the main menu comes first.
-    auto attachBeneath = [this](Screen& s, const char* field) {
-        s.name = field;
-        addChildAt(s, 0);
-    };
-    switch (index) {
-        case 0:
-            serverRecord_->lookUpSisterApp();
-            mainScreen = std::make_unique<MainScreen>(*this);
-            mainScreen->name = "mainScreen";
-            addChild(*mainScreen);
-            break;
-        case 1:
-            gameScreen = std::make_unique<GameScreen>(*this);
-            attachBeneath(*gameScreen, "gameScreen");
-            break;
-        case 2:
-            categoryScreen = std::make_unique<CategoryScreen>(*this);
-            attachBeneath(*categoryScreen, "categoryScreen");
-            break;
-        case 3:
-            levelsScreen = std::make_unique<LevelsScreen>(*this);
-            attachBeneath(*levelsScreen, "levelsScreen");
-            break;
-        case 4:
-            competitionScreen = std::make_unique<CompetitionScreen>(*this);
-            attachBeneath(*competitionScreen, "competitionScreen");
-            break;
-        case 5:
-            competitionGameScreen = std::make_unique<CompetitionGameScreen>(*this);
-            attachBeneath(*competitionGameScreen, "competitionGameScreen");
-            break;
-        case 6:
-            shopScreen = std::make_unique<ShopScreen>(*this);
-            attachBeneath(*shopScreen, "shopScreen");
-            break;
-        case 7:
-            settingsScreen = std::make_unique<SettingsScreen>(*this);
-            attachBeneath(*settingsScreen, "settingsScreen");
-            break;
-        case 8:
-            rateScreen = std::make_unique<RateScreen>(*this);
-            attachBeneath(*rateScreen, "rateScreen");
-            break;
-        case 9:
-            exitScreen = std::make_unique<ExitScreen>(*this);
-            attachBeneath(*exitScreen, "exitScreen");
-            break;
-        case 10:
-            mc_notification = std::make_unique<Notification>(*this);
-            attachBeneath(*mc_notification, "mc_notification");
-            break;
-        default:
-            break;
+void Main::createScreen(std::size_t index) {
+    // The main menu comes first, on top; each later screen goes beneath everything already
+    // attached, so its set-up happens behind the intro panel.
+    if (index == 0) {
+        game_->serverRecord().lookUpSisterApp();
+        addChild(screens().create(0));
+    } else if (index < screenCount_) {
+        addChildAt(screens().create(index), 0);
+    } else {
+        addChildAt(game_->notification(), 0);
     }
 }
 
 void Main::init() {
     state_ = ShellState::Loading;
-    std::vector<Screen*> others{gameScreen.get(),
-                                categoryScreen.get(),
-                                levelsScreen.get(),
-                                competitionScreen.get(),
-                                competitionGameScreen.get(),
-                                shopScreen.get(),
-                                settingsScreen.get(),
-                                rateScreen.get(),
-                                exitScreen.get(),
-                                mc_notification.get()};
-    for (Screen* s : others)
-        if (s) s->removeFromParent();
+    Screen* menu = screens().find(ScreenId::Main);
+    for (Screen* s : screens().screens())
+        if (s != menu) s->removeFromParent();
+    game_->notification().removeFromParent();
     loadWordsXML();
-    gameTimer_ = std::make_unique<px::Timer>(loop(), 1000);
+    gameTimer_ = std::make_unique<px::Timer>(runtime_.loop(), 1000);
     gameTimer_->onTick = [this] { gameTimerTick(); };
     gameTimer_->start();
 }
 
 void Main::loadWordsXML() {
     // Reading is done on the next frame, as a file load completes on the platform.
-    later(0, [this] {
+    startUp_.after(0, [this] {
         const std::string path = runtime_.options().assetsDir + "/wordsCompleteInversed.xml";
         std::string reason;
         auto text = readFile(path);
-        if (text && defaultWordsXML.parse(*text, reason)) {
+        if (text && game_->levelData().parse(*text, reason)) {
             wordsAttempts_ = 0;
             wordsLoaded();
             return;
@@ -246,16 +121,8 @@ void Main::loadWordsXML() {
 }
 
 void Main::wordsLoaded() {
-    // Shipped content is checked by the same validator the tests run. A fault is only logged:
-    // the puzzle copes with a broken quest by itself, and the rest of the game goes on.
-    auto problems = ContentValidator().validateLevels(defaultWordsXML.document());
-    for (std::size_t i = 0; i < problems.size() && i < 20; ++i)
-        px::logLine("level data: " + problems[i].message);
-    if (problems.size() > 20)
-        px::logLine("level data: " + std::to_string(problems.size() - 20) + " more problems");
-    if (testMode) {
-        basicInfo_ = std::make_unique<BasicInfo>(*this);
-    }
+    if (checkLevelData_) checkLevelData_(game_->levelData());
+    if (game_->testMode()) game_->showBasicInfo();
     ProgressSources sources;
     sources.readDefault = [path = runtime_.options().assetsDir + "/progress.xml"] {
         return readFile(path);
@@ -264,141 +131,60 @@ void Main::wordsLoaded() {
         px::DeviceInfo device;
         return DeviceNames{device.maker(), device.model()};
     };
-    progressStore_->load(defaultWordsXML.levelCount(), std::move(sources),
-                         [this] { progressReady(); });
+    game_->progressStore().load(game_->levelData().levelCount(), std::move(sources),
+                                [this] { progressReady(); });
 }
 
 void Main::progressReady() {
-    defaultWordsXML.scrambleWords(LevelData::permutationFor(soData.playerId(), testMode));
+    GameContext& game = *game_;
+    game.levelData().scrambleWords(
+        LevelData::permutationFor(game.progress().playerId(), game.testMode()));
     px::Stage& stage = runtime_.stage();
     listenToStage(stage.onActivate(), [this] { activated(); });
     listenToStage(stage.onDeactivate(), [this] { deactivated(); });
     backKeyHandled_ = true;
-    admobAds = std::make_unique<AdmobAds>(*this);
-    socialShare = std::make_unique<SocialShare>(*this);
-    adBuddizAds = std::make_unique<AdBuddizAds>(*this);
-    appodealAds = std::make_unique<AppodealSDK>(*this);
-    ggs = std::make_unique<GGS>(*this, std::make_unique<UnsupportedGameServices>(),
-                                options_.gameServices);
-    analytics = std::make_unique<GoogleAnalytics>(
-        std::make_unique<JsonLineAnalyticsBackend>(runtime_.options().dataDir + "/analytics.log",
-                                                   [this] { return loop().wallClockMs(); }),
-        options_.analyticsTrackingId, testMode);
-    localNotifications = std::make_unique<LocalNotifications>(*this);
-    analytics->trackEvent("GameOpen", soData.playerId());
-    recordOnServer();
+    game.ggs().start();
+    game.analytics().trackEvent("GameOpen", game.analytics().playerId());
+    game.recordOnServer();
     state_ = ShellState::Ready;
-    later(1000, [this] { initApp(); });
+    startUp_.after(1.0, [this] { initApp(); });
 }
 
 void Main::initApp() {
-    levelsScreen->createXML();
-    levelsScreen->init();
-    later(1300, [] { /* remote settings are fetched here once they exist */ });
-    later(4000, [this] {
-        mainScreen->open();
+    for (Screen* s : screens().screens()) s->loadContent();
+    startUp_.after(1.3, [this] { game_->remoteSettings().loadServerData(); });
+    startUp_.after(4.0, [this] {
+        screens().open(ScreenId::Main);
         state_ = ShellState::Running;
         running_.emit();
     });
-    later(4200, [this] { basicInfoAtTop(); });
+    startUp_.after(4.2, [this] { game_->basicInfoAtTop(); });
 }
 
 void Main::backKey() {
     if (!backKeyHandled_) {
         // Until the progress is ready the key keeps its usual meaning: leaving the game.
-        exit();
+        game_->exit();
         return;
     }
-    if (numChildren() == 0) return;
-    DisplayObject* top = childAt(numChildren() - 1);
-    if (top == mc_notification.get()) return;
-    if (top == mainScreen.get()) {
-        if (state_ != ShellState::Running) return;  // the intro is still showing
-        playButtonSound();
-        openExitScreen();
-        return;
-    }
-    if (auto* screen = dynamic_cast<Screen*>(top)) screen->backKey();
-}
-
-void Main::recordOnServer(std::optional<RecordFields> record) {
-    serverRecord_->send(std::move(record));
-}
-
-bool Main::giveDailyReward(std::int64_t serverDateMs) {
-    return dailyReward_->giveDailyReward(serverDateMs);
-}
-
-void Main::openExitScreen() {
-    exitScreen->open();
+    screens().backKey();
 }
 
 void Main::activated() {
     if (gameTimer_) gameTimer_->start();
-    typeDeactivate.clear();
+    game_->typeDeactivate().clear();
 }
 
 void Main::deactivated() {
     if (gameTimer_) gameTimer_->stop();
-}
-
-long Main::gameTimerSeconds() const {
-    auto v = store_->get("gameTimer");
-    if (!v) return 0;
-    return StoredNumber::count(*v, "key-value store: gameTimer");
+    // In the background the game may be killed at any moment without another word.
+    game_->progressStore().flush();
 }
 
 void Main::gameTimerTick() {
-    store_->set("gameTimer",
-                StoredNumber::countText(StoredNumber::addCounts(gameTimerSeconds(), 1)));
-    forceGC();
-}
-
-void Main::functionWithDelay(std::function<void()> fn, double delayMs) {
-    later(delayMs, std::move(fn));
-}
-
-void Main::saveFunctionWithDelay(std::function<void()> fn, double delayMs) {
-    saveSlot_->schedule(std::move(fn), delayMs);
-}
-
-void Main::applySnapText(px::DisplayObject& container, std::optional<std::string> text) {
-    snapshot_->apply(container, std::move(text), scale_);
-}
-
-void Main::playButtonSound() {
-    sounds_->playButtonSound();
-}
-void Main::playLetterSound(int n) {
-    sounds_->playLetterSound(n);
-}
-void Main::playWordFoundSound() {
-    sounds_->playWordFoundSound();
-}
-void Main::playLevelCompleteSound() {
-    sounds_->playLevelCompleteSound();
-}
-
-void Main::forceGC() {
-    double mb =
-        std::round(static_cast<double>(px::MemoryInfo::heapBytesInUse()) / 1024.0 / 1024.0 * 1000) /
-        1000;
-    if (mb > 20) px::MemoryInfo::reclaim();
-}
-
-void Main::exit() {
-    state_ = ShellState::Stopped;
-    progressStore_->flush();
-    runtime_.documents().flush();
-    if (onExit) onExit();
-}
-
-void Main::basicInfoAtTop() {
-    if (basicInfo_) basicInfo_->raise();
-}
-
-void Main::saveXML() {
-    progressStore_->saveXML();
+    game_->store().set("gameTimer", StoredNumber::countText(
+                                        StoredNumber::addCounts(game_->gameTimerSeconds(), 1)));
+    game_->forceGC();
 }
 
 }  // namespace pondrix

@@ -5,7 +5,9 @@
 
 #include "engine/Shape.h"
 #include "engine/TextField.h"
-#include "shell/Main.h"
+#include "shell/DesignSize.h"
+#include "shell/GameContext.h"
+#include "shell/ScreenStack.h"
 
 namespace pondrix {
 
@@ -19,26 +21,26 @@ constexpr double kTextSize = 24;
 constexpr double kMinTextSize = 18;
 }  // namespace
 
-Notification::Notification(Main& main) : Screen(main) {
+Notification::Notification(GameContext& game) : Screen(game) {
     visible = false;
     bg_ = &make<px::Shape>();
     bg_->name = "BG";
-    drawStrip(480);
+    drawStrip(kDesignWidth);
 
     txt_ = &make<px::DisplayObject>();
     txt_->name = "txt";
     txt_->mouseChildren = false;
-    field_ = &txt_->make<px::TextField>(main.fonts());
+    field_ = &txt_->make<px::TextField>(game.fonts());
     field_->name = "txt";
     field_->format.size = kTextSize;
     field_->format.bold = true;
     field_->format.color = px::Color::hex(0xFFFFFF);
     field_->format.align = px::TextAlign::Center;
     field_->wordWrap = true;
-    field_->fieldWidth = 480 - 2 * kTextMargin;
+    field_->fieldWidth = kDesignWidth - 2 * kTextMargin;
     field_->visible = false;
     // A soft shadow under the letters, drawn into the same picture as the text.
-    shadow_ = &txt_->make<px::TextField>(main.fonts());
+    shadow_ = &txt_->make<px::TextField>(game.fonts());
     shadow_->name = "shadow";
     shadow_->format = field_->format;
     shadow_->format.color = px::Color::hex(0x8A4300, 150);
@@ -54,9 +56,7 @@ Notification::Notification(Main& main) : Screen(main) {
     });
 }
 
-Notification::~Notification() {
-    if (holdTimer_) main_.loop().cancel(holdTimer_);
-}
+Notification::~Notification() = default;
 
 void Notification::drawStrip(double width) {
     bg_->clear();
@@ -111,19 +111,17 @@ void Notification::fitText(const std::string& text) {
 }
 
 void Notification::stopMotion() {
-    if (holdTimer_) main_.loop().cancel(holdTimer_);
-    holdTimer_ = 0;
-    tweens().killTweensOf(*this);
+    tasks().cancelAll();
 }
 
 void Notification::animateIn(const std::string& text, double delaySec) {
     // On top of everything, also when it is already showing; the first attachment lays it out.
-    main_.addChild(*this);
+    attachOnTop();
     // The shadow is shown only while the picture is taken (a text equal to the one shown
     // keeps the picture it has, shadow included).
     fitText(text);
     shadow_->visible = true;
-    main_.applySnapText(*txt_, text);
+    game_.applySnapText(*txt_, text);
     shadow_->visible = false;
     placeText();
     stopMotion();
@@ -131,22 +129,19 @@ void Notification::animateIn(const std::string& text, double delaySec) {
     const Place rest = initial(*this);
     x = rest.x;
     y = hiddenY();
-    tweens().to(*this, kSlideSec, {.y = rest.y},
-                {.delay = std::max(0.0, delaySec),
-                 .ease = px::Ease::EaseOutBack,
-                 .onComplete = [this] { arrived(); }});
+    tasks().to(*this, kSlideSec, {.y = rest.y},
+               {.delay = std::max(0.0, delaySec),
+                .ease = px::Ease::EaseOutBack,
+                .onComplete = [this] { arrived(); }});
 }
 
 void Notification::arrived() {
-    holdTimer_ = main_.loop().callLater(kHoldMs, [this] {
-        holdTimer_ = 0;
-        slideOut();
-    });
+    tasks().after(kHoldSec, [this] { slideOut(); });
 }
 
 void Notification::slideOut() {
-    tweens().to(*this, kSlideSec, {.y = hiddenY()},
-                {.ease = px::Ease::EaseOutBack, .onComplete = [this] { removeFromParent(); }});
+    tasks().to(*this, kSlideSec, {.y = hiddenY()},
+               {.ease = px::Ease::EaseOutBack, .onComplete = [this] { removeFromParent(); }});
 }
 
 void Notification::dismiss() {

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "engine/EventLoop.h"
 #include "shell/Screen.h"
 
 namespace px {
@@ -16,13 +15,13 @@ class TextField;
 namespace pondrix {
 
 /// The toast `mc_notification`: the strip `BG` and the message container `txt` (whose text
-/// field, also named "txt", is shown through the shell's text snapshot). The shell owns it
-/// for the whole run and outlives it; it is attached to the shell only while a message is
+/// field, also named "txt", is shown through the shell's text snapshot). The game context
+/// owns it for the whole run; it is attached to the shell only while a message is
 /// on its way in, on display or on its way out.
 class Notification : public Screen {
 public:
-    /// Builds the strip and the message container for the shell.
-    explicit Notification(Main& main);
+    /// Builds the strip and the message container on the game's context.
+    explicit Notification(GameContext& game);
     ~Notification() override;
 
     /// Shows text after delaySec seconds (0: at once), replacing any message on display:
@@ -33,8 +32,8 @@ public:
 
     /// The resting y of the strip.
     static constexpr double kRestY = -20;
-    /// How long a message stays once it has arrived, in ms.
-    static constexpr double kHoldMs = 2000;
+    /// Seconds a message stays once it has arrived.
+    static constexpr double kHoldSec = 2;
     /// Seconds each slide takes.
     static constexpr double kSlideSec = 0.5;
 
@@ -61,7 +60,6 @@ private:
     px::DisplayObject* txt_ = nullptr;
     px::TextField* field_ = nullptr;
     px::TextField* shadow_ = nullptr;
-    px::TaskId holdTimer_ = 0;  // the pending start of the slide-out, 0 when none
 };
 
 }  // namespace pondrix

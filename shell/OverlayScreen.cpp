@@ -5,14 +5,14 @@
 #include "engine/Shape.h"
 #include "engine/Stage.h"
 #include "engine/Tweener.h"
-#include "shell/Main.h"
+#include "shell/DesignSize.h"
 
 namespace pondrix {
 
-OverlayScreen::OverlayScreen(Main& main) : Screen(main) {
+OverlayScreen::OverlayScreen(GameContext& game) : Screen(game) {
     bg_ = &make<px::Shape>();
     bg_->name = "BG";
-    bg_->fillRect({0, 0, 480, 768}, px::Color::hex(0x0B1430, 200));
+    bg_->fillRect({0, 0, kDesignWidth, kDesignHeight}, px::Color::hex(0x0B1430, 200));
     container_ = &make<px::DisplayObject>();
     container_->name = "container";
 }
@@ -26,7 +26,7 @@ void OverlayScreen::setUpScreen() {
     recordInitialPosition(*container_);
 }
 
-void OverlayScreen::openOverlay() {
+void OverlayScreen::open() {
     attachOnTop();
     listen(*bg_, [this] {
         if (pressAllowed()) startExit();
@@ -36,18 +36,18 @@ void OverlayScreen::openOverlay() {
             if (pressAllowed()) startExit();
         });
     }
-    main_.animating = true;
+    setAnimating(true);
     Place rest = initial(*container_);
     container_->alpha = 0;
     container_->y = rest.y - 100;
     tweens().killTweensOf(*container_);
     tweens().killTweensOf(*bg_);
-    tweens().to(*container_, 0.5, {.y = rest.y, .alpha = 1},
-                {.delay = 0.1, .ease = px::Ease::EaseOutBack, .onComplete = [this] {
-                     main_.animating = false;
-                 }});
+    tasks().to(*container_, 0.5, {.y = rest.y, .alpha = 1},
+               {.delay = 0.1, .ease = px::Ease::EaseOutBack, .onComplete = [this] {
+                    setAnimating(false);
+                }});
     bg_->alpha = 0;
-    tweens().to(*bg_, 0.5, {.alpha = 1});
+    tasks().to(*bg_, 0.5, {.alpha = 1});
 }
 
 void OverlayScreen::backKey() {
@@ -55,12 +55,12 @@ void OverlayScreen::backKey() {
 }
 
 void OverlayScreen::startExit() {
-    main_.animating = true;
+    setAnimating(true);
     Place rest = initial(*container_);
-    tweens().to(*container_, 0.5, {.y = rest.y + 100, .alpha = 0},
-                {.delay = exitDelay(), .ease = px::Ease::EaseInBack});
-    tweens().to(*bg_, 0.5, {.alpha = 0},
-                {.delay = 0.4, .ease = px::Ease::EaseInBack, .onComplete = [this] { close(); }});
+    tasks().to(*container_, 0.5, {.y = rest.y + 100, .alpha = 0},
+               {.delay = exitDelay(), .ease = px::Ease::EaseInBack});
+    tasks().to(*bg_, 0.5, {.alpha = 0},
+               {.delay = 0.4, .ease = px::Ease::EaseInBack, .onComplete = [this] { close(); }});
 }
 
 }  // namespace pondrix

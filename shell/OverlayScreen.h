@@ -14,14 +14,18 @@ namespace pondrix {
 /// Base of the hints, settings, rate and exit screens and of the ask-a-friend panel.
 class OverlayScreen : public Screen {
 public:
-    /// Builds the dimmed backdrop and the empty container for the shell.
-    explicit OverlayScreen(Main& main);
+    /// Builds the dimmed backdrop and the empty container.
+    explicit OverlayScreen(GameContext& game);
 
     /// The dimmed cover; a press on it starts the exit, as the back key does.
     px::Shape& BG() { return *bg_; }
     /// The panel holding the content, in design units.
     px::DisplayObject& container() { return *container_; }
 
+    /// Opens the overlay: attaches it on top, listens to BG and backBtn, runs the entrance.
+    void open() override;
+    /// An overlay leaves the screen beneath open.
+    bool isOverlay() const override { return true; }
     /// The back key presses BG.
     void backKey() override;
     /// Starts the exit animation; close() runs at its end. Ignored while the gate is shut.
@@ -36,8 +40,6 @@ protected:
     virtual double exitDelay() const { return 0.1; }
     /// Builds the container's content; called once, before the overlay is laid out.
     virtual void buildContent() {}
-    /// Opens the overlay: attaches it on top, listens to BG and backBtn, runs the entrance.
-    void openOverlay();
     void setUpScreen() override;
 
 private:

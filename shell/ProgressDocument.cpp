@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/Log.h"
+#include "engine/Utf8.h"
 #include "shell/StoredNumber.h"
 #include "shell/XmlText.h"
 
@@ -17,6 +18,12 @@ struct StringWriter : pugi::xml_writer {
         out.append(static_cast<const char*>(data), size);
     }
 };
+
+std::string textOf(const pugi::xml_document& doc) {
+    StringWriter writer;
+    doc.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    return std::move(writer.out);
+}
 
 // Element names of the flags and switches, in the order of their enums.
 constexpr std::array<const char*, 5> kFlagNames = {"rated", "ggs_signed_in", "facebook_clicked",
@@ -48,7 +55,7 @@ bool readChoice(std::string_view stored, const char* name, const char* on, const
 }
 
 std::string safeName(std::string_view name) {
-    std::string s(name);
+    std::string s = px::Utf8::clean(name);
     for (char& c : s) {
         if (c == '#') c = '_';
     }
@@ -79,6 +86,13 @@ bool ProgressDocument::parse(std::string_view text, std::string& reason) {
     }
     if (!top.child("words")) {
         reason = "update has no words element";
+        return false;
+    }
+    // The XML reader passes broken bytes through and turns references such as &#xD800; into
+    // bytes that are not UTF-8; the save file could never be read back with them.
+    if (std::size_t bad = px::Utf8::firstInvalid(textOf(fresh)); bad != px::Utf8::npos) {
+        reason = "holds text that is not UTF-8 (at offset " + std::to_string(bad) +
+                 " of the document's text)";
         return false;
     }
     doc_ = std::move(fresh);
@@ -273,9 +287,7 @@ std::string ProgressDocument::playerId() const {
 }
 
 std::string ProgressDocument::serialize() const {
-    StringWriter writer;
-    doc_.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-    return std::move(writer.out);
+    return textOf(doc_);
 }
 
 }  // namespace pondrix

@@ -40,9 +40,10 @@ public:
     ProgressDocument(const ProgressDocument&) = delete;
     ProgressDocument& operator=(const ProgressDocument&) = delete;
 
-    /// Replaces the document with the one in text. A text that is not XML, or whose root is
-    /// not `update` holding `data` and `words`, is refused: the current document stays as it
-    /// was and reason says what is wrong. Nodes taken before a successful parse are invalid.
+    /// Replaces the document with the one in text. A text that is not UTF-8 or not XML, or
+    /// whose root is not `update` holding `data` and `words`, is refused: the current document
+    /// stays as it was and reason says what is wrong. Nodes taken before a successful parse are
+    /// invalid.
     bool parse(std::string_view text, std::string& reason);
     /// Whether a document has been parsed.
     bool loaded() const { return root(); }
@@ -128,7 +129,7 @@ public:
     /// A new player identifier: maker, "#", model, "#", and twelve random characters, the
     /// first a digit, the others digits or lower-case letters. An empty model (device
     /// information not known yet) makes both names "PC". A "#" inside a name becomes "_" so
-    /// the fields can always be told apart.
+    /// the fields can always be told apart, and bytes that are not UTF-8 become U+FFFD.
     static std::string makeIdentifier(std::string_view maker, std::string_view model,
                                       std::mt19937& random);
     /// Whether `uniqueID` is missing or too short to be a made identifier (the shipped

@@ -1,9 +1,11 @@
 #include "shell/ProgressStore.h"
 
+#include <filesystem>
 #include <string_view>
 #include <utility>
 
 #include "engine/Log.h"
+#include "engine/Utf8.h"
 #include "shell/SaveFileCodec.h"
 #include "shell/StoredNumber.h"
 
@@ -12,7 +14,6 @@ namespace {
 
 constexpr const char* kStoreKey = "dataXML";
 constexpr const char* kTimerKey = "gameTimer";
-constexpr double kCommitDelayMs = 100;
 constexpr double kSaveAfterLoadMs = 500;
 constexpr int kMaxAsideNames = 100;
 
@@ -45,12 +46,82 @@ void ProgressStore::load(std::size_t levelCount, ProgressSources sources,
     state_ = State::Loading;
     source_ = Source::None;
     attempts_ = 0;
+    removeStaleTemporaries();
     attempt();
+}
+
+void ProgressStore::removeStaleTemporaries() {
+    // Only the files this store writes in the game's folder: the save file and its kept copies.
+    const std::string save = std::filesystem::path(kSaveFile).filename().string();
+    const std::string storeCopy = std::filesystem::path(kDamagedStoreCopy).stem().string();
+    const std::size_t removed = folder_.removeStaleTemporaries(
+        std::filesystem::path(kSaveFile).parent_path().string(), [&](std::string_view name) {
+            return name == save || name.rfind(save + ".", 0) == 0 ||
+                   name.rfind(storeCopy + ".", 0) == 0;
+        });
+    if (removed > 0) {
+        log("removed " + std::to_string(removed) + " temporary files left by interrupted saves");
+    }
+}
+
+ProgressStore::Marks ProgressStore::marksOf(const ProgressDocument& document) {
+    Marks marks;
+    for (pugi::xml_node level = document.words().child("level"); level;
+         level = level.next_sibling("level")) {
+        if (ProgressDocument::isDone(level)) ++marks.done;
+        for (pugi::xml_node game = level.child("game"); game; game = game.next_sibling("game")) {
+            if (ProgressDocument::isDone(game)) ++marks.done;
+            // "-1", or one list per word split by "|", entries split by ","; "1" is revealed.
+            std::string_view hints = game.attribute("hints").value();
+            while (!hints.empty()) {
+                const std::size_t cut = hints.find_first_of(",|");
+                if (hints.substr(0, cut) == "1") ++marks.revealed;
+                hints.remove_prefix(cut == std::string_view::npos ? hints.size() : cut + 1);
+            }
+        }
+    }
+    return marks;
 }
 
 void ProgressStore::fixGameTimer() {
     std::optional<std::string> timer = store_.get(kTimerKey);
     if (!timer || !StoredNumber::parse(*timer)) store_.set(kTimerKey, "0");
+}
+
+std::optional<ProgressStore::SoundCopy> ProgressStore::readStoreCopy() {
+    std::optional<std::string> copy = store_.get(kStoreKey);
+    if (!copy) return std::nullopt;
+    // Broken bytes stand for characters no one can tell any more; the rest of the player's
+    // progress is worth keeping, so they become U+FFFD and the copy as it was is kept aside.
+    std::string text = px::Utf8::clean(*copy);
+    if (text != *copy) {
+        log("the key-value store copy holds bytes that are not UTF-8; they are replaced");
+        damagedStore_ = DamagedCopy{kDamagedStoreCopy, *copy};
+    }
+    ProgressDocument probe;
+    std::string reason;
+    if (!probe.parse(text, reason)) {
+        log("the key-value store copy is damaged (" + reason + "); passing over it");
+        damagedStore_ = DamagedCopy{kDamagedStoreCopy, std::move(*copy)};
+        return std::nullopt;
+    }
+    return SoundCopy{std::move(text), std::move(*copy), marksOf(probe)};
+}
+
+bool ProgressStore::readSaveFile(std::optional<SoundCopy>& copy) {
+    if (!folder_.exists(kSaveFile)) return true;
+    std::optional<std::string> bytes = folder_.readText(kSaveFile);
+    if (!bytes) return false;
+    DecodedSave decoded = SaveFileCodec::decode(*bytes);
+    std::string reason = decoded.reason;
+    ProgressDocument probe;
+    if (decoded.ok && probe.parse(decoded.text, reason)) {
+        copy = SoundCopy{std::move(decoded.text), std::move(*bytes), marksOf(probe)};
+        return true;
+    }
+    log(std::string(kSaveFile) + " is damaged (" + reason + "); passing over it");
+    damagedFile_ = DamagedCopy{std::string(kSaveFile) + ".damaged", std::move(*bytes)};
+    return true;
 }
 
 void ProgressStore::attempt() {
@@ -60,34 +131,41 @@ void ProgressStore::attempt() {
     fixGameTimer();
     std::string reason;
 
-    if (std::optional<std::string> copy = store_.get(kStoreKey)) {
-        if (document_.parse(*copy, reason)) {
-            source_ = Source::Store;
-            finishFromStore();
-            return;
-        }
-        log("the key-value store copy is damaged (" + reason + "); passing over it");
-        damagedStore_ = DamagedCopy{kDamagedStoreCopy, std::move(*copy)};
-    }
-
-    if (folder_.exists(kSaveFile)) {
-        std::optional<std::string> bytes = folder_.readText(kSaveFile);
-        if (!bytes) {
+    std::optional<SoundCopy> storeCopy = readStoreCopy();
+    std::optional<SoundCopy> fileCopy;
+    if (!readSaveFile(fileCopy)) {
+        if (!storeCopy) {
             attemptFailed(std::string(kSaveFile) + " could not be read");
             return;
         }
-        DecodedSave decoded = SaveFileCodec::decode(*bytes);
-        if (!decoded.ok) {
-            reason = decoded.reason;
-        } else if (document_.parse(decoded.text, reason)) {
-            source_ = Source::SaveFile;
-            log(std::string("using ") + kSaveFile +
-                (damagedStore_ ? " in place of the damaged store copy" : ""));
-            finishFromFileOrDefault();
-            return;
+        log(std::string(kSaveFile) + " could not be read; the key-value store copy stands alone");
+    }
+
+    if (storeCopy && fileCopy && storeCopy->text != fileCopy->text) {
+        // A save cut short by the end of the program leaves the two places apart. Progress
+        // only grows, so the copy holding more of it is the newer one.
+        if (fileCopy->marks > storeCopy->marks) {
+            log(std::string(kSaveFile) + " holds more progress than the key-value store copy");
+            damagedStore_ = DamagedCopy{kOlderStoreCopy, std::move(storeCopy->raw)};
+            storeCopy.reset();
+        } else {
+            log("the key-value store copy differs from " + std::string(kSaveFile) +
+                " and holds at least as much progress");
+            damagedFile_ = DamagedCopy{kOlderSaveFile, std::move(fileCopy->raw)};
+            fileCopy.reset();
         }
-        log(std::string(kSaveFile) + " is damaged (" + reason + "); passing over it");
-        damagedFile_ = DamagedCopy{std::string(kSaveFile) + ".damaged", std::move(*bytes)};
+    }
+    if (storeCopy && document_.parse(storeCopy->text, reason)) {
+        source_ = Source::Store;
+        finishFromStore();
+        return;
+    }
+    if (fileCopy && document_.parse(fileCopy->text, reason)) {
+        source_ = Source::SaveFile;
+        log(std::string("using ") + kSaveFile +
+            (damagedStore_ ? " in place of the key-value store copy" : ""));
+        finishFromFileOrDefault();
+        return;
     }
 
     std::optional<std::string> text =
@@ -155,20 +233,22 @@ void ProgressStore::writeNow() {
         return;
     }
     keepDamagedAside();
-    const std::string text = document_.serialize();
+    std::string text = document_.serialize();
+    if (!px::Utf8::isValid(text)) {
+        // A save file holding such text could never be read back.
+        log("the document holds bytes that are not UTF-8; they are replaced in the saved copies");
+        text = px::Utf8::clean(text);
+    }
 
     if (!damagedStore_) {
         store_.set(kStoreKey, text);
     } else {
-        log("the key-value store copy is not written until its damaged copy is kept");
+        log("the key-value store copy is not written until its earlier copy is kept");
     }
-    // The commit also makes `gameTimer` last, so it runs even when `dataXML` is held back.
-    commitPending_ = true;
-    later(kCommitDelayMs, [this] {
-        if (!commitPending_) return;
-        commitPending_ = false;
-        if (!store_.commit()) log("the key-value store could not be committed");
-    });
+    // The store copy is read first at start-up, so it lasts before the save file is replaced
+    // and is never the older of the two. The commit also makes `gameTimer` last, so it runs
+    // even when `dataXML` is held back.
+    commitStore();
 
     if (!damagedFile_) {
         folder_.writeTextAsync(kSaveFile, SaveFileCodec::encode(text),
@@ -178,17 +258,21 @@ void ProgressStore::writeNow() {
                                    fileWrittenSignal_.emit(ok);
                                });
     } else {
-        log(std::string(kSaveFile) + " is not written until its damaged copy is kept");
+        log(std::string(kSaveFile) + " is not written until its earlier copy is kept");
     }
     ++writes_;
     writeSignal_.emit();
 }
 
+void ProgressStore::commitStore() {
+    if (!store_.commit()) log("the key-value store could not be committed");
+}
+
 void ProgressStore::flush() {
-    if (slot_.pending()) writeNow();
-    if (commitPending_) {
-        commitPending_ = false;
-        if (!store_.commit()) log("the key-value store could not be committed");
+    if (slot_.pending()) {
+        writeNow();
+    } else {
+        commitStore();
     }
     folder_.flush();
 }

@@ -1,10 +1,14 @@
 #pragma once
 // Finding the progress document at start-up and writing it out. The document is looked for
-// in the key-value store's `dataXML`, then in the save file "data.dtb", then in the shipped
-// default. A copy that cannot be read as a progress document is passed over for the next
-// place, and kept aside in the documents folder before the first save replaces it. Saves are
-// throttled to one write every 3 s, with a trailing write in the save slot.
+// in the key-value store's `dataXML` and in the save file "data.dtb", then in the shipped
+// default. When both copies read and differ, the one holding more progress wins (the store
+// copy on a tie) and the other is kept aside; a copy that cannot be read as a progress
+// document is passed over and kept aside too, each before the first save replaces it. Saves
+// are throttled to one write every 3 s, with a trailing write in the save slot; each write
+// makes the store copy permanent before the save file is replaced, so the copy read first is
+// never the older one.
 
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -45,6 +49,10 @@ public:
     static constexpr const char* kSaveFile = "air.vbk.pondrix/data.dtb";
     /// Where a damaged key-value store copy is kept, relative to the documents folder.
     static constexpr const char* kDamagedStoreCopy = "air.vbk.pondrix/dataXML.damaged";
+    /// Where a store copy holding less progress than the save file is kept.
+    static constexpr const char* kOlderStoreCopy = "air.vbk.pondrix/dataXML.older";
+    /// Where a save file holding less progress than the store copy is kept.
+    static constexpr const char* kOlderSaveFile = "air.vbk.pondrix/data.dtb.older";
     /// Attempts of the load before start-up gives up.
     static constexpr int kAttempts = 5;
     /// The least time between two writes, in ms.
@@ -52,6 +60,14 @@ public:
 
     /// Where the loaded document came from.
     enum class Source { None, Store, SaveFile, Default };
+    /// How much progress a copy holds, compared done marks first, then revealed letters.
+    struct Marks {
+        std::size_t done = 0;      ///< levels and quests whose `done` is "1"
+        std::size_t revealed = 0;  ///< letters revealed by hints ("1" entries of `hints`)
+        auto operator<=>(const Marks&) const = default;
+    };
+    /// The progress a document holds, to tell the newer of two copies apart.
+    static Marks marksOf(const ProgressDocument& document);
     /// The load's progress.
     enum class State { Idle, Loading, Ready, GaveUp };
 
@@ -63,7 +79,8 @@ public:
     ProgressStore(const ProgressStore&) = delete;
     ProgressStore& operator=(const ProgressStore&) = delete;
 
-    /// Starts the load at start-up, once the level data (levelCount levels) is ready. The
+    /// Starts the load at start-up, once the level data (levelCount levels) is ready and the
+    /// data folder's lock is held: first it removes what killed writes left behind. The
     /// first attempt runs at once; a failed read is tried again on the next frame, five
     /// attempts in all. onReady runs once the document is ready (possibly before load()
     /// returns); after the fifth failure it never runs and state() is GaveUp.
@@ -82,11 +99,11 @@ public:
     /// Saves the document, throttled: at once when the last write is more than 3 s old,
     /// otherwise 3 s from now in the save slot, replacing a trailing write already waiting.
     void saveXML();
-    /// Writes now: the store's `dataXML` (committed 100 ms later) and the save file (in the
+    /// Writes now: the store's `dataXML`, committed at once, then the save file (in the
     /// background). Does nothing while no document is loaded.
     void writeNow();
-    /// Writes a trailing save still waiting and finishes pending commits and file writes;
-    /// called when the program ends.
+    /// Writes a trailing save still waiting, commits the store (and with it `gameTimer`) and
+    /// waits for the file writes; called when the game goes to the background or ends.
     void flush();
 
     /// Seeds the random choices of new identifiers, so seeded runs repeat.
@@ -104,14 +121,26 @@ public:
     px::Signal<bool>& onFileWritten() { return fileWrittenSignal_; }
 
 private:
-    /// A copy read from a damaged place, to be kept aside before that place is written.
+    /// A copy read from a place (damaged, or older than the other place's), to be kept aside
+    /// before that place is written.
     struct DamagedCopy {
         std::string asideName;  ///< relative name of the first choice of aside file
         std::string content;
     };
+    /// A copy that reads as a progress document.
+    struct SoundCopy {
+        std::string text;  ///< the document's text
+        std::string raw;   ///< the place's content as read, to keep aside if it loses
+        Marks marks;
+    };
 
     void attempt();
+    std::optional<SoundCopy> readStoreCopy();
+    /// The save file's copy; false when the file exists but could not be read.
+    bool readSaveFile(std::optional<SoundCopy>& copy);
     void attemptFailed(const std::string& reason);
+    void removeStaleTemporaries();
+    void commitStore();
     void finishFromStore();
     void finishFromFileOrDefault();
     /// Writes each damaged copy still held aside; a copy that cannot be kept stays pending
@@ -139,7 +168,6 @@ private:
     std::optional<DamagedCopy> damagedFile_;
 
     double lastWriteMs_ = -99999;
-    bool commitPending_ = false;
     int writes_ = 0;
     px::Signal<> writeSignal_;
     px::Signal<bool> fileWrittenSignal_;

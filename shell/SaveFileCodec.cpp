@@ -2,7 +2,8 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
+
+#include "engine/Utf8.h"
 
 namespace pondrix {
 namespace {
@@ -106,55 +107,6 @@ std::string unitsToBytes(std::string_view in, std::string& bytes) {
     return {};
 }
 
-/// Checks that the text is well-formed UTF-8 (no surrogates, no overlong forms), as the
-/// document's serializer writes it. Returns an empty reason on success.
-std::string checkUtf8(std::string_view text) {
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t n = text.size();
-    std::size_t i = 0;
-    while (i < n) {
-        const unsigned char b0 = p[i];
-        if (b0 < 0x80) {
-            // Markup is mostly plain ASCII: skip it eight bytes at a time.
-            while (n - i >= 8) {
-                std::uint64_t word;
-                std::memcpy(&word, p + i, 8);
-                if (word & 0x8080808080808080ull) break;
-                i += 8;
-            }
-            if (i < n && p[i] < 0x80) ++i;
-            continue;
-        }
-        std::size_t len = 0;
-        std::uint32_t cp = 0;
-        if (b0 >= 0xC2 && b0 <= 0xDF) {
-            len = 2;
-            cp = b0 & 0x1F;
-        } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-            len = 3;
-            cp = b0 & 0x0F;
-        } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-            len = 4;
-            cp = b0 & 0x07;
-        } else {
-            return "document text has an invalid byte at offset " + std::to_string(i);
-        }
-        if (n - i < len) return "document text ends inside a character";
-        for (std::size_t k = 1; k < len; ++k) {
-            if (!isContinuation(p[i + k])) {
-                return "document text has a broken character at offset " + std::to_string(i);
-            }
-            cp = (cp << 6) | (p[i + k] & 0x3F);
-        }
-        if ((len == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
-            (len == 4 && (cp < 0x10000 || cp > 0x10FFFF))) {
-            return "document text has an invalid character at offset " + std::to_string(i);
-        }
-        i += len;
-    }
-    return {};
-}
-
 }  // namespace
 
 std::string SaveFileCodec::encode(std::string_view xmlText) {
@@ -187,7 +139,10 @@ DecodedSave SaveFileCodec::decode(std::string_view fileBytes) {
     if (end == std::string::npos) end = bytes.size();
     if (end == kHeaderBytes) return failure("the file holds no document text");
     std::string_view text(bytes.data() + kHeaderBytes, end - kHeaderBytes);
-    if (std::string reason = checkUtf8(text); !reason.empty()) return failure(std::move(reason));
+    // The serializer writes only well-formed UTF-8 (no surrogates, no overlong forms).
+    if (std::size_t bad = px::Utf8::firstInvalid(text); bad != px::Utf8::npos) {
+        return failure("document text has a broken character at offset " + std::to_string(bad));
+    }
     bytes.erase(end);
     bytes.erase(0, kHeaderBytes);
     return DecodedSave{true, std::move(bytes), {}};

@@ -2,22 +2,29 @@
 
 #include <cmath>
 
-#include "shell/Main.h"
+#include "shell/GameContext.h"
+#include "shell/GameSounds.h"
+#include "shell/ScreenStack.h"
 
 namespace pondrix {
 
-Screen::Screen(Main& main) : main_(main) {}
+Screen::Screen(GameContext& game) : game_(game), tasks_(game.tweens()) {}
 
 Screen::~Screen() {
     stopListening();
 }
 
 bool Screen::isOpen() const {
-    return parent() == &main_;
+    return parent() == &game_.screens().layer();
+}
+
+void Screen::open() {
+    attachOnTop();
 }
 
 void Screen::close() {
-    main_.animating = false;
+    tasks_.cancelAll();
+    setAnimating(false);
     stopListening();
     removeFromParent();
 }
@@ -25,8 +32,8 @@ void Screen::close() {
 void Screen::stageChanged() {
     if (setUp_ || !stage()) return;
     setUp_ = true;
-    visibleW_ = main_.visibleWidth();
-    visibleH_ = main_.visibleHeight();
+    visibleW_ = game_.visibleWidth();
+    visibleH_ = game_.visibleHeight();
     setUpScreen();
 }
 
@@ -58,7 +65,7 @@ void Screen::centerObject(px::DisplayObject& obj, std::string_view axes) const {
 }
 
 void Screen::attachOnTop() {
-    main_.addChild(*this);
+    game_.screens().layer().addChild(*this);
 }
 
 void Screen::listen(px::DisplayObject& control, std::function<void()> onTap) {
@@ -69,7 +76,11 @@ void Screen::listen(px::DisplayObject& control, std::function<void()> onTap) {
 
 void Screen::listenPointer(px::DisplayObject& control,
                            std::function<void(const px::PointerEvent&)> fn) {
-    px::ListenerId id = control.onPointer().connect(std::move(fn));
+    // The stack applies what the handler asks for (opening, closing) once it has returned.
+    px::ListenerId id =
+        control.onPointer().connect([this, fn = std::move(fn)](const px::PointerEvent& e) {
+            game_.screens().handle([&] { fn(e); });
+        });
     connections_.push_back({control.lifetime(), &control, id});
 }
 
@@ -80,13 +91,25 @@ void Screen::stopListening() {
 }
 
 bool Screen::pressAllowed() {
-    if (main_.animating) return false;
-    main_.playButtonSound();
+    if (animating()) return false;
+    game_.sounds().playButtonSound();
     return true;
 }
 
 px::Tweener& Screen::tweens() const {
-    return main_.tweens();
+    return game_.tweens();
+}
+
+ScreenStack& Screen::screens() const {
+    return game_.screens();
+}
+
+bool Screen::animating() const {
+    return game_.screens().animating();
+}
+
+void Screen::setAnimating(bool on) {
+    game_.screens().setAnimating(on);
 }
 
 }  // namespace pondrix

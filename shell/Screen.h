@@ -1,15 +1,19 @@
 #pragma once
 // The frame every screen follows: a one-time set-up on first attachment (measure the visible
 // area, lay out, take text snapshots, remember resting places), opening by attaching itself
-// on top of the shell, listening to its controls only while open, and closing.
+// on top of the shell, listening to its controls only while open, and closing. Screens open
+// one another by id through the screen stack.
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/DisplayObject.h"
+#include "engine/TaskScope.h"
+#include "shell/ScreenId.h"
 
 namespace px {
 class Tweener;
@@ -17,21 +21,34 @@ class Tweener;
 
 namespace pondrix {
 
-class Main;
+class GameContext;
+class ScreenStack;
 
-/// Base of every screen. The shell owns each screen for the whole run and outlives it.
+/// Base of every screen. The screen stack owns each screen for the whole run; the game
+/// context outlives it.
 class Screen : public px::DisplayObject {
 public:
-    /// Builds the screen for the shell; set-up waits for the first opening.
-    explicit Screen(Main& main);
+    /// Builds the screen on the game's context; set-up waits for the first opening.
+    explicit Screen(GameContext& game);
     ~Screen() override;
 
     /// Whether the screen is attached to the shell (a screen is open exactly then).
     bool isOpen() const;
-    /// Ends the screen: clears the input gate, stops listening to the controls, detaches.
+    /// Opens the screen on top of the shell (the stack calls it; arguments come from the
+    /// context).
+    virtual void open();
+    /// Ends the screen: cancels its delayed work and tweens, clears the input gate, stops
+    /// listening to the controls, detaches.
     virtual void close();
+    /// Builds what the screen shows from the level data and the progress, once both are ready
+    /// (start-up calls it once on every screen).
+    virtual void loadContent() {}
+    /// Whether the screen opens over another, which stays open beneath.
+    virtual bool isOverlay() const { return false; }
     /// What the device back key does while this screen is the shell's topmost child.
     virtual void backKey() {}
+    /// The id the stack knows the screen by; none for the toast.
+    std::optional<ScreenId> id() const { return id_; }
     /// Whether the one-time set-up has run.
     bool isSetUp() const { return setUp_; }
 
@@ -73,10 +90,19 @@ protected:
     /// sound and returns true.
     bool pressAllowed();
     px::Tweener& tweens() const;
+    /// The screens, to open others by id.
+    ScreenStack& screens() const;
+    /// The input gate.
+    bool animating() const;
+    void setAnimating(bool on);
+    /// The screen's delayed calls and tweens; closing the screen cancels them.
+    px::TaskScope& tasks() { return tasks_; }
 
-    Main& main_;
+    GameContext& game_;
 
 private:
+    friend class ScreenStack;
+    std::optional<ScreenId> id_;
     void stageChanged() override;
     bool setUp_ = false;
     int visibleW_ = 0, visibleH_ = 0;
@@ -87,6 +113,7 @@ private:
         px::ListenerId id;
     };
     std::vector<Connection> connections_;
+    px::TaskScope tasks_;
 };
 
 }  // namespace pondrix

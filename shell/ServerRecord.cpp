@@ -6,11 +6,14 @@
 
 #include "engine/Log.h"
 #include "shell/GGS.h"
-#include "shell/Main.h"
+#include "shell/GameContext.h"
 
 namespace pondrix {
 
 namespace {
+
+constexpr int kFirstYear = 1970;
+constexpr int kLastYear = 9999;
 
 // A whole decimal number made of digits only.
 std::optional<int> digits(std::string_view s) {
@@ -31,40 +34,39 @@ std::string_view trim(std::string_view s) {
 
 }  // namespace
 
-ServerRecord::ServerRecord(Main& main) : main_(main) {}
+ServerRecord::ServerRecord(GameContext& game) : game_(game) {}
 
 ServerRecord::~ServerRecord() {
-    for (const auto& [id, opening] : inFlight_) main_.http().cancel(id);
+    for (const auto& [id, opening] : inFlight_) game_.http().cancel(id);
 }
 
 void ServerRecord::lookUpSisterApp() {
     if (crosspLookedUp_) return;
     crosspLookedUp_ = true;
-    crossp_ = main_.runtime().documents().exists(std::string(kSisterAppFile));
+    crossp_ = game_.runtime().documents().exists(std::string(kSisterAppFile));
 }
 
 px::HttpClient::Pairs ServerRecord::variables(const RecordFields& record) const {
     auto orUndefined = [](const std::optional<std::string>& v) { return v ? *v : "undefined"; };
-    const std::optional<std::string> playerName =
-        main_.ggs ? main_.ggs->playerName() : std::optional<std::string>();
+    const std::optional<std::string>& playerName = game_.ggs().playerName();
     return {
         {"level", orUndefined(record.level)},
         {"theme", orUndefined(record.theme)},
         {"size", orUndefined(record.size)},
         {"word", orUndefined(record.word)},
         {"action", orUndefined(record.action)},
-        {"uniqueID", main_.soData.identifier()},
-        {"iq", main_.soData.iqText()},
-        {"hints", std::to_string(main_.soData.hints())},
-        {"version", main_.version},
+        {"uniqueID", game_.progress().identifier()},
+        {"iq", game_.progress().iqText()},
+        {"hints", std::to_string(game_.progress().hints())},
+        {"version", GameContext::kVersion},
         {"playername", playerName.value_or("null")},
-        {"gametimer", std::to_string(main_.gameTimerSeconds())},
+        {"gametimer", std::to_string(game_.gameTimerSeconds())},
         {"crossp", crossp_ ? "true" : "false"},
     };
 }
 
 void ServerRecord::send(std::optional<RecordFields> record) {
-    if (main_.testMode) return;
+    if (game_.testMode()) return;
     const bool opening = !record;
     if (opening) {
         if (openingSent_) {
@@ -73,14 +75,14 @@ void ServerRecord::send(std::optional<RecordFields> record) {
         }
         openingSent_ = true;
     }
-    std::string url = main_.options().server;
+    std::string url = game_.options().server;
     if (url.empty() && opening)
         px::logLine("server record: no game server is set (--server); records stay local");
     while (!url.empty() && url.back() == '/') url.pop_back();
     url += kEndpoint;
     // The id is known only once postForm returns, which is always before a callback runs.
     auto id = std::make_shared<px::RequestId>(0);
-    *id = main_.http().postForm(
+    *id = game_.http().postForm(
         url, variables(record.value_or(RecordFields{})),
         [this, id](const px::HttpResponse& reply) { finished(*id, &reply.body, nullptr); },
         [this, id](const std::string& reason) { finished(*id, nullptr, &reason); });
@@ -97,11 +99,11 @@ void ServerRecord::finished(px::RequestId id, const std::string* body, const std
     if (failure) {
         px::logLine("server record: opening record failed (" + *failure +
                     "); the daily hint follows the local clock");
-        main_.giveDailyReward(main_.loop().wallClockMs());
+        game_.giveDailyReward(game_.loop().wallClockMs());
         return;
     }
     if (auto date = serverDate(*body)) {
-        main_.giveDailyReward(*date);
+        game_.giveDailyReward(*date);
     } else {
         px::logLine("server record: no date in the reply to the opening record; no daily hint");
     }
@@ -117,8 +119,9 @@ std::optional<std::int64_t> ServerRecord::serverDate(std::string_view reply) {
     auto year = digits(date.substr(0, d1));
     auto month = digits(date.substr(d1 + 1, d2 - d1 - 1));
     auto day = digits(date.substr(d2 + 1));
-    if (!year || !month || !day || *year < 1970 || *month < 1 || *month > 12 || *day < 1 ||
-        *day > 31)
+    // Years past 9999 are no server's answer, and far ones would overflow the milliseconds.
+    if (!year || !month || !day || *year < kFirstYear || *year > kLastYear || *month < 1 ||
+        *month > 12 || *day < 1 || *day > 31)
         return std::nullopt;
     std::tm tm{};
     tm.tm_year = *year - 1900;

@@ -14,7 +14,7 @@
 
 namespace pondrix {
 
-class Main;
+class GameContext;
 
 /// The variables an ordinary record carries; a variable left out is sent as "undefined".
 struct RecordFields {
@@ -22,7 +22,7 @@ struct RecordFields {
     std::optional<std::string> level = {}, theme = {}, size = {}, word = {}, action = {};
 };
 
-/// Sends the shell's records. The shell owns it and outlives it, and its HTTP client
+/// Sends the game's records. The game context owns it and outlives it, and its HTTP client
 /// outlives it too.
 class ServerRecord {
 public:
@@ -31,8 +31,8 @@ public:
     /// The sister app's data file in the documents folder.
     static constexpr std::string_view kSisterAppFile = "air.vbk.brisk.mosaics/data.xml";
 
-    /// Sends through the shell's HTTP client.
-    explicit ServerRecord(Main& main);
+    /// Sends through the context's HTTP client.
+    explicit ServerRecord(GameContext& game);
     /// Drops the records still waiting for their replies.
     ~ServerRecord();
     ServerRecord(const ServerRecord&) = delete;
@@ -48,8 +48,8 @@ public:
     void send(std::optional<RecordFields> record);
 
     /// The server's date in a reply to the opening record: the text after the first "=" as
-    /// year-month-day (month 1 to 12), given as local midnight of that day in ms since the
-    /// epoch; nothing when the reply holds no such date.
+    /// year-month-day (a year from 1970 to 9999, a day the month has), given as local midnight
+    /// of that day in ms since the epoch; nothing when the reply holds no such date.
     static std::optional<std::int64_t> serverDate(std::string_view reply);
 
     /// The twelve form variables of a record.
@@ -58,7 +58,7 @@ public:
 private:
     void finished(px::RequestId id, const std::string* body, const std::string* failure);
 
-    Main& main_;
+    GameContext& game_;
     bool crossp_ = false;
     bool crosspLookedUp_ = false;
     bool openingSent_ = false;

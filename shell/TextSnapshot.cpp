@@ -23,17 +23,13 @@ void TextSnapshot::apply(px::DisplayObject& container, std::optional<std::string
     }
     if (px::DisplayObject* old = container.getChildByName("snap")) container.destroyOwned(*old);
     field->visible = true;
-    px::Rect bounds = container.localBounds();
-    const double right = std::max(0.0, bounds.right()), bottom = std::max(0.0, bounds.bottom());
     // At least twice the design size, and the device's own density where that is higher.
     const double k =
         std::max(2.0, container.stage() ? std::abs(container.globalTransform().sx) : deviceScale);
-    auto picture = renderer_.renderToTexture(container, static_cast<int>(std::ceil(right * k)),
-                                             static_cast<int>(std::ceil(bottom * k)), k);
+    const px::Picture picture = renderer_.picture(container, {.density = k});
     field->visible = false;
     field->releasePicture();
-    auto& snap =
-        container.make<px::Bitmap>(picture, std::ceil(right * k) / k, std::ceil(bottom * k) / k);
+    auto& snap = container.make<px::Bitmap>(picture);
     snap.name = "snap";
     snap.mouseEnabled = false;
 }

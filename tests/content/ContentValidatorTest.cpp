@@ -205,5 +205,49 @@ TEST_F(ContentValidatorFaults, DocumentKindIsChosenByItsRoot) {
     EXPECT_TRUE(validator.validateDocument(shipped::content().competition).empty());
 }
 
+TEST(ContentValidatorPlayable, RefusesOnlyWhatLeavesTheBoardEmptyOrUnsolvable) {
+    constexpr const char* kTeas = "|TEAS:1x0;1x1;2x1;1x2";
+    struct Case {
+        const char* what;
+        std::string solution;
+        int size;
+        std::vector<ContentFault> faults;
+    };
+    const std::vector<Case> cases = {
+        {"a sound quest", std::string("EAT:0x0;0x1;0x2") + kTeas, 7, {}},
+        {"a hole in the board", "EAT:0x0;0x1;0x2|TEA:1x0;1x1;2x1", 7, {}},
+        {"more letters than coordinates",
+         std::string("EATS:0x0;0x1;0x2") + kTeas,
+         7,
+         {ContentFault::Malformed}},
+        {"nothing at all", "", 7, {ContentFault::Malformed}},
+        {"a letter off the board",
+         std::string("EAT:0x0;0x1;5x5") + kTeas,
+         7,
+         {ContentFault::OffBoard}},
+        {"a word twice", "EAT:0x0;0x1;0x2|EAT:1x0;1x1;2x1", 7, {ContentFault::WordTwiceInQuest}},
+        {"letters of a word apart",
+         std::string("EAT:0x0;0x2;0x1") + kTeas,
+         7,
+         {ContentFault::NotNeighbours}},
+        {"two letters on one position",
+         "EAT:0x0;0x1;0x2|TEAS:0x0;1x1;2x1;1x2",
+         7,
+         {ContentFault::PositionTwice}},
+        {"a size without a shape",
+         std::string("EAT:0x0;0x1;0x2") + kTeas,
+         5,
+         {ContentFault::UnknownSize}},
+    };
+    ContentValidator validator;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<ContentFault> faults;
+        for (const ContentProblem& p : validator.checkPlayable(c.size, c.solution, {}))
+            faults.push_back(p.fault);
+        EXPECT_EQ(faults, c.faults);
+    }
+}
+
 }  // namespace
 }  // namespace pondrix

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -13,7 +14,7 @@ using testing::GameHarness;
 
 TEST(ScriptRunner, BadLinesFailWithTheirReason) {
     GameHarness game;
-    ScriptRunner runner(game.runtime(), game.main());
+    ScriptRunner runner(game.runtime(), game.game());
     struct Case {
         const char* line;
         const char* reasonPart;
@@ -30,6 +31,30 @@ TEST(ScriptRunner, BadLinesFailWithTheirReason) {
         {"tap mainScreen/no_such_button", "no object at mainScreen/no_such_button"},
         {"swipe CAT", "no puzzle is open"},
         {"quest 0 0", "has not finished starting"},
+        // Arity comes first, for every command.
+        {"deactivate now", "usage: deactivate"},
+        {"key", "usage: key back"},
+        {"drag 1 2 3", "usage: drag X1 Y1 X2 Y2 [STEPS]"},
+        {"tree", "usage: tree FILE.json"},
+        {"release 1", "usage: release X Y"},
+        // Numbers are checked before anything converts them or waits on them.
+        {"wait nan", "not a duration: nan"},
+        {"wait inf", "not a duration: inf"},
+        {"wait 1e400", "not a duration"},
+        {"wait 1e18", "a wait of more than 86400000 ms (a day): 1e18"},
+        {"wait 86400001", "a wait of more than"},
+        {"press nan 20", "not a point"},
+        {"move 10 -inf", "not a point"},
+        {"tap inf inf", "not a point"},
+        {"drag 0 0 nan 10", "not a point"},
+        {"drag 0 0 10 10 nan", "not a step count: nan"},
+        {"drag 0 0 10 10 2.5", "not a step count"},
+        {"drag 0 0 10 10 1e10", "a drag of more than 10000 steps: 1e10"},
+        {"drag 0 0 10 10 2147483647", "a drag of more than 10000 steps"},
+        {"quest nan 0", "not a level and quest: nan 0"},
+        {"quest 0 1.5", "not a level and quest"},
+        {"quest 1e10 0", "no quest 0 on level 1e10"},
+        {"quest 0 -1e300", "no quest -1e300 on level 0"},
     };
     game.advance(700);  // the main menu exists, start-up has not ended
     for (const Case& c : cases) {
@@ -41,7 +66,7 @@ TEST(ScriptRunner, BadLinesFailWithTheirReason) {
 
 TEST(ScriptRunner, StopsAtTheFirstFailingLineAndSkipsComments) {
     GameHarness game;
-    ScriptRunner runner(game.runtime(), game.main());
+    ScriptRunner runner(game.runtime(), game.game());
     ::testing::internal::CaptureStderr();
     int code = runner.run("# a comment\n\nwait 100\nbogus\nwait 100000\n", "s.txt");
     std::string err = ::testing::internal::GetCapturedStderr();
@@ -51,9 +76,45 @@ TEST(ScriptRunner, StopsAtTheFirstFailingLineAndSkipsComments) {
     EXPECT_EQ(runner.run("wait 10\n# done\n", "ok.txt"), 0);
 }
 
+TEST(ScriptRunner, LimitsIncludeTheirBound) {
+    GameHarness game;
+    ScriptLimits limits;
+    limits.longestWaitMs = 1000;
+    limits.mostDragSteps = 5;
+    ScriptRunner runner(game.runtime(), game.game(), limits);
+    std::string reason;
+    EXPECT_TRUE(runner.step("wait 1000", reason)) << reason;
+    EXPECT_NEAR(game.runtime().loop().now(), 1000, 1e-6);
+    EXPECT_FALSE(runner.step("wait 1000.5", reason));
+    EXPECT_TRUE(runner.step("drag 0 0 10 10 5", reason)) << reason;
+    EXPECT_FALSE(runner.step("drag 0 0 10 10 6", reason));
+    EXPECT_NE(reason.find("more than 5 steps"), std::string::npos) << reason;
+    limits.writeFiles = false;
+    ScriptRunner dry(game.runtime(), game.game(), limits);
+    EXPECT_TRUE(dry.step("tree " + game.dataDir() + "/t.json", reason)) << reason;
+    EXPECT_TRUE(dry.step("screenshot " + game.dataDir() + "/s.png", reason)) << reason;
+    EXPECT_FALSE(std::filesystem::exists(game.dataDir() + "/t.json"));
+    EXPECT_FALSE(std::filesystem::exists(game.dataDir() + "/s.png"));
+}
+
+TEST(ScriptRunner, AWriteTheDiskRefusesFailsTheStep) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    GameHarness game;
+    ScriptRunner runner(game.runtime(), game.game());
+    game.advance(1000);
+    for (const char* line : {"screenshot /dev/full", "tree /dev/full"}) {
+        std::string reason;
+        EXPECT_FALSE(runner.step(line, reason)) << line;
+        EXPECT_EQ(reason, "cannot write /dev/full") << line;
+    }
+    std::string reason;
+    EXPECT_TRUE(runner.step("screenshot " + game.dataDir() + "/shot.png", reason)) << reason;
+    EXPECT_GT(std::filesystem::file_size(game.dataDir() + "/shot.png"), 1000u);
+}
+
 TEST(ScriptRunner, TreeListsTheShellWithGlobalBounds) {
     GameHarness game;
-    ScriptRunner runner(game.runtime(), game.main());
+    ScriptRunner runner(game.runtime(), game.game());
     const std::string path = game.dataDir() + "/tree.json";
     std::string reason;
     ASSERT_TRUE(runner.step("wait 1000", reason));

@@ -22,6 +22,11 @@ TEST(DeviceInfo, ReadsTrimmedFirmwareNamesWithFallbacks) {
         // "#" separates the fields of the player identifier, so it must not appear inside one.
         {"Maker#1", "Model\x01X#", "Maker-1", "Model X-"},
         {std::string(200, 'v'), "M", std::string(64, 'v'), "M"},
+        // The names end up in the saved identifier, which must stay UTF-8: a byte that is
+        // not becomes U+FFFD, and the cut at 64 bytes never splits a character.
+        {"Acme\xE9", "M\xC3\xBCller \xFF", "Acme\xEF\xBF\xBD", "M\xC3\xBCller \xEF\xBF\xBD"},
+        {std::string(63, 'v') + "\xC3\xA9", std::string(62, 'w') + " \xE2\x82\xAC",
+         std::string(63, 'v'), std::string(62, 'w')},
     };
     for (const auto& c : cases) {
         test::TempFolder dir;

@@ -38,5 +38,18 @@ TEST(EventLoop, AdvanceStepsInSixtiethsAndReportsFrameDurations) {
     EXPECT_EQ(loop.wallClockMs(), 1'001'000);
 }
 
+TEST(EventLoop, AWallClockThatFollowsTheSystemNeverFallsBehind) {
+    EventLoop loop(1'000'000);
+    loop.advance(500);
+    std::int64_t system = 7'000;
+    loop.followSystemClock([&] { return system; });
+    EXPECT_EQ(loop.wallClockMs(), 1'000'500) << "the reading it had is kept";
+    // Ten seconds of real time in which the loop, with capped frames, moved 250 ms.
+    system += 10'000;
+    loop.frame(loop.now() + 250);
+    EXPECT_EQ(loop.wallClockMs(), 1'010'500);
+    EXPECT_DOUBLE_EQ(loop.now(), 750);
+}
+
 }  // namespace
 }  // namespace px

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/Bitmap.h"
 #include "engine/FontLibrary.h"
+#include "engine/PictureCache.h"
 #include "engine/Renderer.h"
 #include "engine/Runtime.h"
 #include "engine/Shape.h"
@@ -17,6 +19,22 @@
 
 namespace px {
 namespace {
+
+// A headless runtime of w x h device pixels over a blue background, on a folder of its own.
+struct SmallStage {
+    SmallStage(int w, int h) : runtime(options(folder, w, h)) {
+        runtime.background = Color::hex(0x204080);
+    }
+    static RuntimeOptions options(const test::TempFolder& folder, int w, int h) {
+        RuntimeOptions o;
+        o.dataDir = folder.path();
+        o.width = w;
+        o.height = h;
+        return o;
+    }
+    test::TempFolder folder;
+    Runtime runtime;
+};
 
 struct PictureCase {
     std::string name;
@@ -69,15 +87,9 @@ TEST(RendererPicture, ShowsWhatTheDrawingShowed) {
              text.setText("Wax");
          }},
     };
-    test::TempFolder folder;
-    RuntimeOptions o;
-    o.dataDir = folder.path();
-    o.width = 140;
-    o.height = 90;
-    Runtime runtime(o);
+    SmallStage small(140, 90);
+    Runtime& runtime = small.runtime;
     ASSERT_TRUE(runtime.ok());
-    runtime.background = Color::hex(0x204080);
-    const SDL_Rect all{0, 0, o.width, o.height};
     for (const PictureCase& c : cases) {
         SCOPED_TRACE(c.name);
         DisplayObject holder;
@@ -85,21 +97,21 @@ TEST(RendererPicture, ShowsWhatTheDrawingShowed) {
         holder.y = 7;
         c.draw(holder, runtime.fonts());
         runtime.stage().addChild(holder);
-        const std::vector<Uint32> direct = test::stagePixels(runtime, all);
+        const std::vector<std::uint32_t> direct = test::stagePixels(runtime);
 
         // The drawings keep clear of the picture's own edges, where their soft rims would be
         // cut off.
         const Rect b = holder.localBounds();
         const int w = static_cast<int>(std::ceil(b.right())) + 2,
                   h = static_cast<int>(std::ceil(b.bottom())) + 2;
-        TexturePtr texture = runtime.renderer().renderToTexture(holder, w, h, 1);
-        ASSERT_TRUE(texture);
+        const Picture made = runtime.renderer().picture(holder, {{0, 0, double(w), double(h)}, 1});
+        ASSERT_TRUE(made.texture);
         holder.removeFromParent();
-        Bitmap picture(texture, w, h);
+        Bitmap picture(made);
         picture.x = holder.x;
         picture.y = holder.y;
         runtime.stage().addChild(picture);
-        const std::vector<Uint32> shown = test::stagePixels(runtime, all);
+        const std::vector<std::uint32_t> shown = test::stagePixels(runtime);
         picture.removeFromParent();
 
         int worst = 0, drawn = 0, at = 0;
@@ -109,7 +121,89 @@ TEST(RendererPicture, ShowsWhatTheDrawingShowed) {
             if (gap > worst) worst = gap, at = static_cast<int>(i);
         }
         ASSERT_GT(drawn, 0) << "the drawing showed nothing";
-        EXPECT_LE(worst, 3) << "worst at " << at % o.width << "," << at / o.width;
+        EXPECT_LE(worst, 3) << "worst at " << at % 140 << "," << at / 140;
+    }
+}
+
+// A picture put in a drawing's place shows what the drawing showed, see-through parts
+// included, and takes its place in the display list.
+TEST(RendererPicture, ReplacesADrawingInItsPlace) {
+    SmallStage small(200, 100);
+    Runtime& runtime = small.runtime;
+    DisplayObject root;
+    runtime.stage().addChild(root);
+    root.make<DisplayObject>().name = "below";
+    auto& shape = root.make<Shape>();
+    shape.name = "bar";
+    shape.x = 10;
+    shape.y = 20;
+    shape.scaleX = 2;
+    shape.fillRect({0, 0, 40, 30}, Color::hex(0xFFFFFF, 96), Color::hex(0xFFD54A, 200));
+    root.make<DisplayObject>().name = "above";
+    // Inside the fill, where a stretched picture and the polygons agree (their soft edges are
+    // smoothed differently).
+    const int points[][2] = {{30, 22}, {60, 35}, {80, 48}, {5, 5}};
+    std::uint32_t before[4];
+    for (int i = 0; i < 4; ++i) before[i] = test::stagePixel(runtime, points[i][0], points[i][1]);
+
+    DisplayObject& picture = Bitmap::replace(shape, runtime.renderer(), 2);
+    ASSERT_NE(&picture, static_cast<DisplayObject*>(&shape));
+    EXPECT_EQ(picture.name, "bar");
+    EXPECT_EQ(root.childIndex(picture), 1);
+    EXPECT_EQ(root.numChildren(), 3u) << "the drawing is gone";
+    EXPECT_DOUBLE_EQ(picture.x, 10);
+    EXPECT_DOUBLE_EQ(picture.scaleX, 2);
+    EXPECT_NEAR(picture.width(), 80, 0.5);
+    for (int i = 0; i < 4; ++i) {
+        const std::uint32_t after = test::stagePixel(runtime, points[i][0], points[i][1]);
+        EXPECT_LE(test::colourGap(before[i], after), 3)
+            << "at " << points[i][0] << "," << points[i][1] << ": " << std::hex << before[i]
+            << " became " << after;
+    }
+}
+
+// However large the area asked for, a picture holds at most four screens of the device's
+// pixels (a tall phone size once asked for 18 GB) and still covers the area it was asked for;
+// pictures within that size are made at the density asked.
+TEST(RendererPicture, IsCappedAtTheDevicesPixelSize) {
+    SmallStage small(64, 256);
+    Runtime& runtime = small.runtime;
+    ASSERT_TRUE(runtime.ok());
+    const std::int64_t most = 4 * 64 * 256;
+    EXPECT_EQ(runtime.renderer().maxPicturePixels(), most);
+    struct Case {
+        Rect area;
+        double density;
+        bool capped;
+    };
+    const Case cases[] = {
+        {{0, 0, 64, 256}, 1, false},     {{0, 0, 64, 256}, 2, false},
+        {{0, 0, 38400, 61440}, 1, true}, {{-10, 5, 100000, 3}, 1, true},
+        {{0, 0, 480, 768}, 10.67, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.area.w << "x" << c.area.h << " at " << c.density);
+        PictureCache cache(runtime.renderer(), c.density);
+        const Picture made = cache.picture(
+            "drawing", c.area, [&](Shape& s) { s.fillRect(c.area, Color::hex(0xFFFFFF)); });
+        ASSERT_TRUE(made.texture);
+        const std::int64_t pixels =
+            std::int64_t{made.texture->pixelWidth()} * made.texture->pixelHeight();
+        EXPECT_LE(pixels, most);
+        EXPECT_LE(made.texture->pixelWidth(), 16384);
+        if (!c.capped) {
+            EXPECT_EQ(made.texture->pixelWidth(), std::ceil(c.area.w * c.density));
+            EXPECT_EQ(made.texture->pixelHeight(), std::ceil(c.area.h * c.density));
+        }
+        EXPECT_DOUBLE_EQ(made.area.x, c.area.x);
+        EXPECT_DOUBLE_EQ(made.area.y, c.area.y);
+        // Grown to whole pixels: by less than one pixel of the density the picture has.
+        const double k = made.texture->pixelWidth() / made.area.w;
+        EXPECT_DOUBLE_EQ(made.texture->pixelHeight() / made.area.h, k);
+        EXPECT_GE(made.area.w, c.area.w * (1 - 1e-9));
+        EXPECT_GE(made.area.h, c.area.h * (1 - 1e-9));
+        EXPECT_LT(made.area.w, c.area.w + 1 / k);
+        EXPECT_LT(made.area.h, c.area.h + 1 / k);
     }
 }
 

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/Runtime.h"
 #include "engine/SoundPlayer.h"
 #include "tests/engine/LogCapture.h"
 #include "tests/engine/TempFolder.h"
@@ -186,6 +188,28 @@ TEST(SoundPlayerSilent, WithoutAnAudioDeviceRequestsAreStillReported) {
     } else {
         unsetenv("SDL_AUDIODRIVER");
     }
+}
+
+// A headless run plays on SDL's silent driver without trying a sound device first, so a
+// machine without sound prints no device errors; a driver named in the environment still wins.
+TEST(SoundPlayerSilent, AHeadlessRunPlaysSilentlyWithoutTryingADevice) {
+    test::TempFolder dir;
+    const char* previous = std::getenv("SDL_AUDIODRIVER");
+    std::string saved = previous ? previous : "";
+    unsetenv("SDL_AUDIODRIVER");
+    ::testing::internal::CaptureStderr();
+    {
+        RuntimeOptions o;
+        o.dataDir = dir.path();
+        Runtime runtime(o);
+        SoundPlayer player(dir.path(), runtime.loop());
+        EXPECT_TRUE(player.audible());
+        const char* driver = SDL_GetCurrentAudioDriver();
+        EXPECT_STREQ(driver ? driver : "", "dummy");
+    }
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.find("ALSA"), std::string::npos) << err;
+    if (previous) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
 }
 
 }  // namespace

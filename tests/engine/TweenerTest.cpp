@@ -6,13 +6,12 @@
 
 #include "engine/DisplayObject.h"
 #include "engine/Easing.h"
+#include "engine/FrameRate.h"
 #include "engine/GlidePath.h"
 #include "engine/Tweener.h"
 
 namespace px {
 namespace {
-
-constexpr double kFrameMs = 1000.0 / 60.0;
 
 // Something with a drawing of 100 x 50, so that width and height mean something.
 class Box : public DisplayObject {

@@ -34,9 +34,10 @@ std::string shows(QuestItem& item) {
 // Opens the quest screen of level 0 from the level list and waits for its entrance.
 CategoryScreen& openQuests(MenuGame& game, int level) {
     game.openLevels();
-    game.tapAt(MenuGame::centreOf(
-        *game.main().levelsScreen->levelsArray()[static_cast<std::size_t>(level)]));
-    CategoryScreen& quests = *game.main().categoryScreen;
+    game.tapAt(MenuGame::centreOf(*game.screens()
+                                       .get<LevelsScreen>(ScreenId::Levels)
+                                       .levelsArray()[static_cast<std::size_t>(level)]));
+    CategoryScreen& quests = game.screens().get<CategoryScreen>(ScreenId::Category);
     EXPECT_TRUE(quests.isOpen());
     game.advance(1500);
     return quests;
@@ -85,7 +86,7 @@ TEST(QuestScreen, PressesOpenSolvedAndCurrentQuestsOnly) {
         CategoryScreen& quests = openQuests(game, 0);
         const int sounds = game.buttonSounds();
         game.tapAt(MenuGame::centreOf(quests.item(c.quest)));
-        EXPECT_EQ(game.main().gameScreen->isOpen(), c.opens);
+        EXPECT_EQ(game.screens().get<GameScreen>(ScreenId::Game).isOpen(), c.opens);
         EXPECT_EQ(quests.isOpen(), !c.opens);
         EXPECT_EQ(game.buttonSounds(), sounds + (c.opens ? 1 : 0)) << "a locked quest is silent";
     }
@@ -98,13 +99,13 @@ TEST(QuestScreen, LockedQuestsOpenInATestBuild) {
     CategoryScreen& quests = openQuests(game, 0);
     ASSERT_TRUE(quests.item(7).lock().visible);
     game.tapAt(MenuGame::centreOf(quests.item(7)));
-    EXPECT_TRUE(game.main().gameScreen->isOpen());
+    EXPECT_TRUE(game.screens().get<GameScreen>(ScreenId::Game).isOpen());
 }
 
 TEST(QuestScreen, TitleIconsAndHoneycomb) {
     MenuGame game(PlayerProgress{.levelsDone = 3});
     // A theme that is not in the list shows a question mark, not some other theme's icon.
-    game.main().defaultWordsXML.game(3, 7).attribute("name").set_value("Nonsense");
+    game.context().levelData().game(3, 7).attribute("name").set_value("Nonsense");
     CategoryScreen& quests = openQuests(game, 3);
 
     EXPECT_EQ(game.screenViews("LevelsScreen"), 1);
@@ -117,8 +118,9 @@ TEST(QuestScreen, TitleIconsAndHoneycomb) {
 
     for (int i = 0; i < CategoryScreen::kQuests; ++i) {
         ThemeIcon& icon = quests.item(i).icon();
-        const std::string theme = game.main()
-                                      .defaultWordsXML.game(3, static_cast<std::size_t>(i))
+        const std::string theme = game.context()
+                                      .levelData()
+                                      .game(3, static_cast<std::size_t>(i))
                                       .attribute("name")
                                       .value();
         if (i == 7) {
@@ -146,35 +148,38 @@ TEST(QuestScreen, TitleIconsAndHoneycomb) {
 TEST(QuestScreen, EntranceGrowsTheQuestsInTurnAndHoldsPressesUntilTheBackButtonIsIn) {
     MenuGame game(PlayerProgress{.quests = {{0, 0}}});
     game.openLevels();
-    game.tapAt(MenuGame::centreOf(*game.main().levelsScreen->levelsArray()[0]));
-    CategoryScreen& quests = *game.main().categoryScreen;
+    game.tapAt(
+        MenuGame::centreOf(*game.screens().get<LevelsScreen>(ScreenId::Levels).levelsArray()[0]));
+    CategoryScreen& quests = game.screens().get<CategoryScreen>(ScreenId::Category);
     ASSERT_TRUE(quests.isOpen());
-    EXPECT_TRUE(game.main().animating);
+    EXPECT_TRUE(game.screens().animating());
     for (int i = 0; i < CategoryScreen::kQuests; ++i) EXPECT_EQ(quests.item(i).alpha, 0);
     game.advance(850);  // quest 0 is in (0.3 s + 0.5 s); quest 9 has not started (1.2 s)
     EXPECT_DOUBLE_EQ(quests.item(0).scaleX, 1);
     EXPECT_EQ(quests.item(9).alpha, 0);
     game.tapAt(MenuGame::centreOf(quests.item(0)));
-    EXPECT_FALSE(game.main().gameScreen->isOpen()) << "the gate is shut during the entrance";
+    EXPECT_FALSE(game.screens().get<GameScreen>(ScreenId::Game).isOpen())
+        << "the gate is shut during the entrance";
     game.advance(400);  // 1.25 s: the back button has arrived
-    EXPECT_FALSE(game.main().animating);
+    EXPECT_FALSE(game.screens().animating());
     // The back key presses the back button: the level list comes back.
     game.harness().runtime().stage().backKey();
     EXPECT_FALSE(quests.isOpen());
-    EXPECT_TRUE(game.main().levelsScreen->isOpen());
+    EXPECT_TRUE(game.screens().get<LevelsScreen>(ScreenId::Levels).isOpen());
 }
 
 TEST(QuestScreen, ClosingDuringTheEntranceLeavesTheGateToTheNextScreen) {
     MenuGame game;
     game.openLevels();
-    game.tapAt(MenuGame::centreOf(*game.main().levelsScreen->levelsArray()[0]));
-    ASSERT_TRUE(game.main().animating);
-    game.main().categoryScreen->close();
-    EXPECT_FALSE(game.main().animating);
+    game.tapAt(
+        MenuGame::centreOf(*game.screens().get<LevelsScreen>(ScreenId::Levels).levelsArray()[0]));
+    ASSERT_TRUE(game.screens().animating());
+    game.screens().close(ScreenId::Category);
+    EXPECT_FALSE(game.screens().animating());
     // Nor does its cut-short entrance open the gate of the screen that came next.
-    game.main().animating = true;
+    game.screens().setAnimating(true);
     game.advance(1500);
-    EXPECT_TRUE(game.main().animating);
+    EXPECT_TRUE(game.screens().animating());
 }
 
 }  // namespace

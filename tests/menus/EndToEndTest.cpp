@@ -19,7 +19,8 @@ namespace {
 // second level open; the save file holds the finished level.
 TEST(EndToEnd, ANewPlayerFinishesTheFirstLevelByTouch) {
     testing::GameHarness game;
-    Main& main = game.main();
+    GameContext& context = game.context();
+    ScreenStack& screens = game.screens();
     std::string script =
         "wait 7500\n"
         "wait 1800\n"  // the menu's entrance
@@ -29,14 +30,14 @@ TEST(EndToEnd, ANewPlayerFinishesTheFirstLevelByTouch) {
         "wait 1500\n"
         "tap categoryScreen/item_0\n"
         "wait 1100\n";
-    ScriptRunner runner(game.runtime(), main);
+    ScriptRunner runner(game.runtime(), game.game());
     ASSERT_EQ(runner.run(script, "to-the-puzzle"), 0);
-    ASSERT_TRUE(main.gameScreen->isOpen());
+    ASSERT_TRUE(screens.get<GameScreen>(ScreenId::Game).isOpen());
     // The first level is never moved by the per-player order, so its words are known here.
     script.clear();
     for (int quest = 0; quest < 10; ++quest) {
         for (const SolutionWord& w :
-             SolutionString::parse(main.defaultWordsXML.game(0, quest).text().get()).words)
+             SolutionString::parse(context.levelData().game(0, quest).text().get()).words)
             script += "swipe " + w.word + "\nwait 1500\n";
         // The panel, then the next quest's entrance (or, after the tenth, the level's end).
         script += "wait 8000\n";
@@ -44,9 +45,10 @@ TEST(EndToEnd, ANewPlayerFinishesTheFirstLevelByTouch) {
     script += "wait 8000\n";
     ASSERT_EQ(runner.run(script, "first-level"), 0);
 
-    ASSERT_TRUE(main.levelsScreen->isOpen()) << "the finished level leads to the level list";
+    ASSERT_TRUE(screens.get<LevelsScreen>(ScreenId::Levels).isOpen())
+        << "the finished level leads to the level list";
     game.advance(3500);  // its entrance
-    const auto& items = main.levelsScreen->levelsArray();
+    const auto& items = screens.get<LevelsScreen>(ScreenId::Levels).levelsArray();
     EXPECT_EQ(items[0]->look(), LevelLook::Done);
     EXPECT_EQ(items[1]->look(), LevelLook::Current);
     for (std::size_t i = 2; i < items.size(); ++i)

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FrameRate.h"
 #include "engine/Stage.h"
 #include "engine/TextField.h"
 #include "menus/CategoryScreen.h"
@@ -62,7 +63,7 @@ TEST(LevelList, LooksAndScrollFollowTheProgress) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         MenuGame game(PlayerProgress{.levelsDone = c.done});
-        LevelsScreen& list = *game.main().levelsScreen;
+        LevelsScreen& list = game.screens().get<LevelsScreen>(ScreenId::Levels);
         ASSERT_EQ(list.levelsArray().size(), 225u);
         ASSERT_EQ(list.groupsArray().size(), 45u);
         game.openLevels();
@@ -88,7 +89,7 @@ TEST(LevelList, LooksAndScrollFollowTheProgress) {
 
 TEST(LevelList, GroupsAreStackedEvenlyWhateverTheirItemsShow) {
     MenuGame game(PlayerProgress{.levelsDone = 7});
-    LevelsScreen& list = *game.main().levelsScreen;
+    LevelsScreen& list = game.screens().get<LevelsScreen>(ScreenId::Levels);
     game.openLevels();
     double step = list.groupY(1) - list.groupY(0);
     EXPECT_DOUBLE_EQ(list.groupY(0), 14);
@@ -112,14 +113,14 @@ TEST(LevelList, EntranceAnimatesThirteenGroupsInOrder) {
         MenuGame game(PlayerProgress{.levelsDone = c.done});
         game.advance(1800);
         ASSERT_TRUE(game.harness().tap("mainScreen/btn_play"));
-        LevelsScreen& list = *game.main().levelsScreen;
+        LevelsScreen& list = game.screens().get<LevelsScreen>(ScreenId::Levels);
         std::vector<double> arrived(list.groupsArray().size(), -1);
-        for (double t = 0; t <= 3500; t += 1000.0 / 60) {
+        for (double t = 0; t <= 3500; t += px::kFrameMs) {
             for (std::size_t g = 0; g < arrived.size(); ++g) {
                 const LevelGroup& group = *list.groupsArray()[g];
                 if (arrived[g] < 0 && group.alpha == 1 && group.y == list.groupY(g)) arrived[g] = t;
             }
-            game.advance(1000.0 / 60);
+            game.advance(px::kFrameMs);
         }
         for (int g = 0; g < 45; ++g) {
             if (g < c.first || g > c.last) {
@@ -130,13 +131,13 @@ TEST(LevelList, EntranceAnimatesThirteenGroupsInOrder) {
                     << "group " << g << " comes 0.2 s after the one before";
             }
         }
-        EXPECT_FALSE(game.main().animating) << "the gate opens with the back button's arrival";
+        EXPECT_FALSE(game.screens().animating()) << "the gate opens with the back button's arrival";
     }
 }
 
 TEST(LevelList, FarGroupsAreHiddenAsTheListMoves) {
     MenuGame game(PlayerProgress{.levelsDone = 100});
-    LevelsScreen& list = *game.main().levelsScreen;
+    LevelsScreen& list = game.screens().get<LevelsScreen>(ScreenId::Levels);
     game.openLevels();
     auto check = [&] {
         const double top = list.levelsMask().y, bottom = top + list.levelsMask().height();
@@ -156,10 +157,10 @@ TEST(LevelList, FarGroupsAreHiddenAsTheListMoves) {
     };
     // Drag the list down by 300 units and let it glide to rest.
     px::Stage& stage = game.harness().runtime().stage();
-    const double s = game.main().scale();
+    const double s = game.context().scale();
     stage.pointerDown({240 * s, 400 * s});
     for (int i = 1; i <= 30; ++i) {
-        game.advance(1000.0 / 60);
+        game.advance(px::kFrameMs);
         stage.pointerMove({240 * s, (400 + 10 * i) * s});
     }
     stage.pointerUp({240 * s, 700 * s});
@@ -176,15 +177,15 @@ TEST(LevelList, LockedLevelsOpenOnlyInATestBuild) {
         options.testMode = testBuild;
         MenuGame game(PlayerProgress{.levelsDone = 3}, options);
         game.openLevels();
-        LevelItem& locked = *game.main().levelsScreen->levelsArray()[6];
+        LevelItem& locked = *game.screens().get<LevelsScreen>(ScreenId::Levels).levelsArray()[6];
         ASSERT_EQ(locked.look(), LevelLook::Locked);
         const int sounds = game.buttonSounds();
         game.tapAt(MenuGame::centreOf(locked));
-        EXPECT_EQ(game.main().categoryScreen->isOpen(), testBuild);
-        EXPECT_EQ(game.main().levelsScreen->isOpen(), !testBuild);
+        EXPECT_EQ(game.screens().get<CategoryScreen>(ScreenId::Category).isOpen(), testBuild);
+        EXPECT_EQ(game.screens().get<LevelsScreen>(ScreenId::Levels).isOpen(), !testBuild);
         EXPECT_EQ(game.buttonSounds(), sounds + (testBuild ? 1 : 0));
         if (testBuild) {
-            EXPECT_EQ(game.main().categoryScreen->levelIndex(), 6);
+            EXPECT_EQ(game.screens().get<CategoryScreen>(ScreenId::Category).levelIndex(), 6);
         }
     }
 }
@@ -194,10 +195,11 @@ TEST(LevelList, PressesDuringTheEntranceDoNothing) {
     game.advance(1800);
     ASSERT_TRUE(game.harness().tap("mainScreen/btn_play"));
     game.advance(1000);  // groups in, the back button still on its way
-    ASSERT_TRUE(game.main().animating);
+    ASSERT_TRUE(game.screens().animating());
     const int sounds = game.buttonSounds();
-    game.tapAt(MenuGame::centreOf(*game.main().levelsScreen->levelsArray()[3]));
-    EXPECT_FALSE(game.main().categoryScreen->isOpen());
+    game.tapAt(
+        MenuGame::centreOf(*game.screens().get<LevelsScreen>(ScreenId::Levels).levelsArray()[3]));
+    EXPECT_FALSE(game.screens().get<CategoryScreen>(ScreenId::Category).isOpen());
     EXPECT_EQ(game.buttonSounds(), sounds);
 }
 
@@ -213,19 +215,19 @@ TEST(LevelList, SmallMovesOpenLargerMovesScroll) {
         SCOPED_TRACE(c.dy);
         MenuGame game(PlayerProgress{.levelsDone = 12});
         game.openLevels();
-        LevelsScreen& list = *game.main().levelsScreen;
+        LevelsScreen& list = game.screens().get<LevelsScreen>(ScreenId::Levels);
         const double restY = list.levelsContainer().y;
         px::Point p = MenuGame::centreOf(*list.levelsArray()[12]);
         px::Stage& stage = game.harness().runtime().stage();
         stage.pointerDown(p);
-        game.advance(1000.0 / 60);
-        px::Point q{p.x, p.y + c.dy * game.main().scale()};
+        game.advance(px::kFrameMs);
+        px::Point q{p.x, p.y + c.dy * game.context().scale()};
         stage.pointerMove(q);
-        game.advance(1000.0 / 60);
+        game.advance(px::kFrameMs);
         stage.pointerUp(q);
-        EXPECT_EQ(game.main().categoryScreen->isOpen(), c.opens);
+        EXPECT_EQ(game.screens().get<CategoryScreen>(ScreenId::Category).isOpen(), c.opens);
         if (c.opens) {
-            EXPECT_EQ(game.main().categoryScreen->levelIndex(), 12);
+            EXPECT_EQ(game.screens().get<CategoryScreen>(ScreenId::Category).levelIndex(), 12);
             EXPECT_DOUBLE_EQ(list.levelsContainer().y, restY);
         } else {
             EXPECT_TRUE(list.isOpen());
@@ -238,14 +240,14 @@ TEST(LevelList, SmallMovesOpenLargerMovesScroll) {
 TEST(LevelList, ATapStopsAGlideAndTheNextTapOpens) {
     MenuGame game(PlayerProgress{.levelsDone = 150});
     game.openLevels();
-    LevelsScreen& list = *game.main().levelsScreen;
+    LevelsScreen& list = game.screens().get<LevelsScreen>(ScreenId::Levels);
     ScrollContent& content = list.levelsContainer();
     px::Stage& stage = game.harness().runtime().stage();
-    const double s = game.main().scale();
+    const double s = game.context().scale();
     // A quick flick downwards, back towards the solved levels.
     stage.pointerDown({240 * s, 300 * s});
     for (int i = 1; i <= 6; ++i) {
-        game.advance(1000.0 / 60);
+        game.advance(px::kFrameMs);
         stage.pointerMove({240 * s, (300 + 25 * i) * s});
     }
     stage.pointerUp({240 * s, 450 * s});
@@ -264,7 +266,8 @@ TEST(LevelList, ATapStopsAGlideAndTheNextTapOpens) {
     LevelItem* target = itemAtMiddle();
     ASSERT_NE(target, nullptr);
     game.tapAt(MenuGame::centreOf(*target));
-    EXPECT_FALSE(game.main().categoryScreen->isOpen()) << "the tap only stopped the list";
+    EXPECT_FALSE(game.screens().get<CategoryScreen>(ScreenId::Category).isOpen())
+        << "the tap only stopped the list";
     const double stoppedAt = content.y;
     game.advance(100);
     EXPECT_DOUBLE_EQ(content.y, stoppedAt);
@@ -273,26 +276,28 @@ TEST(LevelList, ATapStopsAGlideAndTheNextTapOpens) {
     EXPECT_FALSE(content.isMoving);
     const int level = target->i;
     game.tapAt(MenuGame::centreOf(*target));
-    ASSERT_TRUE(game.main().categoryScreen->isOpen());
-    EXPECT_EQ(game.main().categoryScreen->levelIndex(), level);
+    ASSERT_TRUE(game.screens().get<CategoryScreen>(ScreenId::Category).isOpen());
+    EXPECT_EQ(game.screens().get<CategoryScreen>(ScreenId::Category).levelIndex(), level);
 }
 
 TEST(LevelList, BackReturnsToTheMenuAndReopeningRefreshesTheNextLevel) {
     MenuGame game(PlayerProgress{.levelsDone = 4});
     game.openLevels();
-    Main& main = game.main();
+    GameContext& context = game.context();
+    ScreenStack& screens = game.screens();
     game.harness().runtime().stage().backKey();
-    EXPECT_FALSE(main.levelsScreen->isOpen());
-    EXPECT_TRUE(main.mainScreen->isOpen());
+    EXPECT_FALSE(screens.get<LevelsScreen>(ScreenId::Levels).isOpen());
+    EXPECT_TRUE(screens.get<MainScreen>(ScreenId::Main).isOpen());
     // Level 4 is solved meanwhile, as the puzzle does: the list shows it done and 5 current.
-    main.soData.level(4).attribute("done").set_value("1");
-    main.levelsScreen->open();
+    context.progress().level(4).attribute("done").set_value("1");
+    screens.open(ScreenId::Levels);
     game.advance(3200);
-    expectLooks(*main.levelsScreen, 5, 5);
+    expectLooks(screens.get<LevelsScreen>(ScreenId::Levels), 5, 5);
     const px::TextField& title = static_cast<const px::TextField&>(
-        *main.levelsScreen->levelsArray()[5]->findPath("title/txt"));
+        *screens.get<LevelsScreen>(ScreenId::Levels).levelsArray()[5]->findPath("title/txt"));
     EXPECT_EQ(title.text(), "6");
-    EXPECT_NE(main.levelsScreen->levelsArray()[5]->findPath("title/snap"), nullptr);
+    EXPECT_NE(screens.get<LevelsScreen>(ScreenId::Levels).levelsArray()[5]->findPath("title/snap"),
+              nullptr);
 }
 
 }  // namespace

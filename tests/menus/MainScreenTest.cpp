@@ -31,9 +31,9 @@ std::unique_ptr<pugi::xml_document> settings(const std::string& competition) {
 }
 
 // Closes and opens the menu again, as the level list's back button does.
-void reopen(Main& main) {
-    main.mainScreen->close();
-    main.mainScreen->open();
+void reopen(ScreenStack& screens) {
+    screens.close(ScreenId::Main);
+    screens.open(ScreenId::Main);
 }
 
 TEST(MainMenu, LayoutFollowsTheBottomBarOnEveryScreen) {
@@ -44,7 +44,7 @@ TEST(MainMenu, LayoutFollowsTheBottomBarOnEveryScreen) {
         options.height = h;
         MenuGame game(PlayerProgress{}, options);
         game.advance(2000);
-        MainScreen& menu = *game.main().mainScreen;
+        MainScreen& menu = game.screens().get<MainScreen>(ScreenId::Main);
         const double width = menu.visibleWidth();
         const double barTop = menu.findPath("bottomBar")->y;
         EXPECT_DOUBLE_EQ(barTop + menu.findPath("bottomBar")->height(), menu.visibleHeight());
@@ -68,8 +68,8 @@ TEST(MainMenu, LayoutFollowsTheBottomBarOnEveryScreen) {
         const px::DisplayObject& title = *menu.findPath("mc_toptitle");
         EXPECT_LE(title.y + title.height(), menu.btn_play().y);
         EXPECT_FALSE(menu.intro().visible);
-        EXPECT_TRUE(game.main().gameBG().visible);
-        EXPECT_GE(game.main().gameBG().width(), width);
+        EXPECT_TRUE(game.context().gameBG().visible);
+        EXPECT_GE(game.context().gameBG().width(), width);
         EXPECT_FALSE(menu.btn_send_data().visible);
         EXPECT_FALSE(menu.btn_load_data().visible);
     }
@@ -84,11 +84,11 @@ TEST(MainMenu, EntranceHoldsPressesButShowsTheirFeedback) {
     for (const Case& c : {Case{200, false}, Case{1650, false}, Case{1750, true}}) {
         SCOPED_TRACE(c.atMs);
         MenuGame game;
-        Main& main = game.main();
-        reopen(main);
-        EXPECT_TRUE(main.animating);
+        ScreenStack& screens = game.screens();
+        reopen(screens);
+        EXPECT_TRUE(screens.animating());
         game.advance(c.atMs);
-        MainButton& play = main.mainScreen->btn_play();
+        MainButton& play = screens.get<MainScreen>(ScreenId::Main).btn_play();
         const double restWidth = play.width();
         const int sounds = game.buttonSounds();
         px::Stage& stage = game.harness().runtime().stage();
@@ -96,8 +96,8 @@ TEST(MainMenu, EntranceHoldsPressesButShowsTheirFeedback) {
         stage.pointerDown(p);
         EXPECT_LT(play.width(), restWidth) << "the press shows at once";
         stage.pointerUp(p);
-        EXPECT_EQ(main.levelsScreen->isOpen(), c.opens);
-        EXPECT_EQ(main.mainScreen->isOpen(), !c.opens);
+        EXPECT_EQ(screens.get<LevelsScreen>(ScreenId::Levels).isOpen(), c.opens);
+        EXPECT_EQ(screens.get<MainScreen>(ScreenId::Main).isOpen(), !c.opens);
         EXPECT_EQ(game.buttonSounds(), sounds + (c.opens ? 1 : 0));
         EXPECT_DOUBLE_EQ(play.scaleX, 1) << "the release undoes the feedback";
     }
@@ -105,11 +105,11 @@ TEST(MainMenu, EntranceHoldsPressesButShowsTheirFeedback) {
 
 TEST(MainMenu, EntranceBringsTheControlsToTheirPlaces) {
     MenuGame game;
-    Main& main = game.main();
-    MainScreen& menu = *main.mainScreen;
+    ScreenStack& screens = game.screens();
+    MainScreen& menu = screens.get<MainScreen>(ScreenId::Main);
     game.advance(1800);
     const double playY = menu.btn_play().y, brainY = menu.btn_iq().y;
-    reopen(main);
+    reopen(screens);
     EXPECT_EQ(menu.btn_play().alpha, 0);
     EXPECT_DOUBLE_EQ(menu.btn_play().y, playY - 100);
     EXPECT_DOUBLE_EQ(menu.btn_settings().scaleX, 0.01);
@@ -121,24 +121,24 @@ TEST(MainMenu, EntranceBringsTheControlsToTheirPlaces) {
     EXPECT_DOUBLE_EQ(menu.btn_iq().y, brainY);
     EXPECT_DOUBLE_EQ(menu.btn_settings().scaleX, 1);
     EXPECT_DOUBLE_EQ(menu.btn_hints().alpha, 1);
-    EXPECT_FALSE(main.animating);
+    EXPECT_FALSE(screens.animating());
 }
 
 // A menu closed during its entrance (a script opening a quest, say) leaves the gate to the
 // screen that opens next; its controls are back at rest for its next opening.
 TEST(MainMenu, ClosingDuringTheEntranceLeavesTheGateToTheNextScreen) {
     MenuGame game;
-    Main& main = game.main();
-    MainScreen& menu = *main.mainScreen;
+    ScreenStack& screens = game.screens();
+    MainScreen& menu = screens.get<MainScreen>(ScreenId::Main);
     game.advance(1800);
     const double playY = menu.btn_play().y;
-    reopen(main);
+    reopen(screens);
     game.advance(200);
-    menu.close();
-    EXPECT_FALSE(main.animating);
-    main.animating = true;  // as the next screen's entrance sets it
+    screens.close(ScreenId::Main);
+    EXPECT_FALSE(screens.animating());
+    screens.setAnimating(true);  // as the next screen's entrance sets it
     game.advance(2000);
-    EXPECT_TRUE(main.animating);
+    EXPECT_TRUE(screens.animating());
     EXPECT_DOUBLE_EQ(menu.btn_play().y, playY);
     EXPECT_DOUBLE_EQ(menu.btn_settings().scaleX, 1);
 }
@@ -148,16 +148,17 @@ TEST(MainMenu, BrainShowsTheIqWithTwoDecimalsAndPlaysOneAnimation) {
         {"0", "0.00"},    {"3.5", "3.50"},  {"20", "20.00"},  {"12.34", "12.34"},
         {"oops", "0.00"}, {"1.5x", "0.00"}, {" 12", "12.00"}, {"-3", "0.00"}};
     MenuGame game;
-    Main& main = game.main();
+    GameContext& context = game.context();
+    ScreenStack& screens = game.screens();
     for (auto [stored, shown] : cases) {
-        main.soData.setField("iq", stored);
-        reopen(main);
+        context.progress().setField("iq", stored);
+        reopen(screens);
         const auto& txt = static_cast<const px::TextField&>(
-            *main.mainScreen->btn_iq().findPath("mc_intelligence/txt"));
+            *screens.get<MainScreen>(ScreenId::Main).btn_iq().findPath("mc_intelligence/txt"));
         EXPECT_EQ(txt.text(), shown) << stored;
         int playing = 0;
         for (int k = 1; k <= BrainButton::kAnimations; ++k) {
-            px::MovieClip& clip = main.mainScreen->btn_iq().animation(k);
+            px::MovieClip& clip = screens.get<MainScreen>(ScreenId::Main).btn_iq().animation(k);
             if (clip.visible) {
                 ++playing;
                 EXPECT_TRUE(clip.isPlaying());
@@ -193,24 +194,26 @@ TEST(MainMenu, CompetitionButtonFollowsIqAndRemoteSettings) {
         HarnessOptions options;
         options.testMode = testBuild;
         MenuGame game(PlayerProgress{}, options);
-        Main& main = game.main();
+        GameContext& context = game.context();
+        ScreenStack& screens = game.screens();
         for (const Case& c : cases) {
-            main.soData.setField("iq", c.iq);
-            main.serverXML = c.competition ? settings(c.competition) : nullptr;
-            reopen(main);
-            EXPECT_EQ(main.mainScreen->btn_play_competition().visible, c.shown)
+            context.progress().setField("iq", c.iq);
+            context.setServerXML(c.competition ? settings(c.competition) : nullptr);
+            reopen(screens);
+            EXPECT_EQ(screens.get<MainScreen>(ScreenId::Main).btn_play_competition().visible,
+                      c.shown)
                 << c.what << (testBuild ? " (test build)" : "");
             game.advance(1800);
         }
         // Settings that arrive while the menu is open show the button at once.
-        main.soData.setField("iq", "5");
-        main.serverXML = nullptr;
-        reopen(main);
-        ASSERT_FALSE(main.mainScreen->btn_play_competition().visible);
-        main.serverXML = settings("");
-        main.mainScreen->showHideCompetitionButton();
-        EXPECT_TRUE(main.mainScreen->btn_play_competition().visible);
-        EXPECT_TRUE(main.mainScreen->isOpen());
+        context.progress().setField("iq", "5");
+        context.setServerXML(nullptr);
+        reopen(screens);
+        ASSERT_FALSE(screens.get<MainScreen>(ScreenId::Main).btn_play_competition().visible);
+        context.setServerXML(settings(""));
+        screens.get<MainScreen>(ScreenId::Main).showHideCompetitionButton();
+        EXPECT_TRUE(screens.get<MainScreen>(ScreenId::Main).btn_play_competition().visible);
+        EXPECT_TRUE(screens.get<MainScreen>(ScreenId::Main).isOpen());
         game.advance(1800);
     }
 }
@@ -229,20 +232,21 @@ TEST(MainMenu, CompetitionOpensFromAnIqOfTwenty) {
         HarnessOptions options;
         options.testMode = c.testBuild;
         MenuGame game(PlayerProgress{.iq = c.iq}, options);
-        Main& main = game.main();
-        main.serverXML = settings("");
-        reopen(main);
+        GameContext& context = game.context();
+        ScreenStack& screens = game.screens();
+        context.setServerXML(settings(""));
+        reopen(screens);
         game.advance(1800);
         const int sounds = game.buttonSounds();
         ASSERT_TRUE(game.harness().tap("mainScreen/btn_play_competition"));
         EXPECT_EQ(game.buttonSounds(), sounds + 1);
-        EXPECT_EQ(main.competitionScreen->isOpen(), c.opens);
-        EXPECT_EQ(main.mainScreen->isOpen(), !c.opens);
+        EXPECT_EQ(screens.get<CompetitionScreen>(ScreenId::Competition).isOpen(), c.opens);
+        EXPECT_EQ(screens.get<MainScreen>(ScreenId::Main).isOpen(), !c.opens);
         // The refusal's toast comes at once.
-        EXPECT_EQ(main.mc_notification->isOpen(), !c.opens);
+        EXPECT_EQ(context.notification().isOpen(), !c.opens);
         if (!c.opens) {
             const auto& toast =
-                static_cast<const px::TextField&>(*main.mc_notification->findPath("txt/txt"));
+                static_cast<const px::TextField&>(*context.notification().findPath("txt/txt"));
             EXPECT_EQ(toast.text(), MainScreen::kIqGateMessage);
         }
         if (!c.testBuild) {  // a test build sends no analytics
@@ -255,7 +259,8 @@ TEST(MainMenu, CompetitionOpensFromAnIqOfTwenty) {
 // The buttons whose screens come later only sound; the brain button stays on the menu too.
 TEST(MainMenu, OtherButtonsSoundAndKeepTheMenu) {
     MenuGame game;
-    Main& main = game.main();
+    ScreenStack& screens = game.screens();
+    Main& shell = game.shell();
     game.advance(1800);
     EXPECT_EQ(game.screenViews("MainScreen"), 1);
     for (const char* path : {"mainScreen/btn_iq", "mainScreen/btn_hints", "mainScreen/btn_settings",
@@ -263,12 +268,12 @@ TEST(MainMenu, OtherButtonsSoundAndKeepTheMenu) {
         const int sounds = game.buttonSounds();
         ASSERT_TRUE(game.harness().tap(path)) << path;
         EXPECT_EQ(game.buttonSounds(), sounds + 1) << path;
-        EXPECT_EQ(main.childAt(main.numChildren() - 1), main.mainScreen.get()) << path;
+        EXPECT_EQ(shell.childAt(shell.numChildren() - 1), screens.find(ScreenId::Main)) << path;
     }
     EXPECT_EQ(game.screenViews("GGSScreen"), 1) << "the brain shows the leaderboards";
     // The support buttons, once shown, take presses without the gate and without a sound.
-    main.mainScreen->btn_send_data().visible = true;
-    main.animating = true;
+    screens.get<MainScreen>(ScreenId::Main).btn_send_data().visible = true;
+    screens.setAnimating(true);
     const int sounds = game.buttonSounds();
     ASSERT_TRUE(game.harness().tap("mainScreen/btn_send_data"));
     EXPECT_EQ(game.buttonSounds(), sounds);
@@ -277,12 +282,12 @@ TEST(MainMenu, OtherButtonsSoundAndKeepTheMenu) {
 TEST(MainMenu, PlayOpensTheLevelListAndItsBackReturns) {
     MenuGame game(PlayerProgress{.levelsDone = 2});
     game.openLevels();
-    Main& main = game.main();
-    EXPECT_FALSE(main.mainScreen->isOpen());
+    ScreenStack& screens = game.screens();
+    EXPECT_FALSE(screens.get<MainScreen>(ScreenId::Main).isOpen());
     ASSERT_TRUE(game.harness().tap("levelsScreen/backBtn"));
-    EXPECT_TRUE(main.mainScreen->isOpen());
-    EXPECT_FALSE(main.levelsScreen->isOpen());
-    EXPECT_TRUE(main.animating) << "the menu's entrance runs again";
+    EXPECT_TRUE(screens.get<MainScreen>(ScreenId::Main).isOpen());
+    EXPECT_FALSE(screens.get<LevelsScreen>(ScreenId::Levels).isOpen());
+    EXPECT_TRUE(screens.animating()) << "the menu's entrance runs again";
 }
 
 }  // namespace

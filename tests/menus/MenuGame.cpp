@@ -43,10 +43,10 @@ std::string progressText(const PlayerProgress& progress, std::size_t levels) {
 
 MenuGame::MenuGame(PlayerProgress progress, HarnessOptions options)
     : game_(std::make_unique<GameHarness>(std::move(options))) {
-    Main& m = game_->main();
+    GameContext& context = game_->context();
     // The store is read when the level data has loaded, 1.7 s after start.
-    m.store().set("dataXML", progressText(progress, 225));
-    m.soundPlayer().onPlay().connect([counter = sounds_](const px::SoundPlay& p) {
+    context.store().set("dataXML", progressText(progress, 225));
+    context.soundPlayer().onPlay().connect([counter = sounds_](const px::SoundPlay& p) {
         if (p.name == "ButtonSound") ++*counter;
     });
     game_->startUp();
@@ -67,7 +67,7 @@ int MenuGame::events(const char* category, const char* action) const {
 void MenuGame::openLevels() {
     advance(1800);  // the menu's entrance
     ASSERT_TRUE(game_->tap("mainScreen/btn_play"));
-    ASSERT_TRUE(main().levelsScreen->isOpen());
+    ASSERT_TRUE(screens().get<LevelsScreen>(ScreenId::Levels).isOpen());
     advance(3200);  // the list's entrance, the last group included
 }
 

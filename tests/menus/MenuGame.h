@@ -30,7 +30,9 @@ public:
     explicit MenuGame(PlayerProgress progress = {}, HarnessOptions options = {});
 
     GameHarness& harness() { return *game_; }
-    Main& main() { return game_->main(); }
+    GameContext& context() { return game_->context(); }
+    ScreenStack& screens() { return game_->screens(); }
+    Main& shell() { return game_->shell(); }
     void advance(double ms) { game_->advance(ms); }
     /// Button sounds played since the game started.
     int buttonSounds() const { return *sounds_; }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,8 @@
 #include "menus/QuestItem.h"
 #include "menus/ScrollContent.h"
 #include "puzzle/GameScreen.h"
+#include "shell/GameContext.h"
+#include "shell/ScreenId.h"
 #include "tests/engine/StagePixels.h"
 #include "tests/menus/MenuGame.h"
 
@@ -72,8 +75,8 @@ TEST(LevelListBars, TheTopBarTakesItsPressesAndTheListStartsBelowIt) {
         SCOPED_TRACE(named(size));
         auto started = openLevelsAt(size, PlayerProgress{.levelsDone = 12});
         MenuGame& game = *started;
-        Main& main = game.main();
-        LevelsScreen& list = *main.levelsScreen;
+        GameContext& context = game.context();
+        LevelsScreen& list = game.screens().get<LevelsScreen>(ScreenId::Levels);
         px::DisplayObject& bar = *list.findPath("topBar");
         const px::Rect barBounds = stageBounds(bar);
         EXPECT_GE(list.levelsMask().y, bar.y + bar.height() - 0.5)
@@ -84,14 +87,14 @@ TEST(LevelListBars, TheTopBarTakesItsPressesAndTheListStartsBelowIt) {
         LevelItem& item = *list.levelsArray()[0];
         ScrollContent& content = list.levelsContainer();
         const double strip = barBounds.bottom() - 4;
-        content.y += (strip - MenuGame::centreOf(item).y) / main.scale();
+        content.y += (strip - MenuGame::centreOf(item).y) / context.scale();
         const px::Point tap{MenuGame::centreOf(item).x, strip};
         ASSERT_TRUE(stageBounds(item).contains(tap));
-        EXPECT_EQ(main.runtime().stage().hitTest(tap), &bar) << "the bar answers the press";
+        EXPECT_EQ(context.runtime().stage().hitTest(tap), &bar) << "the bar answers the press";
         game.tapAt(tap);
         game.advance(100);
         EXPECT_TRUE(list.isOpen()) << "the level behind the bar did not open";
-        EXPECT_FALSE(main.categoryScreen->isOpen());
+        EXPECT_FALSE(game.screens().get<CategoryScreen>(ScreenId::Category).isOpen());
     }
 }
 
@@ -119,7 +122,7 @@ px::Color middle(const FacePalette& face) {
 TEST(LevelCells, NumbersReadOnEveryLook) {
     MenuGame game(PlayerProgress{.levelsDone = 12});
     game.openLevels();
-    const LevelsScreen& list = *game.main().levelsScreen;
+    const LevelsScreen& list = game.screens().get<LevelsScreen>(ScreenId::Levels);
     // Titles are large and bold: large text needs a ratio of 3 against the cell's face.
     const struct {
         int level;
@@ -142,19 +145,19 @@ TEST(LevelCells, TheCurrentLevelGlowsSoftlyInItsOwnWarmColours) {
         SCOPED_TRACE(named(size));
         auto started = openLevelsAt(size, PlayerProgress{.levelsDone = 12});
         MenuGame& game = *started;
-        Main& main = game.main();
-        LevelItem& item = *main.levelsScreen->levelsArray()[12];
+        GameContext& context = game.context();
+        LevelItem& item = *game.screens().get<LevelsScreen>(ScreenId::Levels).levelsArray()[12];
         px::DisplayObject& glow = *item.findPath("mc_hexa_glow");
         ASSERT_TRUE(glow.visible);
         // A column of pixels from just above the cell's flat top up through the halo and past
         // it.
         const px::Point centre = MenuGame::centreOf(item);
-        const double s = main.scale();
+        const double s = context.scale();
         const int x = static_cast<int>(centre.x);
         const int edge = static_cast<int>(centre.y - LevelItem::kRadius * std::sqrt(3.0) / 2 * s);
         const int outside = static_cast<int>(std::ceil(30 * s));
-        const auto column = px::test::stagePixels(
-            main.runtime(), {x, edge - outside, 1, outside - static_cast<int>(std::ceil(s))});
+        const auto column = px::test::stagePixels(context.runtime(), x, edge - outside, 1,
+                                                  outside - static_cast<int>(std::ceil(s)));
         ASSERT_FALSE(column.empty());
         int steepest = 0;
         for (std::size_t k = 1; k < column.size(); ++k)
@@ -162,7 +165,7 @@ TEST(LevelCells, TheCurrentLevelGlowsSoftlyInItsOwnWarmColours) {
         // No hard bands: the light changes by at most 40 per design unit.
         EXPECT_LE(steepest, std::ceil(40 / s) + 2) << "no hard bands";
         // Nearest the cell the light is warm: red over green over blue, as the cell's gold.
-        const Uint32 inner = column.back();
+        const std::uint32_t inner = column.back();
         const int r = int((inner >> 16) & 0xFF), g = int((inner >> 8) & 0xFF),
                   b = int(inner & 0xFF);
         EXPECT_GT(r, g);
@@ -174,14 +177,14 @@ TEST(LevelCells, TheCurrentLevelGlowsSoftlyInItsOwnWarmColours) {
 TEST(QuestCells, ALockedQuestShowsItsThemeIconBesideTheLock) {
     MenuGame game(PlayerProgress{.levelsDone = 12, .quests = {{12, 0}}});
     game.openLevels();
-    Main& main = game.main();
+    CategoryScreen& quests = game.screens().get<CategoryScreen>(ScreenId::Category);
     ASSERT_TRUE(game.harness().tap("levelsScreen/levelsContainer/groupItem2/item_2"));
     game.advance(2500);
-    ASSERT_TRUE(main.categoryScreen->isOpen());
+    ASSERT_TRUE(quests.isOpen());
     int locked = 0;
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
-        px::DisplayObject& quest = *main.categoryScreen->findPath("item_" + std::to_string(i));
+        px::DisplayObject& quest = *quests.findPath("item_" + std::to_string(i));
         px::DisplayObject& lock = *quest.findPath("mc_lock");
         if (!lock.visible) continue;
         ++locked;
@@ -200,10 +203,10 @@ TEST(MainMenuTitle, TheTitleKeepsClearOfThePlayButtonInEveryShape) {
         SCOPED_TRACE(named(size));
         MenuGame game({}, sized(size));
         game.advance(2000);
-        Main& main = game.main();
-        const px::Rect title = stageBounds(*main.mainScreen->findPath("mc_toptitle"));
-        const px::Rect play = stageBounds(*main.mainScreen->findPath("btn_play"));
-        EXPECT_GE(play.y - title.bottom(), 20 * main.scale());
+        MainScreen& menu = game.screens().get<MainScreen>(ScreenId::Main);
+        const px::Rect title = stageBounds(*menu.findPath("mc_toptitle"));
+        const px::Rect play = stageBounds(*menu.findPath("btn_play"));
+        EXPECT_GE(play.y - title.bottom(), 20 * game.context().scale());
         EXPECT_GE(title.y, 0);
     }
 }
@@ -213,8 +216,10 @@ TEST(TestBuildOverlay, ItCoversNoBackButtonAndLetsPressesThrough) {
         SCOPED_TRACE(named(size));
         auto started = openLevelsAt(size, PlayerProgress{.levelsDone = 1}, true);
         MenuGame& game = *started;
-        Main& main = game.main();
-        px::Stage& stage = main.runtime().stage();
+        GameContext& context = game.context();
+        GameScreen& puzzle = game.screens().get<GameScreen>(ScreenId::Game);
+        CategoryScreen& quests = game.screens().get<CategoryScreen>(ScreenId::Category);
+        px::Stage& stage = context.runtime().stage();
         px::DisplayObject* overlay = stage.getChildByName("basicInfo");
         ASSERT_NE(overlay, nullptr);
         ASSERT_TRUE(overlay->visible);
@@ -225,7 +230,7 @@ TEST(TestBuildOverlay, ItCoversNoBackButtonAndLetsPressesThrough) {
         // Clear of the back button of each screen with one, while that screen is open.
         auto clearOfBack = [&](const char* back) {
             SCOPED_TRACE(back);
-            px::DisplayObject* button = main.findPath(back);
+            px::DisplayObject* button = game.shell().findPath(back);
             ASSERT_NE(button, nullptr);
             EXPECT_FALSE(overlaps(stageBounds(*overlay), stageBounds(*button)));
         };
@@ -235,14 +240,14 @@ TEST(TestBuildOverlay, ItCoversNoBackButtonAndLetsPressesThrough) {
         clearOfBack("categoryScreen/backBtn");
         ASSERT_TRUE(game.harness().tap("categoryScreen/item_0"));
         game.advance(2000);
-        ASSERT_TRUE(main.gameScreen->isOpen());
+        ASSERT_TRUE(puzzle.isOpen());
         clearOfBack("gameScreen/backBtn");
         // The puzzle's back button answers a tap at its centre with the overlay raised.
-        main.basicInfoAtTop();
-        game.tapAt(MenuGame::centreOf(*main.gameScreen->findPath("backBtn")));
+        context.basicInfoAtTop();
+        game.tapAt(MenuGame::centreOf(*puzzle.findPath("backBtn")));
         game.advance(100);
-        EXPECT_FALSE(main.gameScreen->isOpen());
-        EXPECT_TRUE(main.categoryScreen->isOpen());
+        EXPECT_FALSE(puzzle.isOpen());
+        EXPECT_TRUE(quests.isOpen());
     }
 }
 

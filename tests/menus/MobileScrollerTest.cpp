@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/FrameRate.h"
 #include "engine/Runtime.h"
 #include "engine/Shape.h"
 #include "engine/Stage.h"
@@ -10,8 +11,6 @@
 
 namespace pondrix {
 namespace {
-
-constexpr double kFrame = 1000.0 / 60;
 
 // A 480 x 768 stage at scale 1 holding a content of a chosen height in a mask from y = 100 to
 // y = 700.
@@ -43,11 +42,11 @@ protected:
     void TearDown() override { scroller.reset(); }
 
     void press(double y) {
-        runtime.advance(kFrame);
+        runtime.advance(px::kFrameMs);
         runtime.stage().pointerDown({240, y});
     }
     void move(double y) {
-        runtime.advance(kFrame);
+        runtime.advance(px::kFrameMs);
         runtime.stage().pointerMove({240, y});
     }
     void release(double y) { runtime.stage().pointerUp({240, y}); }
@@ -125,7 +124,7 @@ TEST_F(Scroller, GlidesOnAtTheReleaseSpeed) {
     for (int i = 1; i <= 12; ++i) move(600 - 10 * i);  // 600 units a second upwards
     const double released = content.y;
     release(480);
-    runtime.advance(kFrame * 3);
+    runtime.advance(px::kFrameMs * 3);
     EXPECT_LT(content.y, released);
     EXPECT_TRUE(scroller->gliding());
     EXPECT_TRUE(content.isMoving);

@@ -11,6 +11,8 @@
 #include "puzzle/GameScreen.h"
 #include "puzzle/LevelCompletedPanel.h"
 #include "puzzle/TriviaList.h"
+#include "shell/GameContext.h"
+#include "shell/ScreenId.h"
 #include "shell/TextPart.h"
 #include "tests/engine/StagePixels.h"
 #include "tests/support/GameHarness.h"
@@ -23,10 +25,13 @@ protected:
     void SetUp() override {
         game_.startUp();
         game_.advance(1800);
-        game_.main().gameScreen->open(0, 0);
+        game_.context().choice() = {0, 0};
+        game_.screens().open(ScreenId::Game);
         game_.advance(1500);
     }
-    LevelCompletedPanel& panel() { return game_.main().gameScreen->panel_levelCompleted(); }
+    LevelCompletedPanel& panel() {
+        return game_.screen<GameScreen>(ScreenId::Game).panel_levelCompleted();
+    }
     void present(const std::string& sentence, long iqTo) {
         panel().present({.congratulation = "Splendid!",
                          .sentence = sentence,
@@ -51,7 +56,7 @@ TEST_F(CompletedPanelLooks, TheIqDigitsStandOnTheirPlate) {
         const auto& field = TextPart::field(panel().intelligence());
         const auto lines = field.lines();
         ASSERT_EQ(lines.size(), 1u);
-        const double s = game_.main().scale();
+        const double s = game_.context().scale();
         const double inkLeft = digits.x + (digits.w - lines[0].width * s) / 2;
         EXPECT_GE(inkLeft, on.x);
         EXPECT_LE(inkLeft + lines[0].width * s, on.right());
@@ -87,13 +92,13 @@ TEST_F(CompletedPanelLooks, EveryTriviaSentenceBreaksIntoEvenLines) {
 TEST_F(CompletedPanelLooks, NothingOfThePuzzleShowsThroughTheTrivia) {
     present("the first birthday cakes were made in ancient Rome for a fine feast?", 200);
     const px::Rect text = panel().proverb().getBounds(nullptr);
-    const SDL_Rect area{static_cast<int>(text.x), static_cast<int>(text.y),
-                        static_cast<int>(text.w), static_cast<int>(text.h) + 200};
-    px::DisplayObject* slots = game_.main().findPath("gameScreen/playfield/mc_letters_bottom");
+    const int x = static_cast<int>(text.x), y = static_cast<int>(text.y),
+              w = static_cast<int>(text.w), h = static_cast<int>(text.h) + 200;
+    px::DisplayObject* slots = game_.find("gameScreen/playfield/mc_letters_bottom");
     ASSERT_NE(slots, nullptr);
-    const auto with = px::test::stagePixels(game_.runtime(), area);
+    const auto with = px::test::stagePixels(game_.runtime(), x, y, w, h);
     slots->visible = false;
-    const auto without = px::test::stagePixels(game_.runtime(), area);
+    const auto without = px::test::stagePixels(game_.runtime(), x, y, w, h);
     slots->visible = true;
     int differing = 0;
     for (std::size_t k = 0; k < with.size(); ++k)

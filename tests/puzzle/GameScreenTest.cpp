@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/MovieClip.h"
+#include "engine/SoundPlayer.h"
 #include "engine/Stage.h"
 #include "menus/CategoryScreen.h"
 #include "menus/LevelsScreen.h"
 #include "menus/RateScreen.h"
+#include "puzzle/Board.h"
 #include "puzzle/BrainAnimations.h"
 #include "puzzle/IqCounter.h"
+#include "puzzle/LetterDrop.h"
 #include "puzzle/LevelCompletedPanel.h"
 #include "puzzle/QuestCompletion.h"
 #include "puzzle/QuestPlayfield.h"
@@ -49,7 +53,7 @@ TEST(GameScreen, FirstCompletionRaisesIqSavesOnceAndMovesOn) {
     g.progress().setField("iq", "1.5");
     g.openQuest(level, quest);
     ASSERT_EQ(g.screen().phase(), Phase::Playing);
-    const int writes = g.main().progress().writes();
+    const int writes = g.context().progressStore().writes();
     g.solve();
 
     LevelCompletedPanel& panel = g.screen().panel_levelCompleted();
@@ -57,7 +61,7 @@ TEST(GameScreen, FirstCompletionRaisesIqSavesOnceAndMovesOn) {
     EXPECT_STREQ(g.progress().game(level, quest).attribute("done").value(), "1");
     EXPECT_STREQ(g.progress().level(level).attribute("done").value(), "0");
     EXPECT_TRUE(panel.visible);
-    EXPECT_TRUE(g.main().animating);
+    EXPECT_TRUE(g.screens().animating());
     const auto& congratulations = GameScreen::congratulationTexts();
     EXPECT_NE(
         std::find(congratulations.begin(), congratulations.end(), PuzzleGame::text(panel.title())),
@@ -82,7 +86,7 @@ TEST(GameScreen, FirstCompletionRaisesIqSavesOnceAndMovesOn) {
     EXPECT_EQ(g.screen().questIndex(), quest + 1);
     EXPECT_FALSE(panel.visible);
     g.advance(4000);
-    EXPECT_EQ(g.main().progress().writes(), writes + 1);
+    EXPECT_EQ(g.context().progressStore().writes(), writes + 1);
 }
 
 TEST(GameScreen, ReplayShowsThePanelButChangesNothing) {
@@ -94,7 +98,7 @@ TEST(GameScreen, ReplayShowsThePanelButChangesNothing) {
     g.progress().game(2, 3).attribute("done").set_value("1");
     const std::string before = g.progress().serialize();
     const std::string hints = g.progress().field("hints");
-    const int writes = g.main().progress().writes();
+    const int writes = g.context().progressStore().writes();
     g.solve();
     EXPECT_TRUE(g.screen().panel_levelCompleted().visible);
     // The counter runs up to the stored score from that less the quest's letters / 100.
@@ -108,11 +112,12 @@ TEST(GameScreen, ReplayShowsThePanelButChangesNothing) {
     g.openQuest(2, 9);
     g.solve();
     ASSERT_TRUE(g.advanceUntil([&] { return g.screen().phase() == Phase::LevelComplete; }, 8000));
-    EXPECT_FALSE(g.main().mc_notification->isOpen()) << "no bonus, no toast";
-    ASSERT_TRUE(g.advanceUntil([&] { return g.main().levelsScreen->isOpen(); }, 4000));
+    EXPECT_FALSE(g.context().notification().isOpen()) << "no bonus, no toast";
+    ASSERT_TRUE(g.advanceUntil(
+        [&] { return g.screens().get<LevelsScreen>(ScreenId::Levels).isOpen(); }, 4000));
     EXPECT_FALSE(g.screen().isOpen());
     g.advance(4000);
-    EXPECT_EQ(g.main().progress().writes(), writes);
+    EXPECT_EQ(g.context().progressStore().writes(), writes);
     EXPECT_EQ(g.progress().field("hints"), hints);
 }
 
@@ -143,29 +148,30 @@ TEST(GameScreen, TenthQuestPaysTheBonusReportsAndEndsAtTheLevelList) {
         ASSERT_TRUE(
             g.advanceUntil([&] { return g.screen().phase() == Phase::LevelComplete; }, 8000));
         EXPECT_EQ(g.screen().currentName(),
-                  g.main().defaultWordsXML.level(c.level).attribute("name").value());
-        Main& main = g.main();
-        ASSERT_TRUE(main.mc_notification->isOpen());
-        EXPECT_EQ(PuzzleGame::text(*main.mc_notification->getChildByName("txt")), c.toast);
+                  g.context().levelData().level(c.level).attribute("name").value());
+        GameContext& context = g.context();
+        ScreenStack& screens = g.screens();
+        ASSERT_TRUE(context.notification().isOpen());
+        EXPECT_EQ(PuzzleGame::text(*context.notification().getChildByName("txt")), c.toast);
         LevelCompletedPanel& panel = g.screen().panel_levelCompleted();
         const double start = g.now();
         g.advance(600);  // the brain has faded: the title and the badge come up
         EXPECT_EQ(PuzzleGame::text(panel.title()),
-                  "Level " + main.defaultWordsXML.displayName(c.level));
+                  "Level " + context.levelData().displayName(c.level));
         EXPECT_EQ(PuzzleGame::text(panel.iconTitle()), "Completed!");
         // The fade (0.5 s), the badge (0.4 s), then 2000 ms: the level list replaces the puzzle.
         g.advance(2200);
         EXPECT_TRUE(g.screen().isOpen());
         ASSERT_TRUE(g.advanceUntil([&] { return !g.screen().isOpen(); }, 300));
         EXPECT_NEAR(g.now() - start, 2900, 60);
-        EXPECT_TRUE(main.levelsScreen->isOpen());
+        EXPECT_TRUE(screens.get<LevelsScreen>(ScreenId::Levels).isOpen());
         // The list's own entrance holds the gate until its back button is in, then no gate
         // is left shut.
-        EXPECT_TRUE(g.advanceUntil([&] { return !main.animating; }, 1300));
+        EXPECT_TRUE(g.advanceUntil([&] { return !screens.animating(); }, 1300));
 
         // One bonus record holding only its action, and the completion record of the quest.
         ASSERT_TRUE(g.game().advanceUntil([&] {
-            return server.countAction("COMPLETE") == 1 && main.http().pendingCount() == 0;
+            return server.countAction("COMPLETE") == 1 && context.http().pendingCount() == 0;
         }));
         EXPECT_EQ(server.countAction(c.action), 1u);
         for (const PostedRecord& r : server.records()) {
@@ -174,16 +180,16 @@ TEST(GameScreen, TenthQuestPaysTheBonusReportsAndEndsAtTheLevelList) {
                     EXPECT_EQ(r.at(v), "undefined") << v;
             }
             if (r.at("action") == "COMPLETE") {
-                pugi::xml_node level = main.defaultWordsXML.level(c.level);
+                pugi::xml_node level = context.levelData().level(c.level);
                 EXPECT_EQ(r.at("level"), level.attribute("name").value());
                 EXPECT_EQ(r.at("size"), level.attribute("size").value());
                 EXPECT_EQ(r.at("theme"),
-                          main.defaultWordsXML.game(c.level, 9).attribute("name").value());
+                          context.levelData().game(c.level, 9).attribute("name").value());
                 EXPECT_EQ(r.at("word"), words.front());
             }
         }
         const auto lines = analyticsLines(g.game().dataDir());
-        const std::string id = main.soData.playerId();
+        const std::string id = context.progress().playerId();
         const std::string where = std::to_string(c.level) + "x9";
         const std::string theme = "Theme_" + std::to_string(c.level);
         EXPECT_EQ(countEvents(lines, "QuestCompleted", where.c_str(), id.c_str()), 1);
@@ -206,11 +212,48 @@ TEST(GameScreen, RateScreenFollowsLevelTenWhileNotRated) {
         g.openQuest(c.level, 9);
         g.solve();
         EXPECT_EQ(g.screen().showRateScreen(), c.level == 10 || c.level == 15);
-        ASSERT_TRUE(g.advanceUntil([&] { return g.main().levelsScreen->isOpen(); }, 15000));
-        EXPECT_FALSE(g.main().rateScreen->isOpen());
+        ASSERT_TRUE(g.advanceUntil(
+            [&] { return g.screens().get<LevelsScreen>(ScreenId::Levels).isOpen(); }, 15000));
+        EXPECT_FALSE(g.screens().get<RateScreen>(ScreenId::Rate).isOpen());
         g.advance(250);
-        EXPECT_EQ(g.main().rateScreen->isOpen(), c.rate);
+        EXPECT_EQ(g.screens().get<RateScreen>(ScreenId::Rate).isOpen(), c.rate);
         EXPECT_FALSE(g.screen().showRateScreen()) << "the flag is used up by the sequence";
+    }
+}
+
+// Closing the puzzle while its completion still has steps to come: none of them happens later,
+// under whatever screen is open by then.
+TEST(GameScreen, ClosingDropsThePendingSteps) {
+    struct Case {
+        const char* when;
+        int quest;       ///< of level 0; 9 is the level's last
+        double closeAt;  ///< ms after the completion panel came up
+    };
+    for (const Case& c :
+         {Case{"before the fanfare", 0, 600}, Case{"before the next quest", 0, 2500},
+          Case{"during the level's close", 9, 6500}}) {
+        SCOPED_TRACE(c.when);
+        PuzzleGame g;
+        g.screen().setTrivia(oneSentence(kSixty));
+        g.openQuest(0, c.quest);
+        g.solve();
+        ASSERT_EQ(g.screen().phase(), Phase::Completed);
+        int fanfares = 0;
+        g.context().soundPlayer().onPlay().connect([&](const px::SoundPlay& p) {
+            if (p.name == "Sound_levelComplete") ++fanfares;
+        });
+        g.advance(c.closeAt);
+        const int heard = fanfares;
+        const int quest = g.screen().questIndex();
+        g.screens().close(ScreenId::Game);
+        g.advance(15000);
+        EXPECT_FALSE(g.screen().isOpen());
+        EXPECT_EQ(g.screen().phase(), Phase::Closed);
+        EXPECT_EQ(g.screen().questIndex(), quest) << "no quest loads on the closed screen";
+        EXPECT_EQ(fanfares, heard);
+        EXPECT_FALSE(g.screens().animating()) << "nothing shuts the gate again";
+        EXPECT_FALSE(g.screens().get<LevelsScreen>(ScreenId::Levels).isOpen());
+        EXPECT_FALSE(g.screens().get<RateScreen>(ScreenId::Rate).isOpen());
     }
 }
 
@@ -233,11 +276,29 @@ TEST(GameScreen, PanelWaitFollowsTheTriviaLength) {
     EXPECT_NEAR(g.now() - arrived, 4650, 20);
 }
 
+// The fanfare comes 1.2 s after the completion panel opens, once.
+TEST(GameScreen, LevelCompleteSoundFollowsThePanel) {
+    PuzzleGame g;
+    std::vector<double> fanfares;
+    g.context().soundPlayer().onPlay().connect([&](const px::SoundPlay& p) {
+        if (p.name == "Sound_levelComplete") fanfares.push_back(g.now());
+    });
+    g.openQuest(0, 0);
+    g.solve();
+    const double completed = g.now();
+    EXPECT_TRUE(fanfares.empty());
+    ASSERT_TRUE(g.advanceUntil([&] { return !fanfares.empty(); }, 2000));
+    EXPECT_NEAR(fanfares[0] - completed, 1200, 20);
+    g.advance(3000);
+    EXPECT_EQ(fanfares.size(), 1u);
+}
+
 TEST(GameScreen, PressesDuringTheEntranceAndThePanelDoNothing) {
     PuzzleGame g;
     g.screen().setTrivia(oneSentence(kSixty));
-    Main& main = g.main();
-    px::Stage& stage = main.runtime().stage();
+    GameContext& context = g.context();
+    ScreenStack& screens = g.screens();
+    px::Stage& stage = context.runtime().stage();
     // Simulated presses reach the buttons' own handlers, whatever covers them.
     auto pressEverything = [&] {
         stage.tap(g.screen().restartBtn());
@@ -249,7 +310,7 @@ TEST(GameScreen, PressesDuringTheEntranceAndThePanelDoNothing) {
     g.advance(500);
     pressEverything();
     EXPECT_TRUE(g.screen().isOpen());
-    EXPECT_FALSE(main.categoryScreen->isOpen());
+    EXPECT_FALSE(screens.get<CategoryScreen>(ScreenId::Category).isOpen());
     // A restart taken above would have begun the entrance again.
     ASSERT_TRUE(g.advanceUntil([&] { return g.screen().phase() == Phase::Playing; }, 2000));
     EXPECT_NEAR(g.now() - opened, 1000, 40);
@@ -258,10 +319,10 @@ TEST(GameScreen, PressesDuringTheEntranceAndThePanelDoNothing) {
     const std::vector<std::string> words = g.words();
     ASSERT_GT(words.size(), 1u);
     g.run("swipe " + words.front());
-    ASSERT_TRUE(main.animating) << "the drop is under way";
+    ASSERT_TRUE(screens.animating()) << "the drop is under way";
     pressEverything();
     EXPECT_TRUE(g.screen().isOpen());
-    ASSERT_TRUE(g.advanceUntil([&] { return !main.animating; }, 3000));
+    ASSERT_TRUE(g.advanceUntil([&] { return !screens.animating(); }, 3000));
     EXPECT_EQ(g.screen().playfield()->wordsFound().size(), 1u) << "no restart forgot the word";
 
     g.solve();
@@ -278,9 +339,103 @@ TEST(GameScreen, PressesDuringTheEntranceAndThePanelDoNothing) {
     EXPECT_EQ(g.screen().questIndex(), 1);
     stage.backKey();
     EXPECT_FALSE(g.screen().isOpen());
-    EXPECT_TRUE(main.categoryScreen->isOpen());
+    EXPECT_TRUE(screens.get<CategoryScreen>(ScreenId::Category).isOpen());
     // The quest screen's own entrance holds the gate until its back button is in.
-    EXPECT_TRUE(g.advanceUntil([&] { return !main.animating; }, 1300));
+    EXPECT_TRUE(g.advanceUntil([&] { return !screens.animating(); }, 1300));
+}
+
+// The last tile lands a frame before the completion check runs; a press in that frame must not
+// throw the completed quest away.
+TEST(GameScreen, APressRightAfterTheLastLandingKeepsTheCompletion) {
+    struct Case {
+        const char* what;
+        int level, quest;
+        const char* press;
+    };
+    const std::vector<Case> cases = {
+        {"back button", 1, 3, "tap gameScreen/backBtn"},
+        {"restart button", 1, 4, "tap gameScreen/restartBtn"},
+        {"device back key", 1, 5, "key back"},
+        {"back button on a level's tenth quest", 1, 9, "tap gameScreen/backBtn"},
+        {"restart button on a level's tenth quest", 2, 9, "tap gameScreen/restartBtn"},
+    };
+    PuzzleGame g;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g.openQuest(c.level, c.quest);
+        const std::vector<std::string> words = g.words();
+        for (std::size_t w = 0; w + 1 < words.size(); ++w) g.find(words[w]);
+        g.run("swipe " + words.back());
+        QuestPlayfield& field = *g.screen().playfield();
+        ASSERT_TRUE(g.advanceUntil([&] { return !field.drop().running(); }, 3000));
+        ASSERT_TRUE(field.board().tiles().empty()) << "every tile has landed";
+        ASSERT_EQ(g.screen().phase(), Phase::Playing) << "the check is still to come";
+        EXPECT_TRUE(g.screens().animating());
+
+        g.run(c.press);
+        g.advance(px::kFrameMs);
+        EXPECT_TRUE(g.screen().isOpen());
+        EXPECT_FALSE(g.screens().get<CategoryScreen>(ScreenId::Category).isOpen());
+        EXPECT_EQ(g.screen().phase(), Phase::Completed);
+        EXPECT_TRUE(g.screen().panel_levelCompleted().visible);
+        EXPECT_STREQ(g.progress().game(c.level, c.quest).attribute("done").value(), "1");
+        EXPECT_STREQ(g.progress().level(c.level).attribute("done").value(),
+                     c.quest == 9 ? "1" : "0");
+    }
+}
+
+// A quest whose content is damaged never opens: the toast, the quest screen of its level, and
+// nothing of the player's spent or changed.
+TEST(GameScreen, ADamagedQuestIsRefusedWhereItIsOpened) {
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<SolutionWord>&)> damage;
+    };
+    const std::vector<Case> cases = {
+        {"a letter more than coordinates", [](auto& w) { w[0].word += 'S'; }},
+        {"a letter off the board",
+         [](auto& w) {
+             w[0].tiles[0] = {12, 40};
+         }},
+        {"a word twice", [](auto& w) { w.push_back(w[0]); }},
+        {"no words at all", [](auto& w) { w.clear(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PuzzleGame g;
+        pugi::xml_node quest = g.context().levelData().game(1, 3);
+        std::vector<SolutionWord> words = SolutionString::parse(quest.text().get()).words;
+        c.damage(words);
+        quest.text().set(SolutionString::format(words).c_str());
+        const std::string before = g.progress().serialize();
+
+        g.openQuest(1, 3, false);
+        g.advance(100);
+        EXPECT_FALSE(g.screen().isOpen());
+        auto& category = g.screens().get<CategoryScreen>(ScreenId::Category);
+        EXPECT_TRUE(category.isOpen());
+        EXPECT_EQ(g.context().choice().level, 1);
+        Notification& toast = g.context().notification();
+        EXPECT_TRUE(toast.isOpen());
+        EXPECT_EQ(PuzzleGame::text(*toast.getChildByName("txt")), GameScreen::kDamagedQuestToast);
+        px::DisplayObject& layer = g.screens().layer();
+        EXPECT_EQ(layer.childAt(layer.numChildren() - 1), &toast)
+            << "the toast is over the quest screen";
+        EXPECT_TRUE(g.advanceUntil([&] { return !g.screens().animating(); }, 2000));
+        EXPECT_EQ(g.progress().serialize(), before);
+    }
+}
+
+TEST(GameScreen, MovingOnToADamagedQuestLeavesForTheQuestScreen) {
+    PuzzleGame g;
+    g.context().levelData().game(1, 4).text().set("CAT:0x0;0x1");
+    g.openQuest(1, 3);
+    g.solve();
+    EXPECT_STREQ(g.progress().game(1, 3).attribute("done").value(), "1");
+    ASSERT_TRUE(g.advanceUntil([&] { return !g.screen().isOpen(); }, 9000));
+    EXPECT_TRUE(g.screens().get<CategoryScreen>(ScreenId::Category).isOpen());
+    EXPECT_TRUE(g.context().notification().isOpen());
+    EXPECT_STREQ(g.progress().game(1, 4).attribute("done").value(), "0");
 }
 
 TEST(GameScreen, RestartForgetsFoundWordsAndLeavesTheDocumentAlone) {

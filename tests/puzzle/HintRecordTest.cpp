@@ -13,7 +13,7 @@ std::vector<HintTarget> revealAll(HintRecord& r, const std::vector<std::string>&
         HintTarget t = r.target(words, found);
         if (!t.valid()) break;
         order.push_back(t);
-        r.reveal(t);
+        r.reveal(t, words);
     }
     return order;
 }
@@ -42,11 +42,11 @@ TEST(HintRecord, RevealsTheEarliestLetterPositionOverTheUnfoundWords) {
          "1,0,0|1,1,0,0,0",
          {false, false},
          {{0, 1}, {0, 2}, {1, 2}, {1, 3}, {1, 4}}},
-        {"a short list counts its missing letters as revealed",
+        {"a short list counts its missing letters as not revealed",
          {"CAT", "HORSE"},
          "0|0,0,0,0,0",
          {false, false},
-         {{0, 0}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}}},
+         {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}, {1, 3}, {1, 4}}},
         {"entries past a word's end are ignored",
          {"OX", "CAT"},
          "1,1,0,0|0,0,0",
@@ -97,18 +97,30 @@ TEST(HintRecord, RepairBringsTheRecordIntoShape) {
 }
 
 TEST(HintRecord, RevealWritesTheSameFormat) {
+    const std::vector<std::string> words{"CAT", "HORE"};
     HintRecord r("0,0,0|0,0,0,0");
-    r.reveal({1, 2});
-    r.reveal({0, 0});
+    r.reveal({1, 2}, words);
+    r.reveal({0, 0}, words);
     EXPECT_EQ(r.text(), "1,0,0|0,0,1,0");
     EXPECT_TRUE(r.revealed(1, 2));
     EXPECT_FALSE(r.revealed(1, 3));
     EXPECT_FALSE(r.revealed(5, 0));
     // Targets off the record change nothing.
-    r.reveal({7, 0});
-    r.reveal({0, 9});
-    r.reveal({});
+    r.reveal({7, 0}, words);
+    r.reveal({0, 9}, words);
+    r.reveal({}, words);
     EXPECT_EQ(r.text(), "1,0,0|0,0,1,0");
+}
+
+TEST(HintRecord, RevealingPastAShortListGrowsItToTheLetter) {
+    const std::vector<std::string> words{"CAT", "HORSE"};
+    HintRecord r("1|0,0");
+    r.reveal({1, 3}, words);
+    EXPECT_EQ(r.text(), "1|0,0,0,1") << "the skipped letter stays unrevealed";
+    r.reveal({0, 2}, words);
+    EXPECT_EQ(r.text(), "1,0,1|0,0,0,1");
+    r.reveal({1, 5}, words);
+    EXPECT_EQ(r.text(), "1,0,1|0,0,0,1") << "HORSE has no sixth letter";
 }
 
 }  // namespace

@@ -129,6 +129,22 @@ TEST_F(HintsTest, RevealedLettersComeBackAtEveryLoad) {
     EXPECT_EQ(account_.text, "0,0,0|0,0,0,0");
 }
 
+TEST_F(HintsTest, LettersAShortListDoesNotReachCanStillBeHinted) {
+    // As after an update that made TEAS longer: its list names only its first two letters.
+    account_.text = "1,1,1|1,1";
+    host_->stock = 5;
+    load(kEatTeas, 7);
+    EXPECT_EQ(shown(), "00r 01r 02r 10r 11r ");
+    EXPECT_DOUBLE_EQ(field_->hintsButton().alpha, 1);
+    tapHints();
+    EXPECT_EQ(shown(), "00r 01r 02r 10r 11r 12r ");
+    EXPECT_EQ(account_.text, "1,1,1|1,1,1");
+    EXPECT_EQ(host_->stock, 4);
+    tapHints();
+    EXPECT_EQ(account_.text, "1,1,1|1,1,1,1");
+    EXPECT_DOUBLE_EQ(field_->hintsButton().alpha, 0.5) << "every letter is revealed now";
+}
+
 TEST_F(HintsTest, TheCompetitionKeepsARecordOfAnotherShape) {
     account_.checkCount = false;
     account_.text = "1,1,1";

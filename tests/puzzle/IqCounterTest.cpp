@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/EventLoop.h"
+#include "engine/Tweener.h"
 #include "puzzle/IqCounter.h"
 
 namespace pondrix {
@@ -31,7 +32,8 @@ TEST(IqCounter, PlanCutsTheCountIntoHundredths) {
 TEST(IqCounter, CountsUpOneHundredthATickAfterASecond) {
     px::EventLoop loop;
     std::vector<std::string> shown;
-    IqCounter counter(loop, [&](const std::string& s) { shown.push_back(s); });
+    px::Tweener tweens(loop);
+    IqCounter counter(loop, tweens, [&](const std::string& s) { shown.push_back(s); });
     counter.start(150, 173);
     EXPECT_EQ(shown, std::vector<std::string>{"1.50"});
     loop.frame(1065);
@@ -52,7 +54,8 @@ TEST(IqCounter, CountsUpOneHundredthATickAfterASecond) {
 TEST(IqCounter, RestartOrStopLeavesNoStrayTicks) {
     px::EventLoop loop;
     std::vector<std::string> shown;
-    IqCounter counter(loop, [&](const std::string& s) { shown.push_back(s); });
+    px::Tweener tweens(loop);
+    IqCounter counter(loop, tweens, [&](const std::string& s) { shown.push_back(s); });
     counter.start(0, 50);
     loop.frame(1300);  // ten ticks of 30 ms
     EXPECT_EQ(counter.shown(), "0.10");
@@ -72,7 +75,8 @@ TEST(IqCounter, RestartOrStopLeavesNoStrayTicks) {
 
 TEST(IqCounter, NothingToCountShowsTheEndAtOnce) {
     px::EventLoop loop;
-    IqCounter counter(loop, nullptr);
+    px::Tweener tweens(loop);
+    IqCounter counter(loop, tweens, nullptr);
     counter.start(173, 173);
     EXPECT_EQ(counter.shown(), "1.73");
     EXPECT_FALSE(counter.running());

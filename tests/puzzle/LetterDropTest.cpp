@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/FrameRate.h"
 #include "puzzle/AnswerSlots.h"
 #include "puzzle/Board.h"
 #include "puzzle/LetterDrop.h"
@@ -88,6 +89,28 @@ TEST_F(LetterDropTest, InputWaitsUntilTheLastTileHasLanded) {
         EXPECT_FALSE(box->found());
         EXPECT_DOUBLE_EQ(box->txt().alpha, 0);
     }
+}
+
+TEST_F(LetterDropTest, TheGateStaysShutUntilTheCompletionCheckHasRun) {
+    load(kEatTeas, 7);
+    int checks = 0;
+    bool gateAtCheck = true;
+    field_->drop().onFinished().connect([&] {
+        ++checks;
+        gateAtCheck = host_->gate;
+    });
+    trace({{1, 0}, {1, 1}, {2, 1}, {1, 2}});
+    for (int frame = 0; field_->drop().running() && frame < 100; ++frame) {
+        EXPECT_TRUE(host_->gate);
+        advance(px::kFrameMs);
+    }
+    ASSERT_FALSE(field_->drop().running());
+    EXPECT_EQ(checks, 0) << "the check comes a tick after the landing";
+    EXPECT_TRUE(host_->gate) << "and until then no press gets in";
+    advance(px::kFrameMs);
+    EXPECT_EQ(checks, 1);
+    EXPECT_FALSE(gateAtCheck) << "the check finds the gate open, to shut it if it completes";
+    EXPECT_FALSE(host_->gate);
 }
 
 TEST_F(LetterDropTest, AllWordsFoundComesOnlyAfterTheLastWordLands) {

@@ -21,10 +21,6 @@ void FakeHost::applySnapText(px::DisplayObject& container, std::optional<std::st
     snapshot_.apply(container, std::move(text), scale_);
 }
 
-void FakeHost::functionWithDelay(std::function<void()> fn, double delayMs) {
-    runtime_.loop().callLater(delayMs, std::move(fn));
-}
-
 PlayfieldTest::PlayfieldTest() {
     px::RuntimeOptions ro;
     ro.headless = true;

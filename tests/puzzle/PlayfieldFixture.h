@@ -32,7 +32,6 @@ public:
     bool animating() const override { return gate; }
     void setAnimating(bool on) override { gate = on; }
     void applySnapText(px::DisplayObject& container, std::optional<std::string> text) override;
-    void functionWithDelay(std::function<void()> fn, double delayMs) override;
     void playButtonSound() override { sounds.push_back("button"); }
     void playLetterSound(int n) override { sounds.push_back("letter " + std::to_string(n)); }
     void playWordFoundSound() override { sounds.push_back("word found"); }

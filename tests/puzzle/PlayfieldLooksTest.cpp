@@ -11,6 +11,8 @@
 #include "puzzle/QuestPlayfield.h"
 #include "puzzle/TutorialHand.h"
 #include "puzzle/WordCaption.h"
+#include "shell/GameContext.h"
+#include "shell/ScreenId.h"
 #include "tests/puzzle/PlayfieldFixture.h"
 #include "tests/support/GameHarness.h"
 
@@ -76,10 +78,10 @@ TEST(TutorialHandLooks, ItTracesTheFirstWordBesideTheLetters) {
         testing::GameHarness game(o);
         game.startUp();
         game.advance(1800);
-        Main& main = game.main();
-        main.gameScreen->open(0, 0);
+        game.context().choice() = {0, 0};
+        game.screens().open(ScreenId::Game);
         game.advance(1500);
-        QuestPlayfield& field = *main.gameScreen->playfield();
+        QuestPlayfield& field = *game.screen<GameScreen>(ScreenId::Game).playfield();
         TutorialHand& hand = field.hand();
         ASSERT_TRUE(hand.pointing());
         const std::vector<TilePosition>& word = field.model().wordCells().front();
@@ -112,7 +114,7 @@ TEST(TutorialHandLooks, ItTracesTheFirstWordBesideTheLetters) {
                         << "frame " << hand.currentFrame() << " covers " << tile->letter;
             }
             const px::Point tip = hand.parent()->localToGlobal(hand.fingertip());
-            if (LetterItem* tile = LetterItem::fromHitArea(main.runtime().stage().hitTest(tip))) {
+            if (LetterItem* tile = LetterItem::fromHitArea(game.runtime().stage().hitTest(tip))) {
                 const TilePosition at{tile->i, tile->j};
                 if (visited.empty() || !(visited.back() == at)) visited.push_back(at);
             }

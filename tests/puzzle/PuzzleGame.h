@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "driver/ScriptRunner.h"
+#include "engine/FrameRate.h"
 #include "engine/TextField.h"
 #include "puzzle/GameScreen.h"
 #include "puzzle/QuestPlayfield.h"
 #include "puzzle/SolutionString.h"
+#include "shell/ProgressStore.h"
 #include "tests/engine/TempFolder.h"
 #include "tests/support/GameHarness.h"
 
@@ -66,13 +68,15 @@ public:
         options.height = 1600;
         game_ = std::make_unique<GameHarness>(options);
         game_->startUp();
-        runner_ = std::make_unique<ScriptRunner>(game_->runtime(), game_->main());
+        runner_ = std::make_unique<ScriptRunner>(game_->runtime(), game_->game());
     }
 
     GameHarness& game() { return *game_; }
-    Main& main() { return game_->main(); }
-    GameScreen& screen() { return *game_->main().gameScreen; }
-    ProgressDocument& progress() { return game_->main().soData; }
+    GameContext& context() { return game_->context(); }
+    ScreenStack& screens() { return game_->screens(); }
+    Main& shell() { return game_->shell(); }
+    GameScreen& screen() { return game_->screens().get<GameScreen>(ScreenId::Game); }
+    ProgressDocument& progress() { return game_->context().progress(); }
     double now() { return game_->runtime().loop().now(); }
     void advance(double ms) { game_->advance(ms); }
 
@@ -96,7 +100,7 @@ public:
     }
     /// Where the level order put the quest whose solution string is text; {-1, -1} if nowhere.
     std::pair<int, int> findQuest(const std::string& text) {
-        const LevelData& levels = main().defaultWordsXML;
+        const LevelData& levels = context().levelData();
         for (std::size_t l = 0; l < levels.levelCount(); ++l)
             for (std::size_t q = 0; q < LevelData::kGamesPerLevel; ++q)
                 if (text == levels.game(l, q).text().get())
@@ -106,7 +110,7 @@ public:
     /// The words of the open quest, in slot order.
     std::vector<std::string> words() {
         pugi::xml_node game =
-            main().defaultWordsXML.game(screen().levelIndex(), screen().questIndex());
+            context().levelData().game(screen().levelIndex(), screen().questIndex());
         std::vector<std::string> out;
         for (const SolutionWord& w : SolutionString::parse(game.text().get()).words)
             out.push_back(w.word);
@@ -115,7 +119,7 @@ public:
     /// Swipes one word and lets its drop land.
     void find(const std::string& word) {
         run("swipe " + word);
-        advanceUntil([&] { return !main().animating; }, 3000);
+        advanceUntil([&] { return !screens().animating(); }, 3000);
     }
     /// Swipes every word of the open quest not found yet; returns when the completion panel
     /// comes up.
@@ -135,7 +139,7 @@ public:
         const double end = now() + limitMs;
         while (!done()) {
             if (now() >= end) return false;
-            advance(1000.0 / 60);
+            advance(px::kFrameMs);
         }
         return true;
     }

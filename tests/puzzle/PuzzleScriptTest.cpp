@@ -18,21 +18,21 @@ TEST(PuzzleScript, ThreeQuestsAndAHintEndUpInTheSaveFile) {
     auto wordsOf = [&](int quest) {
         std::string out;
         for (const SolutionWord& w :
-             SolutionString::parse(g.main().defaultWordsXML.game(0, quest).text().get()).words)
+             SolutionString::parse(g.context().levelData().game(0, quest).text().get()).words)
             out += "swipe " + w.word + "\nwait 1500\n";
         return out;
     };
     int letters = 0;
     for (int quest = 0; quest < 3; ++quest)
         for (const SolutionWord& w :
-             SolutionString::parse(g.main().defaultWordsXML.game(0, quest).text().get()).words)
+             SolutionString::parse(g.context().levelData().game(0, quest).text().get()).words)
             letters += static_cast<int>(w.word.size());
     // Each panel stays at most 1.7 s + (13 + 69) / 20 + 1 s; the next entrance takes 1 s.
     const std::string script = "quest 0 0\nwait 1100\n" + wordsOf(0) + "wait 8000\n" + wordsOf(1) +
                                "wait 8000\ntap gameScreen/hintsBtn\nwait 300\n" + wordsOf(2) +
                                "wait 8000\n";
     const int hints = std::stoi(g.progress().field("hints"));
-    ScriptRunner runner(g.game().runtime(), g.main());
+    ScriptRunner runner(g.game().runtime(), g.game().game());
     ASSERT_EQ(runner.run(script, "three-quests"), 0);
     EXPECT_EQ(g.screen().questIndex(), 3);
     g.advance(3500);  // past the save throttle

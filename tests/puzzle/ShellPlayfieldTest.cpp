@@ -26,15 +26,16 @@ protected:
         game_ = std::make_unique<testing::GameHarness>(o);
         game_->startUp();
         game_->advance(1800);  // the main menu's entrance holds the input gate until it ends
-        Main& main = game_->main();
-        host_ = std::make_unique<ShellPlayfieldHost>(main);
-        field_ = std::make_unique<QuestPlayfield>(*host_, main.visibleWidth());
-        field_->setStackBounds(70, main.visibleHeight() - 100);
-        main.addChild(*field_);
-        main.addChild(field_->hintsButton());
-        account_ = std::make_unique<QuestHintAccount>(main, 0, 0);
-        pugi::xml_node level = main.defaultWordsXML.level(0);
-        pugi::xml_node quest = main.defaultWordsXML.game(0, 0);
+        GameContext& context = game_->context();
+        Main& shell = game_->shell();
+        host_ = std::make_unique<ShellPlayfieldHost>(context);
+        field_ = std::make_unique<QuestPlayfield>(*host_, context.visibleWidth());
+        field_->setStackBounds(70, context.visibleHeight() - 100);
+        shell.addChild(*field_);
+        shell.addChild(field_->hintsButton());
+        account_ = std::make_unique<QuestHintAccount>(context, 0, 0);
+        pugi::xml_node level = context.levelData().level(0);
+        pugi::xml_node quest = context.levelData().game(0, 0);
         solution_ = quest.text().get();
         field_->load(
             {.solution = solution_, .size = level.attribute("size").as_int(), .tutorial = true},
@@ -46,7 +47,9 @@ protected:
         field_.reset();
         host_.reset();
     }
-    pugi::xml_attribute questHints() { return game_->main().soData.game(0, 0).attribute("hints"); }
+    pugi::xml_attribute questHints() {
+        return game_->context().progress().game(0, 0).attribute("hints");
+    }
 
     testing::RecordServer server_;
     std::unique_ptr<testing::GameHarness> game_;
@@ -57,15 +60,16 @@ protected:
 };
 
 TEST_F(ShellPlayfieldTest, HintsComeFromTheProgressDocumentAndGoBackIntoIt) {
-    Main& main = game_->main();
+    GameContext& context = game_->context();
     const std::string& first = field_->model().words().front();
     std::string zeros = std::string(questHints().value());
     EXPECT_EQ(zeros.substr(0, 1), "0") << "the new player's -1 is brought into shape";
-    EXPECT_EQ(field_->hintsButton().caption(), "USE HINT (" + main.soData.field("hints") + ")");
+    EXPECT_EQ(field_->hintsButton().caption(),
+              "USE HINT (" + context.progress().field("hints") + ")");
 
-    const std::string before = main.soData.field("hints");
+    const std::string before = context.progress().field("hints");
     game_->runtime().stage().tap(field_->hintsButton());
-    EXPECT_EQ(std::stoi(main.soData.field("hints")), std::stoi(before) - 1);
+    EXPECT_EQ(std::stoi(context.progress().field("hints")), std::stoi(before) - 1);
     EXPECT_EQ(std::string(questHints().value()).substr(0, 2), "1,");
 
     // The record and the event of the spent hint go out.
@@ -73,22 +77,22 @@ TEST_F(ShellPlayfieldTest, HintsComeFromTheProgressDocumentAndGoBackIntoIt) {
         [&] { return server_.countAction(std::string("HINT: ") + first[0]) == 1; }));
     for (const testing::PostedRecord& r : server_.records()) {
         if (r.at("action") != std::string("HINT: ") + first[0]) continue;
-        EXPECT_EQ(r.at("level"), main.defaultWordsXML.level(0).attribute("name").value());
-        EXPECT_EQ(r.at("theme"), main.defaultWordsXML.game(0, 0).attribute("name").value());
-        EXPECT_EQ(r.at("size"), main.defaultWordsXML.level(0).attribute("size").value());
+        EXPECT_EQ(r.at("level"), context.levelData().level(0).attribute("name").value());
+        EXPECT_EQ(r.at("theme"), context.levelData().game(0, 0).attribute("name").value());
+        EXPECT_EQ(r.at("size"), context.levelData().level(0).attribute("size").value());
         EXPECT_EQ(r.at("word"), first);
     }
-    const std::string id = main.soData.playerId();
+    const std::string id = context.progress().playerId();
     EXPECT_EQ(testing::countEvents(testing::analyticsLines(game_->dataDir()), "Hints Used", "0x0",
                                    id.c_str()),
               1);
 
     // With the stock spent the button opens the hints screen over the puzzle.
-    main.soData.setField("hints", "0");
+    context.progress().setField("hints", "0");
     field_->changeHints();
     EXPECT_EQ(field_->hintsButton().caption(), "GET MORE HINTS");
     game_->runtime().stage().tap(field_->hintsButton());
-    EXPECT_TRUE(main.shopScreen->isOpen());
+    EXPECT_TRUE(game_->screen<ShopScreen>(ScreenId::Shop).isOpen());
     EXPECT_EQ(testing::countEvents(testing::analyticsLines(game_->dataDir()), "Hints Used",
                                    "Not enough!", id.c_str()),
               1);
@@ -107,32 +111,32 @@ TEST_F(ShellPlayfieldTest, TheStockIsReadByTheProgressRuleAndWrittenAsDigits) {
         {"1.5x", "GET MORE HINTS", "1.5x"},
         {"", "GET MORE HINTS", ""},
     };
-    Main& main = game_->main();
+    GameContext& context = game_->context();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
-        main.soData.setField("hints", c.stored);
+        context.progress().setField("hints", c.stored);
         field_->changeHints();
         EXPECT_EQ(field_->hintsButton().caption(), c.caption);
         game_->runtime().stage().tap(field_->hintsButton());
-        EXPECT_EQ(main.soData.field("hints"), c.afterAHint);
+        EXPECT_EQ(context.progress().field("hints"), c.afterAHint);
     }
 }
 
 TEST_F(ShellPlayfieldTest, ASingleLetterOfANewPlayerShowsTheToast) {
-    Main& main = game_->main();
-    main.soData.setField("iq", "0");
+    GameContext& context = game_->context();
+    context.progress().setField("iq", "0");
     auto path = field_->swipePath(field_->model().words().front());
     ASSERT_FALSE(path.empty());
     game_->runtime().stage().pointerDown(path[0]);
     game_->runtime().stage().pointerUp(path[0]);
-    EXPECT_TRUE(main.mc_notification->isOpen());
-    px::DisplayObject* text = main.mc_notification->findPath("txt/txt");
+    EXPECT_TRUE(context.notification().isOpen());
+    px::DisplayObject* text = context.notification().findPath("txt/txt");
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->plainText(), SwipeInput::kSingleLetterToast);
 }
 
 TEST_F(ShellPlayfieldTest, ASwipeUsesTheShellsGate) {
-    Main& main = game_->main();
+    ScreenStack& screens = game_->screens();
     const std::string word = field_->model().words().front();
     std::vector<std::string> accepted;
     field_->onWordAccepted().connect([&](const std::string& w) { accepted.push_back(w); });
@@ -143,9 +147,9 @@ TEST_F(ShellPlayfieldTest, ASwipeUsesTheShellsGate) {
     for (std::size_t k = 1; k < path.size(); ++k) stage.pointerMove(path[k]);
     stage.pointerUp(path.back());
     EXPECT_EQ(accepted, std::vector<std::string>{word});
-    EXPECT_TRUE(main.animating);
+    EXPECT_TRUE(screens.animating());
     game_->advance(1500);
-    EXPECT_FALSE(main.animating);
+    EXPECT_FALSE(screens.animating());
 }
 
 }  // namespace

@@ -65,6 +65,46 @@ TEST_F(SwipeTest, PathFollowsTheFingerAndStepsBack) {
     for (LetterItem* t : field_->board().tiles()) EXPECT_FALSE(t->inUse);
 }
 
+// On the 7 x 9 board: NAYL down column 4; SOFT slanting down to the right from the corner, one
+// tile a column.
+constexpr const char* kFarApart = "NAYL:0x4;1x4;2x4;3x4|SOFT:0x0;1x1;1x2;2x3";
+
+TEST_F(SwipeTest, AFastFingerGetsTheTilesItPassedOver) {
+    struct Case {
+        const char* what;
+        std::vector<TilePosition> samples;  // the press, then one move to each
+        std::string caption;
+        int tones;  // one rising tone per tile added
+    };
+    const std::vector<Case> cases = {
+        {"one tile a move", {{0, 4}, {1, 4}, {2, 4}, {3, 4}}, "NAYL", 4},
+        {"a move past two tiles", {{0, 4}, {2, 4}, {3, 4}}, "NAYL", 4},
+        {"one move over the whole word", {{0, 4}, {3, 4}}, "NAYL", 4},
+        {"a slanting move across three columns", {{0, 0}, {2, 3}}, "SOFT", 4},
+        {"a tile that does not touch the last is still skipped", {{0, 4}, {2, 3}}, "N", 1},
+        {"a fast move back steps back over each tile", {{0, 4}, {3, 4}, {1, 4}}, "NA", 4},
+        {"back to the first tile keeps it", {{0, 4}, {3, 4}, {0, 4}}, "N", 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        load(kFarApart, 99);
+        press(c.samples.front());
+        for (std::size_t k = 1; k < c.samples.size(); ++k) move(c.samples[k]);
+        EXPECT_EQ(field_->caption().text(), c.caption);
+        EXPECT_EQ(field_->swipe().path().size(), c.caption.size());
+        EXPECT_EQ(host_->sounds.size(), static_cast<std::size_t>(c.tones));
+        release();
+        advance(1500);  // a word found lands, and input opens again
+    }
+    // A finger coming onto the board from above picks up the first tile it crosses.
+    load(kFarApart, 99);
+    accepted_.clear();
+    runtime_->stage().pointerDown({at({0, 4}).x, at({0, 4}).y - 200});
+    move({3, 4});
+    release();
+    EXPECT_EQ(accepted(), std::vector<std::string>{"NAYL"});
+}
+
 TEST_F(SwipeTest, AWordIsJudgedByItsTextWhereverItIsTraced) {
     struct Case {
         const char* what;
@@ -175,7 +215,8 @@ TEST_F(SwipeTest, APressOffTheTilesStartsNoPathButTheFingerMaySlideOnto) {
     stage.pointerUp({5, 5});
     EXPECT_TRUE(host_->toasts.empty()) << "a release without a path checks nothing";
 
-    stage.pointerDown({5, 5});
+    // Beside the board, level with T, so the finger passes over no other tile on its way.
+    stage.pointerDown({5, at({1, 0}).y});
     move({1, 0});
     move({1, 1});
     EXPECT_EQ(field_->caption().text(), "TE");
@@ -219,6 +260,26 @@ TEST_F(SwipeTest, DisabledInputLetsThePathGoAndTakesNoPress) {
     trace({{0, 0}, {0, 1}, {0, 2}});
     EXPECT_TRUE(accepted().empty()) << "a closed screen does not listen";
     field_->startListening();
+    trace({{0, 0}, {0, 1}, {0, 2}});
+    EXPECT_EQ(accepted(), std::vector<std::string>{"EAT"});
+}
+
+TEST_F(SwipeTest, GoingToTheBackgroundLetsThePathGo) {
+    load(kEatTeas, 7);
+    px::Stage& stage = runtime_->stage();
+    press({1, 0});
+    move({1, 1});
+    ASSERT_EQ(field_->caption().text(), "TE");
+    stage.deactivate();
+    EXPECT_FALSE(field_->swipe().tracing());
+    EXPECT_EQ(field_->caption().text(), "");
+    EXPECT_TRUE(litTiles().empty());
+    for (LetterItem* t : field_->board().tiles()) EXPECT_FALSE(t->inUse);
+    stage.activate();
+    move({2, 1});
+    EXPECT_EQ(field_->caption().text(), "") << "the old path does not go on";
+
+    // Back in the game, the next press starts afresh, whether or not the release ever came.
     trace({{0, 0}, {0, 1}, {0, 2}});
     EXPECT_EQ(accepted(), std::vector<std::string>{"EAT"});
 }

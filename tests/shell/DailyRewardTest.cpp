@@ -63,9 +63,11 @@ protected:
         game = std::make_unique<GameHarness>(o);
         const std::size_t before = server.count();
         ASSERT_TRUE(game->advanceUntil(
-            [&] { return server.count() > before && game->main().http().pendingCount() == 0; }));
+            [&] { return server.count() > before && game->context().http().pendingCount() == 0; }));
     }
-    Main& main() { return game->main(); }
+    GameContext& context() { return game->context(); }
+    ScreenStack& screens() { return game->screens(); }
+    Main& shell() { return game->shell(); }
 
     std::unique_ptr<ScopedTimeZone> zone = std::make_unique<ScopedTimeZone>("UTC0");
     RecordServer server;
@@ -104,20 +106,21 @@ TEST_F(DailyHint, OneADayWithinThreeDaysOfTheServer) {
         SCOPED_TRACE(c.what);
         zone->set(c.zone);
         start(c.clock);
-        main().soData.setField("daily_reward", c.before);
+        context().progress().setField("daily_reward", c.before);
         const bool given = std::string(c.before) != c.after;
         const std::size_t records = server.countAction("HINT_D_1");
-        EXPECT_EQ(main().giveDailyReward(game->runtime().loop().wallClockMs() + c.serverAway),
+        EXPECT_EQ(context().giveDailyReward(game->runtime().loop().wallClockMs() + c.serverAway),
                   given);
-        EXPECT_EQ(main().soData.field("daily_reward"), c.after);
-        EXPECT_EQ(main().soData.field("hints"), given ? "11" : "10");
-        ASSERT_TRUE(game->advanceUntil([&] { return main().http().pendingCount() == 0; }));
+        EXPECT_EQ(context().progress().field("daily_reward"), c.after);
+        EXPECT_EQ(context().progress().field("hints"), given ? "11" : "10");
+        ASSERT_TRUE(game->advanceUntil([&] { return context().http().pendingCount() == 0; }));
         EXPECT_EQ(server.countAction("HINT_D_1") - records, given ? 1u : 0u);
         const auto lines = analyticsLines(game->dataDir());
-        EXPECT_EQ(countEvents(lines, "Hints received", "Daily", main().soData.playerId().c_str()),
-                  given ? 1 : 0);
+        EXPECT_EQ(
+            countEvents(lines, "Hints received", "Daily", context().progress().playerId().c_str()),
+            given ? 1 : 0);
         // The toast comes a second later.
-        Notification& toast = *main().mc_notification;
+        Notification& toast = context().notification();
         EXPECT_EQ(toast.isOpen(), given);
         game->advance(1500);
         if (given) {
@@ -146,10 +149,10 @@ TEST_F(DailyHint, AddsOneToTheStockAsItReads) {
     start(kJune15Noon);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.before);
-        main().soData.setField("daily_reward", "none");
-        main().soData.setField("hints", c.before);
-        EXPECT_TRUE(main().giveDailyReward(game->runtime().loop().wallClockMs()));
-        EXPECT_EQ(main().soData.field("hints"), c.after);
+        context().progress().setField("daily_reward", "none");
+        context().progress().setField("hints", c.before);
+        EXPECT_TRUE(context().giveDailyReward(game->runtime().loop().wallClockMs()));
+        EXPECT_EQ(context().progress().field("hints"), c.after);
     }
     game.reset();
 }
@@ -159,13 +162,13 @@ TEST_F(DailyHint, TwoStartsOnOneLocalDayGiveOneHint) {
     const px::test::TempFolder folder;
     const std::string& dir = folder.path();
     start(kJune15Noon, dir);
-    EXPECT_EQ(main().soData.field("hints"), "11");
-    main().exit();  // the save is written out before the program ends
+    EXPECT_EQ(context().progress().field("hints"), "11");
+    context().exit();  // the save is written out before the program ends
     game.reset();
 
     start(kJune15Noon + 9 * kHour, dir);  // 21:00 the same day
-    EXPECT_EQ(main().soData.field("hints"), "11");
-    EXPECT_EQ(main().soData.field("daily_reward"), "none|none|none|none|2026-5-15");
+    EXPECT_EQ(context().progress().field("hints"), "11");
+    EXPECT_EQ(context().progress().field("daily_reward"), "none|none|none|none|2026-5-15");
     EXPECT_EQ(server.countAction("HINT_D_1"), 1u);
     game.reset();
 }
@@ -178,14 +181,14 @@ TEST_F(DailyHint, SixDaysInARowKeepTheLastFive) {
         std::snprintf(date, sizeof date, "=2026-06-%02d", 15 + day);
         server.setReply(200, date);
         start(kJune15Noon + day * kDay, dir);
-        EXPECT_EQ(main().soData.field("hints"), std::to_string(11 + day)) << date;
-        main().exit();
+        EXPECT_EQ(context().progress().field("hints"), std::to_string(11 + day)) << date;
+        context().exit();
         game.reset();
     }
     start(kJune15Noon + 5 * kDay + kHour, dir);
-    EXPECT_EQ(main().soData.field("daily_reward"),
+    EXPECT_EQ(context().progress().field("daily_reward"),
               "2026-5-16|2026-5-17|2026-5-18|2026-5-19|2026-5-20");
-    EXPECT_EQ(main().soData.field("hints"), "16");
+    EXPECT_EQ(context().progress().field("hints"), "16");
     game.reset();
 }
 

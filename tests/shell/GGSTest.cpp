@@ -43,19 +43,22 @@ protected:
         HarnessOptions o;
         o.testMode = true;
         game = std::make_unique<GameHarness>(o);
-        game->advanceUntil([this] { return game->main().state() == ShellState::Ready; });
+        game->advanceUntil([this] { return game->shell().state() == ShellState::Ready; });
     }
-    // Replaces the shell's game services with fake ones.
+    // Game services over fake ones, started as the shell starts the game's own; ggs() is this
+    // one from now on.
     FakeGameServices& install(bool supported = true) {
         auto backend = std::make_unique<FakeGameServices>(supported);
         FakeGameServices& ref = *backend;
-        main().ggs = std::make_unique<GGS>(main(), std::move(backend), kIds);
+        installed = std::make_unique<GGS>(context(), std::move(backend), kIds);
+        installed->start();
         return ref;
     }
-    Main& main() { return game->main(); }
-    GGS& ggs() { return *main().ggs; }
+    GameContext& context() { return game->context(); }
+    GGS& ggs() { return installed ? *installed : context().ggs(); }
 
     std::unique_ptr<GameHarness> game;
+    std::unique_ptr<GGS> installed;
 };
 
 TEST(IqScore, HundredTimesInDoublesThenTruncated) {
@@ -87,7 +90,7 @@ TEST_F(GGSTest, DesktopHasNoGameServices) {
 }
 
 TEST_F(GGSTest, SignInRemembersThePlayerAcrossRuns) {
-    main().soData.setField("ggs_signed_in", "true");
+    context().progress().setField("ggs_signed_in", "true");
     FakeGameServices& services = install();
     EXPECT_EQ(services.signIns, 1) << "signed in on an earlier run: sign in again";
     services.succeed();
@@ -95,13 +98,13 @@ TEST_F(GGSTest, SignInRemembersThePlayerAcrossRuns) {
     EXPECT_EQ(ggs().playerName(), "Honey Bee");
     EXPECT_EQ(ggs().playerId(), "player-7");
 
-    main().soData.setField("ggs_signed_in", "false");
+    context().progress().setField("ggs_signed_in", "false");
     FakeGameServices& fresh = install();
     EXPECT_EQ(fresh.signIns, 0);
     fresh.succeed();
-    EXPECT_EQ(main().soData.field("ggs_signed_in"), "true");
+    EXPECT_EQ(context().progress().field("ggs_signed_in"), "true");
     fresh.signOut();
-    EXPECT_EQ(main().soData.field("ggs_signed_in"), "false");
+    EXPECT_EQ(context().progress().field("ggs_signed_in"), "false");
 }
 
 TEST_F(GGSTest, ScoresAndAchievementsOnlyWhileSignedIn) {
@@ -167,12 +170,17 @@ TEST_F(GGSTest, TheLeaderboardFollowsTheSignInItNeeded) {
     services.succeed();  // a later sign-in shows nothing more
     EXPECT_EQ(services.shown.size(), 2u);
 
+    int lobbyTold = 0;
+    ggs().onCompetitionSignIn().connect([&] { ++lobbyTold; });
     ggs().signInCompetition();
     EXPECT_EQ(ggs().continuation(), GGS::Continuation::Competition);
     EXPECT_EQ(services.signIns, 2);
     services.succeed();
     EXPECT_EQ(ggs().continuation(), GGS::Continuation::None);
     EXPECT_EQ(services.shown.size(), 2u);
+    EXPECT_EQ(lobbyTold, 1) << "the lobby hears of the sign-in it asked for";
+    services.succeed();
+    EXPECT_EQ(lobbyTold, 1);
 }
 
 }  // namespace

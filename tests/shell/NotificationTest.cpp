@@ -20,9 +20,10 @@ using testing::HarnessOptions;
 // its own.
 class ToastTest : public ::testing::Test {
 public:
-    ToastTest() : game(options()), main(game.main()) {
+    ToastTest()
+        : game(options()), context(game.context()), screens(game.screens()), shell(game.shell()) {
         game.startUp();
-        toast = main.mc_notification.get();
+        toast = &context.notification();
         t0 = game.runtime().loop().now();
     }
     static HarnessOptions options() {
@@ -41,10 +42,12 @@ public:
         return toast->findPath("txt/txt") ? toast->findPath("txt/txt")->plainText() : "";
     }
     double hiddenY() const { return Notification::kRestY - toast->height() - 10; }
-    bool attached() const { return toast->parent() == &main; }
+    bool attached() const { return toast->parent() == &shell; }
 
     GameHarness game;
-    Main& main;
+    GameContext& context;
+    ScreenStack& screens;
+    Main& shell;
     Notification* toast = nullptr;
     double t0 = 0;
 };
@@ -84,7 +87,7 @@ protected:
                 continue;
             }
             ASSERT_TRUE(attached());
-            EXPECT_EQ(main.childAt(main.numChildren() - 1), toast) << "the toast is on top";
+            EXPECT_EQ(shell.childAt(shell.numChildren() - 1), toast) << "the toast is on top";
             EXPECT_TRUE(toast->visible);
             EXPECT_EQ(shownText(), s.text);
             switch (s.where) {
@@ -191,14 +194,14 @@ TEST_F(ToastTest, LaidOutAcrossTheTopWithItsTextShownAsAPicture) {
     px::DisplayObject* field = toast->findPath("txt/txt");
     px::DisplayObject* snap = toast->findPath("txt/snap");
     ASSERT_TRUE(bg && field && snap);
-    EXPECT_DOUBLE_EQ(bg->width(), main.visibleWidth());
+    EXPECT_DOUBLE_EQ(bg->width(), context.visibleWidth());
     EXPECT_FALSE(field->visible) << "the live field stays hidden";
     EXPECT_TRUE(snap->visible);
     // The text sits inside the part of the strip that is on screen.
-    px::Rect strip = bg->getBounds(&main), text = snap->getBounds(&main);
+    px::Rect strip = bg->getBounds(&shell), text = snap->getBounds(&shell);
     EXPECT_GE(text.y, 0);
     EXPECT_LE(text.bottom(), strip.bottom());
-    EXPECT_NEAR(text.x + text.w / 2, main.visibleWidth() / 2.0, 1.0);
+    EXPECT_NEAR(text.x + text.w / 2, context.visibleWidth() / 2.0, 1.0);
 }
 
 TEST_F(ToastTest, TheBackKeyDoesNothingWhileTheToastIsOnTop) {
@@ -207,8 +210,8 @@ TEST_F(ToastTest, TheBackKeyDoesNothingWhileTheToastIsOnTop) {
         advanceTo(at);
         ASSERT_TRUE(attached()) << at;
         game.runtime().stage().backKey();
-        EXPECT_FALSE(main.exitScreen->isOpen()) << at;
-        EXPECT_EQ(main.state(), ShellState::Running) << at;
+        EXPECT_FALSE(screens.get<ExitScreen>(ScreenId::Exit).isOpen()) << at;
+        EXPECT_EQ(shell.state(), ShellState::Running) << at;
     }
     advanceTo(4001);
     EXPECT_FALSE(attached()) << "the timeline went on undisturbed";

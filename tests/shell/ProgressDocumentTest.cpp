@@ -80,6 +80,11 @@ TEST(ProgressDocument, RefusesDamagedTextAndKeepsTheCurrentDocument) {
         {"no data", "<update><words/></update>"},
         {"no words", "<update><data/></update>"},
         {"two roots", "<update><data/><words/></update><update><data/><words/></update>"},
+        // The save file holds only UTF-8: a document that is not could never be read back.
+        {"a byte that is not UTF-8",
+         "<update><data><uniqueID>Acme\xE9#M#1abcdefghijk</uniqueID></data><words/></update>"},
+        {"a reference to a surrogate", "<update><data><x>&#xD800;</x></data><words/></update>"},
+        {"a reference past U+10FFFF", "<update><data a=\"&#x110000;\"/><words/></update>"},
     };
     ProgressDocument doc;
     std::string reason;
@@ -345,6 +350,7 @@ TEST(ProgressDocument, IdentifierHasTheMadeFormAndEveryFirstDigitOccurs) {
         {"samsung", "", "PC#PC#"},
         {"", "", "PC#PC#"},
         {"Odd#Maker", "M#1", "Odd_Maker#M_1#"},
+        {"Acme\xE9", "M\xFF", "Acme\xEF\xBF\xBD#M\xEF\xBF\xBD#"},
     };
     for (const auto& c : cases) {
         const std::string id = ProgressDocument::makeIdentifier(c.maker, c.model, random);

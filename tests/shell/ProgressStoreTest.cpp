@@ -45,6 +45,23 @@ std::string progressText(const std::string& hints, std::size_t levels,
     return doc.serialize();
 }
 
+/// A document of three levels with the first `done` quests solved (a level whose ten are
+/// solved is done too) and `revealed` letters of quest 0 of level 2 shown by hints.
+std::string progressWith(std::size_t done, std::size_t revealed, const std::string& hints = "5") {
+    ProgressDocument doc;
+    std::string reason;
+    EXPECT_TRUE(doc.parse(progressText(hints, 3), reason)) << reason;
+    for (std::size_t q = 0; q < done; ++q) {
+        doc.game(q / 10, q % 10).attribute("done") = "1";
+        if (q % 10 == 9) doc.level(q / 10).attribute("done") = "1";
+    }
+    std::string record;
+    for (std::size_t k = 0; k < 8; ++k)
+        record += std::string(k ? (k == 4 ? "|" : ",") : "") + (k < revealed ? "1" : "0");
+    doc.game(2, 0).attribute("hints") = record.c_str();
+    return doc.serialize();
+}
+
 /// The objects the shell owns around the progress store, over one folder on disk. Building
 /// a second one over the same folder is the next start of the program.
 struct Shell {
@@ -55,12 +72,12 @@ struct Shell {
           progress(loop, store, folder, slot) {}
 
     /// Loads with the shipped default and a known device.
-    void load(std::size_t levels = 1) {
+    void load(std::size_t levels = 1, DeviceNames device = {"samsung", "SM-G960F"}) {
         ProgressSources sources;
         sources.readDefault = [] {
             return std::optional<std::string>(readFile(PONDRIX_SOURCE_DIR "/assets/progress.xml"));
         };
-        sources.deviceNames = [] { return DeviceNames{"samsung", "SM-G960F"}; };
+        sources.deviceNames = [device] { return device; };
         progress.load(levels, std::move(sources), [this] { ++ready; });
     }
     /// Lets the delayed commit and the background file write finish.
@@ -308,6 +325,176 @@ TEST_F(ProgressStoreTest, DamagedCopiesArePassedOverAndKeptAsideBeforeTheyAreRep
         EXPECT_EQ(committedCopy(), shell.progress.document().serialize());
         EXPECT_EQ(saveFileText(), shell.progress.document().serialize());
     }
+}
+
+TEST_F(ProgressStoreTest, EverySavedCopyReadsBackWhateverBytesCameIn) {
+    // Older builds saved identifiers with the device's raw bytes in the store copy.
+    std::string brokenCopy = progressText("42", 3);
+    brokenCopy.replace(brokenCopy.find("samsung#SM-G960F"), 16, "Acme\xE9#M");
+    const std::string surrogateCopy =
+        "<update><data><hints>8</hints><x>&#xD800;</x></data>"
+        "<words/></update>";
+    struct Case {
+        const char* what;
+        std::optional<std::string> storeCopy;
+        DeviceNames device;
+        ProgressStore::Source source;
+        std::string hints;
+        std::string idPrefix;
+        std::optional<std::string> damagedStoreCopy;
+    };
+    const std::vector<Case> cases = {
+        {"a new player on a device whose names are not UTF-8",
+         std::nullopt,
+         {"Acme\xE9", "Model\xFF"},
+         ProgressStore::Source::Default,
+         "10",
+         "Acme\xEF\xBF\xBD#Model\xEF\xBF\xBD#",
+         std::nullopt},
+        {"a store copy with a broken byte keeps its progress",
+         brokenCopy,
+         {"samsung", "SM-G960F"},
+         ProgressStore::Source::Store,
+         "42",
+         "Acme\xEF\xBF\xBD#M#4abcdefghijk",
+         brokenCopy},
+        {"a store copy naming a surrogate is damaged",
+         surrogateCopy,
+         {"samsung", "SM-G960F"},
+         ProgressStore::Source::Default,
+         "10",
+         "samsung#SM-G960F#",
+         surrogateCopy},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+        if (c.storeCopy) seedStore(*c.storeCopy);
+        Shell shell(root_);
+        shell.load(3, c.device);
+        ASSERT_EQ(shell.ready, 1);
+        EXPECT_EQ(shell.progress.source(), c.source);
+        EXPECT_EQ(shell.progress.document().field("hints"), c.hints);
+        EXPECT_EQ(shell.progress.document().field("uniqueID").rfind(c.idPrefix, 0), 0u)
+            << shell.progress.document().field("uniqueID");
+        shell.loop.advance(600);
+        shell.settle();
+        ASSERT_GE(shell.progress.writes(), 1);
+        EXPECT_EQ(saveFileText(), shell.progress.document().serialize());
+        EXPECT_EQ(committedCopy(), shell.progress.document().serialize());
+        if (c.damagedStoreCopy) {
+            EXPECT_EQ(readFile(docs(ProgressStore::kDamagedStoreCopy)), *c.damagedStoreCopy);
+        }
+
+        // Whatever a screen later puts in the document, what is saved reads back.
+        shell.progress.document().setField("video_reward", "2026-5-15\xC3");
+        shell.loop.advance(3100);
+        shell.progress.saveXML();
+        shell.settle();
+        EXPECT_EQ(saveFileText().find("undecodable"), std::string::npos) << saveFileText();
+        EXPECT_NE(saveFileText().find("<video_reward>2026-5-15\xEF\xBF\xBD</video_reward>"),
+                  std::string::npos);
+    }
+}
+
+TEST_F(ProgressStoreTest, TheCopyHoldingMoreProgressWinsAndTheOtherIsKeptAside) {
+    struct Case {
+        const char* what;
+        std::string storeCopy, fileCopy;
+        ProgressStore::Source source;
+        const char* keptAside;  // the relative name of the losing copy, or nullptr
+    };
+    const std::vector<Case> cases = {
+        {"the save file has 20 quests done, the store copy 10", progressWith(10, 0),
+         progressWith(20, 0), ProgressStore::Source::SaveFile, ProgressStore::kOlderStoreCopy},
+        {"the store copy has 20 quests done, the save file 10", progressWith(20, 0),
+         progressWith(10, 0), ProgressStore::Source::Store, ProgressStore::kOlderSaveFile},
+        {"more letters revealed in the save file", progressWith(5, 1), progressWith(5, 3),
+         ProgressStore::Source::SaveFile, ProgressStore::kOlderStoreCopy},
+        {"done marks count before revealed letters", progressWith(6, 0), progressWith(5, 8),
+         ProgressStore::Source::Store, ProgressStore::kOlderSaveFile},
+        {"equal progress: the store copy, read first", progressWith(5, 2, "9"),
+         progressWith(5, 2, "4"), ProgressStore::Source::Store, ProgressStore::kOlderSaveFile},
+        {"the same document", progressWith(5, 2), progressWith(5, 2), ProgressStore::Source::Store,
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+        seedStore(c.storeCopy);
+        const std::string fileBytes = SaveFileCodec::encode(c.fileCopy);
+        writeFile(saveFile(), fileBytes);
+
+        Shell shell(root_);
+        shell.load(3);
+        ASSERT_EQ(shell.ready, 1);
+        EXPECT_EQ(shell.progress.source(), c.source);
+        const std::string& winner =
+            c.source == ProgressStore::Source::Store ? c.storeCopy : c.fileCopy;
+        EXPECT_EQ(shell.progress.document().serialize(), winner);
+        shell.loop.advance(600);
+        shell.settle();
+        EXPECT_EQ(committedCopy(), winner);
+        EXPECT_EQ(saveFileText(), winner);
+        for (const char* aside : {ProgressStore::kOlderStoreCopy, ProgressStore::kOlderSaveFile}) {
+            if (c.keptAside && std::string(aside) == c.keptAside) {
+                EXPECT_EQ(readFile(docs(aside)),
+                          c.source == ProgressStore::Source::Store ? fileBytes : c.storeCopy);
+            } else {
+                EXPECT_FALSE(fs::exists(docs(aside))) << aside;
+            }
+        }
+    }
+}
+
+TEST_F(ProgressStoreTest, EachWriteMakesTheStoreCopyLastBeforeTheSaveFileIsReplaced) {
+    seedStore(progressText("1", 2));
+    Shell shell(root_);
+    shell.load(2);
+    shell.settle();
+    shell.loop.advance(3100);
+    shell.progress.document().setField("hints", "2");
+    int storeCopiesSeenAtFileWrites = 0;
+    shell.progress.onFileWritten().connect([&](bool) {
+        // By the time the new save file is in place the store copy read first holds it too.
+        if (committedCopy() == shell.progress.document().serialize()) ++storeCopiesSeenAtFileWrites;
+    });
+    shell.progress.saveXML();
+    EXPECT_EQ(committedCopy(), shell.progress.document().serialize())
+        << "committed at once, not later";
+    shell.settle();
+    EXPECT_EQ(storeCopiesSeenAtFileWrites, 1);
+    EXPECT_EQ(saveFileText(), shell.progress.document().serialize());
+}
+
+TEST_F(ProgressStoreTest, TemporaryFilesOfInterruptedSavesAreRemovedAtStart) {
+    const std::vector<std::string> ours = {
+        "air.vbk.pondrix/data.dtb.tmp-a1B2c3",
+        "air.vbk.pondrix/data.dtb.tmp-ZZZZZZ",
+        "air.vbk.pondrix/data.dtb.damaged.2.tmp-x9y8z7",
+        "air.vbk.pondrix/dataXML.damaged.tmp-000000",
+        "air.vbk.pondrix/dataXML.older.tmp-qwerty",
+    };
+    const std::vector<std::string> notOurs = {
+        "air.vbk.pondrix/notes.txt.tmp-a1B2c3",   // another file's
+        "air.vbk.pondrix/data.dtb.tmp-short",     // not a name the writer makes
+        "air.vbk.pondrix/data.dtb.tmp-a1B2c3.x",  // not a name the writer makes
+        "air.vbk.pondrix/data.dtb.damaged",       // a kept copy, not a temporary
+        "data.dtb.tmp-a1B2c3",                    // outside the game's folder
+        "air.vbk.brisk.mosaics/data.dtb.tmp-a1B2c3",
+    };
+    for (const auto& name : ours) writeFile(docs(name), "half a save");
+    for (const auto& name : notOurs) writeFile(docs(name), "someone else's");
+    fs::create_directories(docs("air.vbk.pondrix/data.dtb.tmp-folder"));
+
+    Shell shell(root_);
+    shell.load(1);
+    for (const auto& name : ours) EXPECT_FALSE(fs::exists(docs(name))) << name;
+    for (const auto& name : notOurs) EXPECT_EQ(readFile(docs(name)), "someone else's") << name;
+    EXPECT_TRUE(fs::is_directory(docs("air.vbk.pondrix/data.dtb.tmp-folder")));
+    EXPECT_TRUE(logMentions("removed 5 temporary files"));
 }
 
 TEST_F(ProgressStoreTest, AFailingReadIsTriedFiveTimesInAll) {

@@ -55,9 +55,9 @@ protected:
     // Runs the game until the server has seen `records` records and every reply is in.
     static bool settle(GameHarness& game, const RecordServer& server, std::size_t records) {
         return game.advanceUntil([&] {
-            return game.main().state() != ShellState::SettingUp &&
-                   game.main().state() != ShellState::Loading && server.count() >= records &&
-                   game.main().http().pendingCount() == 0;
+            return game.shell().state() != ShellState::SettingUp &&
+                   game.shell().state() != ShellState::Loading && server.count() >= records &&
+                   game.context().http().pendingCount() == 0;
         });
     }
 
@@ -69,7 +69,7 @@ TEST_F(ServerRecordTest, EveryRecordCarriesTheTwelveVariables) {
     server.setReply(200, "date=2026-06-15");
     GameHarness game(options());
     ASSERT_TRUE(settle(game, server, 2));  // the opening record, then the daily hint's
-    Main& main = game.main();
+    GameContext& context = game.context();
     const std::vector<PostedRecord> posted = server.records();
     ASSERT_EQ(posted.size(), 2u);
 
@@ -77,7 +77,7 @@ TEST_F(ServerRecordTest, EveryRecordCarriesTheTwelveVariables) {
     EXPECT_EQ(names(opening), kTwelve);
     for (const char* v : {"level", "theme", "size", "word", "action"})
         EXPECT_EQ(opening.at(v), "undefined") << v;
-    EXPECT_EQ(opening.at("uniqueID"), main.soData.field("uniqueID"));
+    EXPECT_EQ(opening.at("uniqueID"), context.progress().field("uniqueID"));
     EXPECT_GT(opening.at("uniqueID").size(), 12u) << "a made identifier, not the default";
     EXPECT_EQ(opening.at("iq"), "0");
     EXPECT_EQ(opening.at("hints"), "10");
@@ -95,13 +95,13 @@ TEST_F(ServerRecordTest, EveryRecordCarriesTheTwelveVariables) {
     // A hint used in a puzzle: its own variables as given, characters of the form included,
     // an empty one sent empty and one left out as "undefined"; the counters as they are now.
     game.advance(3000);
-    main.soData.setField("iq", "3.25");
-    const long seconds = main.gameTimerSeconds();
-    main.recordOnServer(RecordFields{.level = "Level 4",
-                                     .theme = "Post Office",
-                                     .size = "",
-                                     .word = "A&B=C D+é",
-                                     .action = "HINT: A"});
+    context.progress().setField("iq", "3.25");
+    const long seconds = context.gameTimerSeconds();
+    context.recordOnServer(RecordFields{.level = "Level 4",
+                                        .theme = "Post Office",
+                                        .size = "",
+                                        .word = "A&B=C D+é",
+                                        .action = "HINT: A"});
     ASSERT_TRUE(settle(game, server, 3));
     const PostedRecord hint = server.records().at(2);
     EXPECT_EQ(names(hint), kTwelve);
@@ -116,7 +116,7 @@ TEST_F(ServerRecordTest, EveryRecordCarriesTheTwelveVariables) {
 
     RecordFields onlyAction;
     onlyAction.action = "HINT_SH_3";
-    main.recordOnServer(onlyAction);
+    context.recordOnServer(onlyAction);
     ASSERT_TRUE(settle(game, server, 4));
     const PostedRecord share = server.records().at(3);
     for (const char* v : {"level", "theme", "size", "word"})
@@ -134,13 +134,13 @@ public:
 };
 
 TEST_F(ServerRecordTest, ThePlayerNameOnceSignedIn) {
-    GameHarness game(options());
+    HarnessOptions o = options();
+    o.gameServices = [] { return std::make_unique<NamedGameServices>(); };
+    GameHarness game(o);
     ASSERT_TRUE(settle(game, server, 1));
-    Main& main = game.main();
-    main.ggs =
-        std::make_unique<GGS>(main, std::make_unique<NamedGameServices>(), GameServicesIds{});
-    main.ggs->signIn();
-    main.recordOnServer(RecordFields{.action = "COMPLETE"});
+    GameContext& context = game.context();
+    context.ggs().signIn();
+    context.recordOnServer(RecordFields{.action = "COMPLETE"});
     ASSERT_TRUE(settle(game, server, 2));
     EXPECT_EQ(server.records().at(1).at("playername"), "Honey Bee");
 }
@@ -169,7 +169,7 @@ TEST_F(ServerRecordTest, TheSisterAppIsLookedUpOncePerStart) {
                 std::filesystem::create_directories(file.parent_path());
                 std::ofstream(file) << "<data/>";
             }
-            game.main().recordOnServer(RecordFields{.action = "COMPLETE"});
+            game.context().recordOnServer(RecordFields{.action = "COMPLETE"});
             ASSERT_TRUE(settle(game, local, local.count() + 1));
             EXPECT_EQ(local.records().back().at("crossp"), sisterApp ? "true" : "false");
         }
@@ -206,10 +206,10 @@ TEST_F(ServerRecordTest, TheOpeningRecordsReplyStartsTheDailyHint) {
         const std::size_t before = server.count(), hintsBefore = server.countAction("HINT_D_1");
         GameHarness game(options());
         ASSERT_TRUE(settle(game, server, before + (c.hint ? 2 : 1)));
-        Main& main = game.main();
-        EXPECT_EQ(main.soData.field("hints"), c.hint ? "11" : "10");
+        GameContext& context = game.context();
+        EXPECT_EQ(context.progress().field("hints"), c.hint ? "11" : "10");
         EXPECT_EQ(
-            main.soData.field("daily_reward"),
+            context.progress().field("daily_reward"),
             c.hint ? std::string("none|none|none|none|") + kToday : "none|none|none|none|none");
         EXPECT_EQ(server.countAction("HINT_D_1") - hintsBefore, c.hint ? 1u : 0u);
     }
@@ -219,25 +219,25 @@ TEST_F(ServerRecordTest, OnlyTheOpeningRecordsReplyCountsWheneverItArrives) {
     server.setReply(200, "date=2026-06-15");
     server.holdOpening();
     GameHarness game(options());
-    Main& main = game.main();
+    GameContext& context = game.context();
     ASSERT_TRUE(game.advanceUntil([&] { return server.count() >= 1; }));
     // Two ordinary records whose replies carry a date too, and arrive first.
-    main.recordOnServer(RecordFields{.action = "COMPLETE"});
-    main.recordOnServer(RecordFields{.action = "HINT_LVL_2"});
-    ASSERT_TRUE(
-        game.advanceUntil([&] { return server.count() >= 3 && main.http().pendingCount() == 1; }));
+    context.recordOnServer(RecordFields{.action = "COMPLETE"});
+    context.recordOnServer(RecordFields{.action = "HINT_LVL_2"});
+    ASSERT_TRUE(game.advanceUntil(
+        [&] { return server.count() >= 3 && context.http().pendingCount() == 1; }));
     game.advance(2000);
-    EXPECT_EQ(main.soData.field("hints"), "10") << "their dates start nothing";
+    EXPECT_EQ(context.progress().field("hints"), "10") << "their dates start nothing";
 
     server.releaseOpening();
     ASSERT_TRUE(settle(game, server, 4));
-    EXPECT_EQ(main.soData.field("hints"), "11");
+    EXPECT_EQ(context.progress().field("hints"), "11");
     EXPECT_EQ(server.countAction("HINT_D_1"), 1u);
     game.advance(3000);
     EXPECT_EQ(server.countAction("HINT_D_1"), 1u) << "the check ran once";
 
     // The opening record goes once per start.
-    main.recordOnServer();
+    context.recordOnServer();
     game.advance(500);
     EXPECT_EQ(server.countAction("undefined"), 1u);
 }
@@ -245,11 +245,12 @@ TEST_F(ServerRecordTest, OnlyTheOpeningRecordsReplyCountsWheneverItArrives) {
 TEST_F(ServerRecordTest, NoConnectionAtStartGivesTheHintByTheLocalClock) {
     HarnessOptions o;  // the harness's server: nothing listens there
     GameHarness game(o);
-    Main& main = game.main();
-    ASSERT_TRUE(game.advanceUntil([&] { return main.soData.field("hints") == "11"; }));
-    EXPECT_EQ(main.soData.field("daily_reward"), std::string("none|none|none|none|") + kToday);
+    GameContext& context = game.context();
+    ASSERT_TRUE(game.advanceUntil([&] { return context.progress().field("hints") == "11"; }));
+    EXPECT_EQ(context.progress().field("daily_reward"),
+              std::string("none|none|none|none|") + kToday);
     // The toast waits above the top edge and slides in a second later.
-    Notification& toast = *main.mc_notification;
+    Notification& toast = context.notification();
     ASSERT_TRUE(toast.isOpen());
     EXPECT_EQ(toast.findPath("txt/txt")->plainText(), "Daily hint received!");
     EXPECT_LE(toast.getBounds(nullptr).bottom(), 0);
@@ -259,7 +260,7 @@ TEST_F(ServerRecordTest, NoConnectionAtStartGivesTheHintByTheLocalClock) {
     EXPECT_DOUBLE_EQ(toast.y, Notification::kRestY);
 
     const auto lines = analyticsLines(game.dataDir());
-    const std::string id = main.soData.playerId();
+    const std::string id = context.progress().playerId();
     EXPECT_EQ(countEvents(lines, "GameOpen", id.c_str(), nullptr), 1);
     EXPECT_EQ(countEvents(lines, "Hints received", "Daily", id.c_str()), 1);
     ASSERT_FALSE(lines.empty());
@@ -273,15 +274,15 @@ TEST_F(ServerRecordTest, ATestBuildSendsNothing) {
     o.testMode = true;
     GameHarness game(o);
     game.startUp();
-    Main& main = game.main();
-    main.recordOnServer(RecordFields{.action = "COMPLETE"});
-    main.analytics->trackEvent("UI", "Share", "x");
-    main.analytics->trackScreenView("MainScreen", "x");
+    GameContext& context = game.context();
+    context.recordOnServer(RecordFields{.action = "COMPLETE"});
+    context.analytics().trackEvent("UI", "Share", "x");
+    context.analytics().trackScreenView("MainScreen", "x");
     game.advanceUntil([] { return false; }, 300);  // time for anything that was sent to arrive
     EXPECT_EQ(server.count(), 0u);
-    EXPECT_EQ(main.http().pendingCount(), 0u);
+    EXPECT_EQ(context.http().pendingCount(), 0u);
     EXPECT_FALSE(std::filesystem::exists(game.dataDir() + "/analytics.log"));
-    EXPECT_EQ(main.soData.field("hints"), "10") << "no record, so no daily hint";
+    EXPECT_EQ(context.progress().field("hints"), "10") << "no record, so no daily hint";
 }
 
 TEST(ServerDate, ReadsLocalMidnightOfTheServersDay) {
@@ -305,6 +306,15 @@ TEST(ServerDate, ReadsLocalMidnightOfTheServersDay) {
         {"date=-2026-03-15", std::nullopt},
         {"date=2026-+3-15", std::nullopt},
         {"date=99999999999-01-01", std::nullopt},
+        // Years from 1970 to 9999 only; a far year would overflow the milliseconds.
+        {"date=300000000-01-01", std::nullopt},
+        {"date=10000-01-01", std::nullopt},
+        {"date=1969-12-31", std::nullopt},
+        {"date=9999-12-31", 253402207200000},
+        {"date=1970-01-02", 79200000},
+        {"date=2024-02-29", 1709157600000},
+        {"date=2023-02-29", std::nullopt},
+        {"date=2026-03-32", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(ServerRecord::serverDate(c.reply), c.ms) << c.reply;
 }

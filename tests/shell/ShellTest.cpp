@@ -16,6 +16,7 @@
 #include "menus/SettingsScreen.h"
 #include "menus/ShopScreen.h"
 #include "puzzle/GameScreen.h"
+#include "shell/GameSounds.h"
 #include "shell/Notification.h"
 #include "tests/support/GameHarness.h"
 
@@ -41,26 +42,27 @@ TEST(StageScaling, VisibleAreaFollowsTheScreen) {
         o.width = c.w;
         o.height = c.h;
         GameHarness game(o);
-        EXPECT_DOUBLE_EQ(game.main().scale(), c.scale) << c.w << "x" << c.h;
-        EXPECT_EQ(game.main().visibleWidth(), c.visibleW) << c.w << "x" << c.h;
-        EXPECT_EQ(game.main().visibleHeight(), c.visibleH) << c.w << "x" << c.h;
+        EXPECT_DOUBLE_EQ(game.context().scale(), c.scale) << c.w << "x" << c.h;
+        EXPECT_EQ(game.context().visibleWidth(), c.visibleW) << c.w << "x" << c.h;
+        EXPECT_EQ(game.context().visibleHeight(), c.visibleH) << c.w << "x" << c.h;
     }
 }
 
 // What the shell shows at each moment of start-up, read from the display list.
 TEST(StartUp, ScreensArriveOnTimeBehindTheIntro) {
     GameHarness game;
-    Main& main = game.main();
+    ScreenStack& screens = game.screens();
+    Main& shell = game.shell();
     auto names = [&] {
         std::vector<std::string> out;
-        for (px::DisplayObject* c : main.children()) out.push_back(c->name);
+        for (px::DisplayObject* c : shell.children()) out.push_back(c->name);
         return out;
     };
     game.advance(590);
-    EXPECT_EQ(main.mainScreen, nullptr);
+    EXPECT_EQ(screens.find(ScreenId::Main), nullptr);
     game.advance(20);  // 610 ms
-    ASSERT_NE(main.mainScreen, nullptr);
-    EXPECT_EQ(main.childAt(main.numChildren() - 1), main.mainScreen.get());
+    ASSERT_NE(screens.find(ScreenId::Main), nullptr);
+    EXPECT_EQ(shell.childAt(shell.numChildren() - 1), screens.find(ScreenId::Main));
     game.advance(1000);  // 1610 ms: all eleven made, each new one beneath the rest
     std::vector<std::string> expected = {
         "mc_notification",   "exitScreen",   "rateScreen",
@@ -68,13 +70,13 @@ TEST(StartUp, ScreensArriveOnTimeBehindTheIntro) {
         "competitionScreen", "levelsScreen", "categoryScreen",
         "gameScreen",        "gameBG",       "mainScreen"};
     EXPECT_EQ(names(), expected);
-    EXPECT_TRUE(main.mainScreen->intro().visible);
+    EXPECT_TRUE(screens.get<MainScreen>(ScreenId::Main).intro().visible);
     game.advance(100);  // 1710 ms: init detached all but the menu
     EXPECT_EQ(names(), (std::vector<std::string>{"gameBG", "mainScreen"}));
-    EXPECT_NE(main.state(), ShellState::Running);
+    EXPECT_NE(shell.state(), ShellState::Running);
     game.startUp();
-    EXPECT_EQ(main.state(), ShellState::Running);
-    EXPECT_FALSE(main.mainScreen->intro().visible);
+    EXPECT_EQ(shell.state(), ShellState::Running);
+    EXPECT_FALSE(screens.get<MainScreen>(ScreenId::Main).intro().visible);
     // The menu opens 5 s after the progress is ready, which is at least 6.7 s after start.
     EXPECT_GE(game.runtime().loop().now(), 6700);
     EXPECT_LE(game.runtime().loop().now(), 7200);
@@ -83,9 +85,9 @@ TEST(StartUp, ScreensArriveOnTimeBehindTheIntro) {
 TEST(Sounds, LetterTonesAndTheSoundsSwitch) {
     GameHarness game;
     game.startUp();
-    Main& main = game.main();
+    GameContext& context = game.context();
     std::vector<px::SoundPlay> played;
-    px::SoundPlayer& player = main.soundPlayer();
+    px::SoundPlayer& player = context.soundPlayer();
     player.onPlay().connect([&](const px::SoundPlay& p) { played.push_back(p); });
     struct Case {
         int letters;
@@ -95,7 +97,7 @@ TEST(Sounds, LetterTonesAndTheSoundsSwitch) {
         {0, nullptr}, {1, "Sound1"}, {11, "Sound11"}, {15, "Sound11"}, {-3, nullptr}};
     for (const Case& c : cases) {
         played.clear();
-        main.playLetterSound(c.letters);
+        context.sounds().playLetterSound(c.letters);
         if (!c.asset) {
             EXPECT_TRUE(played.empty()) << c.letters;
             continue;
@@ -107,60 +109,65 @@ TEST(Sounds, LetterTonesAndTheSoundsSwitch) {
         EXPECT_DOUBLE_EQ(played[0].fadeSec, 0.7);
     }
     played.clear();
-    main.playButtonSound();
-    main.playWordFoundSound();
-    main.playLevelCompleteSound();
+    context.sounds().playButtonSound();
+    context.sounds().playWordFoundSound();
+    context.sounds().playLevelCompleteSound();
     ASSERT_EQ(played.size(), 3u);
     EXPECT_EQ(played[0].name, "ButtonSound");
     EXPECT_DOUBLE_EQ(played[0].offsetMs, 70);
     EXPECT_DOUBLE_EQ(played[1].fadeSec, 1.5);
     EXPECT_DOUBLE_EQ(played[2].volume, 0.75);
 
-    main.soData.setField("sounds", "OFF");
+    context.progress().setField("sounds", "OFF");
     played.clear();
-    main.playButtonSound();
-    main.playLetterSound(3);
-    main.playWordFoundSound();
-    main.playLevelCompleteSound();
+    context.sounds().playButtonSound();
+    context.sounds().playLetterSound(3);
+    context.sounds().playWordFoundSound();
+    context.sounds().playLevelCompleteSound();
     EXPECT_TRUE(played.empty());
 }
 
 TEST(BackKey, IgnoredDuringTheIntroAndOpensTheExitScreenOnTheMenu) {
     GameHarness game;
-    Main& main = game.main();
+    ScreenStack& screens = game.screens();
+    Main& shell = game.shell();
     px::Stage& stage = game.runtime().stage();
     game.advance(5000);  // progress ready, menu not open yet
-    ASSERT_EQ(main.state(), ShellState::Ready);
+    ASSERT_EQ(shell.state(), ShellState::Ready);
     stage.backKey();
-    EXPECT_FALSE(main.exitScreen->isOpen()) << "the intro ignores the back key";
-    EXPECT_NE(main.state(), ShellState::Stopped);
+    EXPECT_FALSE(screens.get<ExitScreen>(ScreenId::Exit).isOpen())
+        << "the intro ignores the back key";
+    EXPECT_NE(shell.state(), ShellState::Stopped);
 
     game.startUp();
-    main.animating = true;  // as during the menu's entrance: the exit screen opens all the same
+    screens.setAnimating(
+        true);  // as during the menu's entrance: the exit screen opens all the same
     stage.backKey();
-    EXPECT_TRUE(main.exitScreen->isOpen());
+    EXPECT_TRUE(screens.get<ExitScreen>(ScreenId::Exit).isOpen());
 }
 
 // Each topmost child turns the back key into a press on one control of its own.
 TEST(BackKey, PressesTheControlOfTheTopmostScreen) {
     GameHarness game;
     game.startUp();
-    Main& main = game.main();
+    GameContext& context = game.context();
+    ScreenStack& screens = game.screens();
+    Main& shell = game.shell();
     struct Case {
         const char* what;
         Screen* screen;
         const char* control;  // path inside the screen that must receive the press
     };
     const Case cases[] = {
-        {"exit screen", main.exitScreen.get(), "BG"},
-        {"rate screen", main.rateScreen.get(), "BG"},
-        {"settings screen", main.settingsScreen.get(), "BG"},
-        {"hints screen", main.shopScreen.get(), "BG"},
-        {"level list", main.levelsScreen.get(), "backBtn"},
-        {"competition lobby", main.competitionScreen.get(), "backBtn"},
-        {"competition puzzle", main.competitionGameScreen.get(), "backBtn"},
-        {"quest screen", main.categoryScreen.get(), "backBtn"},
-        {"puzzle", main.gameScreen.get(), "backBtn"},
+        {"exit screen", screens.find(ScreenId::Exit), "BG"},
+        {"rate screen", screens.find(ScreenId::Rate), "BG"},
+        {"settings screen", screens.find(ScreenId::Settings), "BG"},
+        {"hints screen", screens.find(ScreenId::Shop), "BG"},
+        {"level list", screens.find(ScreenId::Levels), "backBtn"},
+        {"competition lobby", screens.find(ScreenId::Competition), "backBtn"},
+        {"competition puzzle", screens.find(ScreenId::CompetitionGame), "backBtn"},
+        {"quest screen", screens.find(ScreenId::Category), "backBtn"},
+        {"puzzle", screens.find(ScreenId::Game), "backBtn"},
     };
     for (const Case& c : cases) {
         px::DisplayObject* control = c.screen->findPath(c.control);
@@ -168,41 +175,41 @@ TEST(BackKey, PressesTheControlOfTheTopmostScreen) {
             ADD_FAILURE() << c.what << " has no " << c.control;
             continue;
         }
-        main.addChild(*c.screen);
+        shell.addChild(*c.screen);
         int presses = 0;
         auto id = control->onPointer().connect([&](const px::PointerEvent& e) {
             if (e.phase == px::PointerPhase::Tap) ++presses;
         });
-        main.animating = true;  // the simulated press meets the same gate as a real one
+        screens.setAnimating(true);  // the simulated press meets the same gate as a real one
         game.runtime().stage().backKey();
         control->onPointer().disconnect(id);
-        main.animating = false;
+        screens.setAnimating(false);
         EXPECT_EQ(presses, 1) << c.what;
         c.screen->removeFromParent();
     }
     // The toast on top: nothing happens and the game goes on.
-    main.addChild(*main.mc_notification);
+    shell.addChild(context.notification());
     game.runtime().stage().backKey();
-    EXPECT_FALSE(main.exitScreen->isOpen());
-    EXPECT_EQ(main.state(), ShellState::Running);
+    EXPECT_FALSE(screens.get<ExitScreen>(ScreenId::Exit).isOpen());
+    EXPECT_EQ(shell.state(), ShellState::Running);
 }
 
 TEST(GameTimer, CountsActiveSecondsAndRepairsTheStoredValue) {
     GameHarness game;
-    Main& main = game.main();
+    GameContext& context = game.context();
     game.startUp();
-    main.store().set("gameTimer", "not a number");
+    context.store().set("gameTimer", "not a number");
     game.advance(1000);
-    EXPECT_EQ(main.store().get("gameTimer").value_or(""), "1");
+    EXPECT_EQ(context.store().get("gameTimer").value_or(""), "1");
     game.runtime().stage().deactivate();
     game.advance(5000);
-    EXPECT_EQ(main.store().get("gameTimer").value_or(""), "1") << "no ticks in the background";
+    EXPECT_EQ(context.store().get("gameTimer").value_or(""), "1") << "no ticks in the background";
     game.runtime().stage().activate();
     game.advance(999);
-    EXPECT_EQ(main.store().get("gameTimer").value_or(""), "1")
+    EXPECT_EQ(context.store().get("gameTimer").value_or(""), "1")
         << "the next tick is a full second later";
     game.advance(2);
-    EXPECT_EQ(main.store().get("gameTimer").value_or(""), "2");
+    EXPECT_EQ(context.store().get("gameTimer").value_or(""), "2");
 }
 
 TEST(GameTimer, StoredSecondsAreReadByTheNumberRuleAndNeverOverflow) {
@@ -220,17 +227,42 @@ TEST(GameTimer, StoredSecondsAreReadByTheNumberRuleAndNeverOverflow) {
         {"9223372036854775807", "9223372036854775807"},
     };
     GameHarness game;
-    Main& main = game.main();
+    GameContext& context = game.context();
     game.startUp();
     for (const Case& c : cases) {
         // Right after a tick, so that the next second holds exactly one.
-        main.store().set("gameTimer", "100");
-        ASSERT_TRUE(game.advanceUntil([&] { return main.store().get("gameTimer") != "100"; }));
-        main.store().set("gameTimer", c.stored);
-        EXPECT_GE(main.gameTimerSeconds(), 0) << c.stored;
+        context.store().set("gameTimer", "100");
+        ASSERT_TRUE(game.advanceUntil([&] { return context.store().get("gameTimer") != "100"; }));
+        context.store().set("gameTimer", c.stored);
+        EXPECT_GE(context.gameTimerSeconds(), 0) << c.stored;
         game.advance(1020);
-        EXPECT_EQ(main.store().get("gameTimer").value_or(""), c.afterTick) << c.stored;
+        EXPECT_EQ(context.store().get("gameTimer").value_or(""), c.afterTick) << c.stored;
     }
+}
+
+TEST(Deactivation, WritesTheWaitingSaveAndCommitsTheStoreAtOnce) {
+    // In the background a phone may end the game without a word: nothing may wait then.
+    GameHarness game;
+    GameContext& context = game.context();
+    game.startUp();
+    context.progress().setField("hints", "31");
+    context.saveXML();  // long after the last write: at once
+    context.progress().setField("hints", "32");
+    context.saveXML();  // within three seconds of it: waits in the save slot
+    game.advance(1000);
+    game.runtime().stage().deactivate();
+
+    const std::optional<std::string> storeCopy =
+        px::KeyValueStore(game.dataDir(), "PondrixVBK").get("dataXML");
+    ASSERT_TRUE(storeCopy);
+    EXPECT_NE(storeCopy->find("<hints>32</hints>"), std::string::npos);
+    EXPECT_EQ(px::KeyValueStore(game.dataDir(), "PondrixVBK").get("gameTimer"),
+              context.store().get("gameTimer"))
+        << "the active seconds are committed too";
+    ProgressDocument saved;
+    std::string reason;
+    ASSERT_TRUE(game.readSaveFile(saved, reason)) << reason;
+    EXPECT_EQ(saved.field("hints"), "32");
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/FrameRate.h"
 #include "engine/Stage.h"
+#include "shell/ProgressStore.h"
 #include "shell/SaveFileCodec.h"
 
 namespace pondrix::testing {
@@ -41,11 +43,17 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
     GameOptions go;
     go.testMode = options_.testMode;
     go.server = options_.server;
-    main_ = std::make_unique<Main>(*runtime_, go);
+    go.gameServicesBackend = options_.gameServices;
+    go.settingsUrl = options_.settingsUrl;
+    go.serviceBackends = options_.serviceBackends;
+    go.services = options_.services;
+    // Shared pictures of a test stay in its own folder.
+    if (go.services.picturesDir.empty()) go.services.picturesDir = dataDir_ + "/pictures";
+    game_ = std::make_unique<Game>(*runtime_, go);
 }
 
 GameHarness::~GameHarness() {
-    main_.reset();
+    game_.reset();
     runtime_.reset();
     if (ownsDataDir_) {
         std::error_code ec;
@@ -54,7 +62,7 @@ GameHarness::~GameHarness() {
 }
 
 void GameHarness::startUp() {
-    for (int i = 0; i < 200 && main_->state() != ShellState::Running; ++i) advance(100);
+    for (int i = 0; i < 200 && shell().state() != ShellState::Running; ++i) advance(100);
 }
 
 bool GameHarness::advanceUntil(const std::function<bool()>& done, double realLimitMs) {
@@ -62,7 +70,7 @@ bool GameHarness::advanceUntil(const std::function<bool()>& done, double realLim
                      std::chrono::microseconds(static_cast<long long>(realLimitMs * 1000));
     while (!done()) {
         if (std::chrono::steady_clock::now() > end) return false;
-        advance(1000.0 / 60.0);
+        advance(px::kFrameMs);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
@@ -70,7 +78,12 @@ bool GameHarness::advanceUntil(const std::function<bool()>& done, double realLim
 
 bool GameHarness::readSaveFile(ProgressDocument& doc, std::string& reason) {
     runtime_->documents().flush();
-    std::ifstream in(dataDir_ + "/" + ProgressStore::kSaveFile, std::ios::binary);
+    return readSaveFileIn(dataDir_, doc, reason);
+}
+
+bool GameHarness::readSaveFileIn(const std::string& dataDir, ProgressDocument& doc,
+                                 std::string& reason) {
+    std::ifstream in(dataDir + "/" + ProgressStore::kSaveFile, std::ios::binary);
     if (!in) {
         reason = "no save file";
         return false;

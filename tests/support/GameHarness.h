@@ -7,7 +7,8 @@
 #include <string>
 
 #include "engine/Runtime.h"
-#include "shell/Main.h"
+#include "game/Game.h"
+#include "shell/ScreenStack.h"
 
 namespace pondrix::testing {
 
@@ -21,16 +22,33 @@ struct HarnessOptions {
     std::int64_t clockStartMs = 1781524800000;  ///< 2026-06-15 12:00:00 UTC
     std::uint64_t seed = 1;
     std::string server = "http://127.0.0.1:9";  ///< nothing listens there
+    /// Makes the game services; none: the desktop's, which are missing.
+    std::function<std::unique_ptr<GameServicesBackend>()> gameServices;
+    std::string settingsUrl;  ///< the remote settings; empty: the fetch fails at once
+    /// Makes the outside services' backends; none: the desktop's.
+    std::function<ServiceBackends()> serviceBackends;
+    ServiceSettings services;  ///< the services' addresses and ids
 };
 
-/// One running game. The runtime outlives the shell inside it.
+/// One running game. The runtime outlives the game inside it.
 class GameHarness {
 public:
     explicit GameHarness(HarnessOptions options = {});
     ~GameHarness();
 
     px::Runtime& runtime() { return *runtime_; }
-    Main& main() { return *main_; }
+    Game& game() { return *game_; }
+    /// What the screens use.
+    GameContext& context() { return game_->context(); }
+    /// The screens, by id.
+    ScreenStack& screens() { return game_->screens(); }
+    /// The shell: the root of the display.
+    Main& shell() { return game_->shell(); }
+    /// The screen behind id as its class (it must be made).
+    template <class T>
+    T& screen(ScreenId id) {
+        return screens().get<T>(id);
+    }
     const std::string& dataDir() const { return dataDir_; }
 
     /// Moves the virtual clock on by ms, frame by frame.
@@ -41,7 +59,7 @@ public:
     /// Runs start-up until the main menu is open (about seven seconds of game time).
     void startUp();
     /// The object at a "/"-separated path of names from the shell, or null.
-    px::DisplayObject* find(const std::string& path) { return main_->findPath(path); }
+    px::DisplayObject* find(const std::string& path) { return shell().findPath(path); }
     /// Presses and releases at the centre of the object at path; false when it is not shown.
     bool tap(const std::string& path);
     /// The runtime options a harness uses for options and a data folder (benchmarks use them
@@ -51,6 +69,10 @@ public:
     /// Finishes the background writes and reads the save file "data.dtb" back into doc;
     /// false with a reason when it is missing or cannot be decoded or parsed.
     bool readSaveFile(ProgressDocument& doc, std::string& reason);
+    /// Reads the save file of the data folder dataDir into doc, as readSaveFile does, for a
+    /// game that has ended (or runs in another process).
+    static bool readSaveFileIn(const std::string& dataDir, ProgressDocument& doc,
+                               std::string& reason);
     /// A fresh empty temporary folder.
     static std::string makeTempDir();
 
@@ -59,7 +81,7 @@ private:
     std::string dataDir_;
     bool ownsDataDir_ = false;
     std::unique_ptr<px::Runtime> runtime_;
-    std::unique_ptr<Main> main_;
+    std::unique_ptr<Game> game_;
 };
 
 }  // namespace pondrix::testing

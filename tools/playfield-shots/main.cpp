@@ -3,8 +3,6 @@
 //   pondrix-playfield-shots [--size WxH] [--level L] [--quest Q] [--test-build] [--out DIR]
 // writes DIR/playfield-WxH-{entrance,fresh,swipe,drop,hints}.png.
 
-#include "shell/Main.h"
-
 #include <unistd.h>
 
 #include <cstdio>
@@ -15,6 +13,7 @@
 #include "engine/Runtime.h"
 #include "engine/Shape.h"
 #include "engine/Stage.h"
+#include "game/Game.h"
 #include "puzzle/BoardModel.h"
 #include "puzzle/Hints.h"
 #include "puzzle/HintsButton.h"
@@ -84,14 +83,14 @@ int main(int argc, char** argv) {
         pondrix::GameOptions go;
         go.testMode = testBuild;
         go.server = "http://127.0.0.1:9";
-        auto main = std::make_unique<pondrix::Main>(runtime, go);
-        for (int k = 0; k < 200 && main->state() != pondrix::ShellState::Running; ++k)
+        auto app = std::make_unique<pondrix::Game>(runtime, go);
+        for (int k = 0; k < 200 && app->shell().state() != pondrix::ShellState::Running; ++k)
             runtime.advance(100);
 
-        const int W = main->visibleWidth(), H = main->visibleHeight();
-        pondrix::ShellPlayfieldHost host(*main);
+        const int W = app->context().visibleWidth(), H = app->context().visibleHeight();
+        pondrix::ShellPlayfieldHost host(app->context());
         // A stand-in for the puzzle screen's frame: background, bars and the title block.
-        auto& frame = main->make<px::DisplayObject>();
+        auto& frame = app->shell().make<px::DisplayObject>();
         auto& bg = frame.make<px::Shape>();
         bg.fillRect({0, 0, double(W), double(H)}, px::Color::hex(0x3A66B5),
                     px::Color::hex(0x1B2F63));
@@ -111,9 +110,9 @@ int main(int argc, char** argv) {
         field.hintsButton().x = std::floor((W - pondrix::HintsButton::kWidth) / 2);
         field.hintsButton().y = buttonsY;
 
-        pugi::xml_node lv = main->defaultWordsXML.level(static_cast<std::size_t>(level));
-        pugi::xml_node game = main->defaultWordsXML.game(static_cast<std::size_t>(level),
-                                                         static_cast<std::size_t>(quest));
+        pugi::xml_node lv = app->context().levelData().level(static_cast<std::size_t>(level));
+        pugi::xml_node game = app->context().levelData().game(static_cast<std::size_t>(level),
+                                                              static_cast<std::size_t>(quest));
         if (!lv || !game) {
             std::fprintf(stderr, "no quest %d of level %d\n", quest, level);
             return 1;
@@ -122,7 +121,7 @@ int main(int argc, char** argv) {
         title.set(theme, pondrix::ThemeNames::iconFrame(theme),
                   pondrix::TitleBlock::questCounter(quest, 10), W);
         title.y = 7;
-        pondrix::QuestHintAccount account(*main, level, quest);
+        pondrix::QuestHintAccount account(app->context(), level, quest);
         field.load({.solution = game.text().get(),
                     .size = lv.attribute("size").as_int(),
                     .tutorial = level == 0 && quest == 0},

@@ -9,20 +9,17 @@
 #include <string>
 
 #include "engine/Geometry.h"
-#include "engine/Texture.h"
+#include "engine/Picture.h"
 
 namespace px {
+
 class Bitmap;
 class DisplayObject;
 class Renderer;
 class Shape;
-}  // namespace px
 
-namespace pondrix {
-
-/// How a picture is made.
+/// How a cached picture is shown.
 struct PictureOptions {
-    double extraScale = 1;  ///< made at the cache's density times this
     /// The drawing covers the whole area (drawn a little past it, so no smooth edge ends
     /// inside): the picture is then copied without blending, which costs far less for a
     /// background, but it cannot fade.
@@ -34,18 +31,18 @@ struct PictureOptions {
 class PictureCache {
 public:
     /// Pictures are made at density device pixels per design unit.
-    PictureCache(px::Renderer& renderer, double density);
+    PictureCache(Renderer& renderer, double density);
 
     /// Draws the area (in design units) of a shape's local space.
-    using Drawing = std::function<void(px::Shape&)>;
+    using Drawing = std::function<void(Shape&)>;
 
     /// The picture of the drawing over area, made on the first call for key.
-    px::TexturePtr picture(const std::string& key, const px::Rect& area, const Drawing& draw,
-                           PictureOptions options = {});
+    Picture picture(const std::string& key, const Rect& area, const Drawing& draw,
+                    PictureOptions options = {});
     /// Adds to parent a picture of the drawing (see picture()) placed over area, untouchable,
     /// sized to whole pixels of the picture.
-    px::Bitmap& add(px::DisplayObject& parent, const std::string& key, const px::Rect& area,
-                    const Drawing& draw, PictureOptions options = {});
+    Bitmap& add(DisplayObject& parent, const std::string& key, const Rect& area,
+                const Drawing& draw, PictureOptions options = {});
 
     /// Replaces a shape's polygons, which must lie at non-negative local coordinates, by one
     /// picture of them made at the density the shape is shown at now (the cache's when it is
@@ -53,7 +50,7 @@ public:
     /// picture is copied without blending: much cheaper for a full-screen background, but it
     /// cannot fade, and the smooth edge of the drawing shows as a thin line at its border, so
     /// it suits backgrounds that other screens cover.
-    void flatten(px::Shape& shape, bool opaque = false) const;
+    void flatten(Shape& shape, bool opaque = false) const;
 
     /// Device pixels per design unit the pictures are made at.
     double density() const { return density_; }
@@ -61,9 +58,9 @@ public:
     std::size_t size() const { return pictures_.size(); }
 
 private:
-    px::Renderer& renderer_;
+    Renderer& renderer_;
     double density_;
-    std::map<std::string, px::TexturePtr> pictures_;
+    std::map<std::string, Picture> pictures_;
 };
 
-}  // namespace pondrix
+}  // namespace px
