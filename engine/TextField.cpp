@@ -180,8 +180,26 @@ std::vector<TextField::Run> TextField::parse(const std::string& html, const Text
 }
 
 std::vector<TextField::Line> TextField::layout(double scale) const {
-    std::vector<Line> lines(1);
     const double maxWidth = (wordWrap && fieldWidth > 0) ? fieldWidth * scale : 0;
+    std::vector<Line> lines = layoutWithin(scale, maxWidth);
+    if (!balanceLines || maxWidth <= 0 || lines.size() < 2) return lines;
+    // The narrowest wrap width that keeps the number of lines evens them out, so the last
+    // line is never a lone word.
+    double lo = 0, hi = maxWidth;
+    for (const Line& line : lines)
+        lo = std::max(lo, line.width / static_cast<double>(lines.size()));
+    while (hi - lo > 1) {
+        const double mid = (lo + hi) / 2;
+        if (layoutWithin(scale, mid).size() > lines.size())
+            lo = mid;
+        else
+            hi = mid;
+    }
+    return layoutWithin(scale, hi);
+}
+
+std::vector<TextField::Line> TextField::layoutWithin(double scale, double maxWidth) const {
+    std::vector<Line> lines(1);
     for (const Run& run : parse(html_, format)) {
         if (run.lineBreak) lines.emplace_back();
         int pt = std::max(1, static_cast<int>(std::lround(run.size * scale)));
@@ -198,7 +216,30 @@ std::vector<TextField::Line> TextField::layout(double scale) const {
             int w = 0, h = 0;
             TTF_SizeUTF8(font, word.c_str(), &w, &h);
             Line* line = &lines.back();
-            if (maxWidth > 0 && line->width > 0 && line->width + w > maxWidth) {
+            // A word fits when its letters do; the space after it may hang past the edge.
+            // Measured joined to the piece it would extend, as it will be drawn.
+            double reach = line->width + w;
+            if (maxWidth > 0) {
+                const std::string letters = word.substr(0, word.find_last_not_of(' ') + 1);
+                const bool joins = !line->pieces.empty() && line->pieces.back().pointSize == pt &&
+                                   line->pieces.back().bold == run.bold &&
+                                   line->pieces.back().color == run.color;
+                int inked = 0, ih = 0;
+                TTF_SizeUTF8(font, ((joins ? line->pieces.back().text : "") + letters).c_str(),
+                             &inked, &ih);
+                reach = (joins ? line->pieces.back().x : line->width) + inked;
+            }
+            if (maxWidth > 0 && line->width > 0 && reach > maxWidth) {
+                // The line that ends loses its trailing space, so it centres by its letters.
+                if (!line->pieces.empty()) {
+                    Piece& last = line->pieces.back();
+                    while (!last.text.empty() && last.text.back() == ' ') last.text.pop_back();
+                    int lw = 0, lh = 0;
+                    if (TTF_Font* lf = fonts_.font(last.bold, last.pointSize))
+                        TTF_SizeUTF8(lf, last.text.c_str(), &lw, &lh);
+                    last.width = lw;
+                    line->width = last.x + lw;
+                }
                 lines.emplace_back();
                 line = &lines.back();
                 while (!word.empty() && word.front() == ' ') word.erase(0, 1);
@@ -225,6 +266,16 @@ std::vector<TextField::Line> TextField::layout(double scale) const {
         }
     }
     return lines;
+}
+
+std::vector<TextField::LineMeasure> TextField::lines() const {
+    std::vector<LineMeasure> out;
+    for (const Line& line : layout(1.0)) {
+        LineMeasure m{{}, line.width};
+        for (const Piece& p : line.pieces) m.text += p.text;
+        out.push_back(std::move(m));
+    }
+    return out;
 }
 
 Rect TextField::contentBounds() const {

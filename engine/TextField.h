@@ -37,6 +37,9 @@ public:
     double fieldWidth = 0;
     /// Whether lines wrap at word boundaries inside fieldWidth.
     bool wordWrap = false;
+    /// Whether wrapped lines are evened out: as many lines as fieldWidth needs, each about as
+    /// long as the others.
+    bool balanceLines = false;
 
     /// Sets plain text (markup characters are shown as they are).
     void setText(const std::string& plain);
@@ -80,6 +83,13 @@ public:
         double size = 0;         ///< point size in units
         bool lineBreak = false;  ///< a break before this run
     };
+    /// One laid-out line: its characters and its width in units.
+    struct LineMeasure {
+        std::string text;
+        double width = 0;
+    };
+    /// The laid-out lines, top to bottom.
+    std::vector<LineMeasure> lines() const;
     /// The runs of a marked-up text starting from a format (exposed for tests).
     static std::vector<Run> parse(const std::string& html, const TextFormat& base);
 
@@ -96,6 +106,7 @@ private:
         double width = 0, height = 0, ascent = 0;
     };
     std::vector<Line> layout(double scale) const;
+    std::vector<Line> layoutWithin(double scale, double maxWidth) const;
 
     FontLibrary& fonts_;
     std::string html_;

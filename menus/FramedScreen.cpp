@@ -13,7 +13,7 @@
 namespace pondrix {
 
 namespace {
-constexpr double kBackSize = 60;
+constexpr double kBackSize = 50;
 }  // namespace
 
 FramedScreen::FramedScreen(GameContext& game)

@@ -23,8 +23,9 @@ public:
     /// The back button, pressed by the device back key.
     px::DisplayObject& backBtn() const { return *backBtn_; }
 
-    /// Height of the top bar holding the back button and the title.
-    static constexpr double kTopBarHeight = 80;
+    /// Height of the top bar holding the back button and the title; the level list's visible
+    /// area starts right below it.
+    static constexpr double kTopBarHeight = 58;
     /// Height of the bottom bar.
     static constexpr double kBottomBarHeight = 54;
 

@@ -16,8 +16,10 @@ namespace pondrix {
 
 namespace {
 constexpr double kBadge = 28;
-constexpr px::Color kTitleColours[] = {px::Color::hex(0xE6ECFB), px::Color::hex(0xFFFFFF),
-                                       px::Color::hex(0x8A4B00)};
+// Per look (locked, done, current): light on the slate cells, dark brown on the honey and cream
+// ones, so the numbers read at a glance.
+constexpr px::Color kTitleColours[] = {px::Color::hex(0xFFFFFF), px::Color::hex(0x5C3000),
+                                       px::Color::hex(0x7A3E00)};
 }  // namespace
 
 LevelItem::LevelItem(px::FontLibrary& fonts, px::ArtLibrary& art, px::PictureCache& pictures) {

@@ -36,6 +36,7 @@ constexpr double kSettingsAboveBar = 50;
 constexpr double kSideOffset = 153;
 constexpr double kBrainAboveSettings = 296;
 constexpr double kRowStep = 100;
+constexpr double kTitleGap = 24;  // at least this much room above and below the top title
 
 // A wide button: a rounded face with an icon on the left and a caption.
 MainButton& wideButton(px::DisplayObject& parent, GameContext& game, px::PictureCache& pictures,
@@ -210,11 +211,11 @@ void MainScreen::layOut() {
     centerObject(*play_, "x");
     play_->y = competition_->y - kRowStep;
     // The title sits in the middle of the room above the play button, smaller when the
-    // screen is short.
+    // screen is short (as in landscape), never touching the button.
     const double room = play_->y;
     const double natural = topTitle_->height();
-    const double scale = std::min(1.0, (room - 16) / natural);
-    topTitle_->scaleX = topTitle_->scaleY = std::max(0.5, scale);
+    const double scale = std::clamp((room - 2 * kTitleGap) / natural, 0.5, 1.0);
+    topTitle_->scaleX = topTitle_->scaleY = scale;
     centerObject(*topTitle_, "x");
     topTitle_->y = std::max(6.0, std::floor((room - topTitle_->height()) / 2));
     sendData_->x = 12;

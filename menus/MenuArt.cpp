@@ -93,6 +93,9 @@ void MenuArt::addBar(px::DisplayObject& bar, px::PictureCache& pictures, double 
                  {0, 0, kDesignWidth, h},
                  [h, top](px::Shape& s) { MenuArt::bar(s, kDesignWidth, h, top); },
                  {.opaque = true});
+    // A bar takes the presses on it, so nothing scrolled beneath it can be opened through it.
+    bar.mouseEnabled = true;
+    bar.mouseChildren = false;
 }
 
 void MenuArt::backArrow(px::DisplayObject& button, px::ArtLibrary& art, px::PictureCache& pictures,

@@ -13,7 +13,7 @@ namespace pondrix {
 
 namespace {
 constexpr double kIcon = 74;
-constexpr double kLock = 46;
+constexpr double kLock = 36;
 constexpr double kTick = 38;
 }  // namespace
 
@@ -41,9 +41,10 @@ QuestItem::QuestItem(px::ArtLibrary& art, px::PictureCache& pictures) {
 
     lock_ = &make<px::DisplayObject>();
     lock_->name = "mc_lock";
+    // A badge in the corner, where the tick of a done quest goes, so the theme icon shows too.
     auto& lockArt = MenuArt::picture(*lock_, art, "lock", kLock, kLock);
-    lockArt.x = -kLock / 2;
-    lockArt.y = -kLock / 2;
+    lockArt.x = 20;
+    lockArt.y = 18;
     MenuArt::untouchable(*lock_);
 
     check_ = &make<px::DisplayObject>();

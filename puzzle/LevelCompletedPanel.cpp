@@ -24,6 +24,8 @@ namespace {
 constexpr double kCheckSize = 150;
 constexpr double kBadgeW = 290, kBadgeH = 72;
 constexpr double kGlowRadius = 330;
+// The plate that carries the IQ digits across the middle of the brain.
+constexpr double kPlateW = 162, kPlateH = 64;
 
 // A sunburst of soft rays and a halo, drawn about (kGlowRadius, kGlowRadius).
 void drawGlow(px::Shape& glow) {
@@ -55,8 +57,9 @@ LevelCompletedPanel::LevelCompletedPanel(GameContext& game)
 
     auto& cover = make<px::Shape>();
     cover.name = "BG";
-    cover.fillRect({0, 0, kDesignWidth, kDesignHeight}, px::Color::hex(0x3557A8, 242),
-                   px::Color::hex(0x18265C, 248));
+    // Opaque: the found words beneath would show through the trivia text.
+    cover.fillRect({0, 0, kDesignWidth, kDesignHeight}, px::Color::hex(0x3557A8),
+                   px::Color::hex(0x18265C));
     bg_ = &cover;
 
     glow_ = &make<px::DisplayObject>();
@@ -74,11 +77,20 @@ LevelCompletedPanel::LevelCompletedPanel(GameContext& game)
     animations_ = &brain_->adopt(std::make_unique<BrainAnimations>(game.art(), kBrainSize));
     auto& pic = brain_->make<px::VectorImage>(game.art().svg("brain"), kBrainSize, kBrainSize);
     pic.name = "pic";
+    // The digits stand on a plate of their own, so the brain's folds do not run through them.
+    auto& plate = brain_->make<px::Shape>();
+    plate.name = "plate";
+    const px::Rect r{(kBrainSize - kPlateW) / 2, (kBrainSize - kPlateH) / 2, kPlateW, kPlateH};
+    plate.fillRoundRect({r.x, r.y + 4, r.w, r.h}, r.h / 2, px::Color::hex(0xA63A5C));
+    plate.fillRoundRect(r, r.h / 2, px::Color::hex(0xD9587C));
+    plate.fillRoundRect({r.x + 3, r.y + 3, r.w - 6, r.h - 6}, r.h / 2 - 3, px::Color::hex(0xFFFFFF),
+                        px::Color::hex(0xFFE3EC));
     intelligence_ = &textPart(*brain_, "mc_intelligence", 46, px::Color::hex(0x8A1F4C), kBrainSize);
 
     // The texts go above the brain, so the confetti flies behind them.
     title_ = &textPart(*this, "title", 50, px::Color::hex(0xFFD54A), 470);
     proverb_ = &textPart(*this, "proverb", 25, px::Color::hex(0xFFFFFF), 420, true);
+    TextPart::field(*proverb_).balanceLines = true;
 
     check_ = &make<px::DisplayObject>();
     check_->name = "mc_check";
@@ -130,7 +142,7 @@ void LevelCompletedPanel::layout(const Screen& screen) {
     bg_->mouseEnabled = true;
     // Snapshots of sample texts give every text part its height before the first showing.
     game_.applySnapText(*intelligence_, "0.00");
-    intelligence_->y = std::floor((kBrainSize - intelligence_->height()) / 2) + 4;
+    intelligence_->y = std::floor((kBrainSize - intelligence_->height()) / 2);
     game_.applySnapText(*iconTitle_, "Completed!");
     iconTitle_->y = std::floor((kBadgeH - iconTitle_->height()) / 2);
     game_.applySnapText(*title_, "Awesome!");

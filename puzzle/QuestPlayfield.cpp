@@ -22,8 +22,14 @@ namespace {
 // The answer band is at least this high, and leaves this much room around the slots.
 constexpr double kMinBand = 96;
 constexpr double kBandPadding = 14;
-// Where the tutorial hand points, from the board's top-left corner.
-constexpr double kHandX = 250, kHandY = 70;
+// Where the tutorial hand's fingertip touches a tile, from its centre, and how high the hand
+// is drawn, in tile units: below the letter on its right (or, mirrored, on its left), clear of
+// its letter and of its neighbours'.
+constexpr px::Point kHandOnTile{66, 35};
+constexpr double kHandSize = 48;
+// Where the fingertip passes under a letter from one side of its tile to the other: low enough
+// that the finger clears the letter's foot.
+constexpr px::Point kHandUnderLetter{50, 50};
 }  // namespace
 
 QuestPlayfield::QuestPlayfield(PlayfieldHost& host, int visibleWidth)
@@ -111,8 +117,45 @@ void QuestPlayfield::layOut(double lineWidth) {
     // above the area's origin).
     slots_->y = std::floor(p.bandY + bandHeight / 2 - area.h / 2 - area.y);
 
-    hand_->x = board_->x + kHandX;
-    hand_->y = board_->y + kHandY;
+    aimHand();
+}
+
+void QuestPlayfield::aimHand() {
+    // The fingertip traces the first word over its own tiles. The hand hangs down from the
+    // fingertip, so on a step down and to the right it would sweep over the next letter, and on
+    // a step up and to the left over the one it leaves: those steps touch the tiles on their
+    // left instead, and the fingertip crosses under the letter where the side changes.
+    std::vector<LetterItem*> tiles;
+    if (!model_.wordCells().empty())
+        for (TilePosition cell : model_.wordCells().front())
+            if (LetterItem* tile = board_->tileAt(cell)) tiles.push_back(tile);
+    auto leftSide = [&tiles](std::size_t from) {
+        const double dx = tiles[from + 1]->x - tiles[from]->x;
+        const double dy = tiles[from + 1]->y - tiles[from]->y;
+        return dx * dy > 0;
+    };
+    std::vector<px::Point> points;
+    auto at = [&](const LetterItem& tile, px::Point offset) {
+        const px::Point p{board_->x + (tile.x + offset.x) * board_->scaleX,
+                          board_->y + (tile.y + offset.y) * board_->scaleY};
+        if (points.empty() || points.back().x != p.x || points.back().y != p.y) points.push_back(p);
+    };
+    auto sided = [](px::Point offset, bool left) {
+        return px::Point{left ? -offset.x : offset.x, offset.y};
+    };
+    for (std::size_t k = 0; k < tiles.size(); ++k) {
+        const bool in = k > 0 && leftSide(k - 1);
+        const bool out = k + 1 < tiles.size() && leftSide(k);
+        if (k > 0) at(*tiles[k], sided(kHandOnTile, in));
+        if (k > 0 && k + 1 < tiles.size() && in != out) {
+            at(*tiles[k], sided(kHandUnderLetter, in));
+            at(*tiles[k], sided(kHandUnderLetter, out));
+        }
+        if (k + 1 < tiles.size()) at(*tiles[k], sided(kHandOnTile, out));
+    }
+    if (tiles.size() == 1) at(*tiles.front(), kHandOnTile);
+    if (points.empty()) points.push_back({board_->x, board_->y});
+    hand_->trace(std::move(points), kHandSize * board_->scaleY);
 }
 
 void QuestPlayfield::startListening() {

@@ -114,6 +114,7 @@ public:
 
 private:
     void layOut(double lineWidth);
+    void aimHand();
     void wordAccepted(const std::vector<LetterItem*>& tiles, const std::string& word);
     void checkAllWords();
     bool chain(const std::string& word, std::size_t k, std::vector<LetterItem*>& path) const;

@@ -28,6 +28,8 @@ public:
 
     /// The caption's text.
     const std::string& text() const { return text_; }
+    /// What the caption shows of it: all of it, or its newest letters when it is too long.
+    const std::string& shownText() const { return shown_; }
     void append(char letter);
     /// Drops the last character.
     void removeLast();
@@ -39,10 +41,13 @@ public:
 
 private:
     void show();
+    void fit();
+    double widthOf(const std::string& text, double size) const;
     PlayfieldHost& host_;
     px::Shape* pill_ = nullptr;
     px::TextField* field_ = nullptr;
     std::string text_;
+    std::string shown_;
 };
 
 }  // namespace pondrix

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <vector>
@@ -26,6 +27,11 @@ std::string field(std::string s) {
 DesktopNotificationBackend::DesktopNotificationBackend(px::EventLoop& loop, px::UrlOpener& urls,
                                                        Options options)
     : loop_(loop), urls_(urls), options_(std::move(options)) {
+    // A run killed while it wrote the schedule leaves its temporary file behind.
+    const std::filesystem::path schedule(options_.scheduleFile);
+    const std::string name = schedule.filename().string();
+    px::removeStaleTemporaries(schedule.parent_path().string(),
+                               [&name](std::string_view file) { return file == name; });
     read();
     if (entry_ && entry_->dueMs <= loop_.wallClockMs()) {
         dueAtStart_ = true;

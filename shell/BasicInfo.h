@@ -1,6 +1,6 @@
 #pragma once
 // The test build's overlay: frames per second and memory in use, at half size in the
-// top-left corner, hidden by a press.
+// bottom-left corner; it takes no presses.
 
 #include "engine/DisplayObject.h"
 #include "engine/Signal.h"

@@ -148,6 +148,14 @@ TEST_F(NotificationFixture, ADueReminderIsShownWhileTheGameRunsThenMovesOnAnInte
     EXPECT_EQ(backend.scheduled()->dueMs, 1781524800000 + 3 * 24 * 3600 * 1000LL);
 }
 
+TEST_F(NotificationFixture, AStartRemovesWhatAKilledWriteOfTheScheduleLeft) {
+    std::ofstream(folder / "notifications.txt.tmp-Ab12Cd") << "0\t";
+    std::ofstream(folder / "other.txt.tmp-Ab12Cd") << "not ours";
+    DesktopNotificationBackend backend(loop, urls, options());
+    EXPECT_FALSE(std::filesystem::exists(folder / "notifications.txt.tmp-Ab12Cd"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "other.txt.tmp-Ab12Cd"));
+}
+
 TEST_F(NotificationFixture, ADamagedScheduleIsDroppedAndTheLauncherNameArrivesNextFrame) {
     std::ofstream(folder / "notifications.txt") << "0\tsoon\n";
     px::test::LogCapture log;

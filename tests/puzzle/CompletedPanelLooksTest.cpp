@@ -1,0 +1,110 @@
+// How the level-completed panel reads: the IQ digits on their plate, every trivia sentence in
+// even lines, and nothing of the puzzle beneath showing through the text.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/TextField.h"
+#include "puzzle/GameScreen.h"
+#include "puzzle/LevelCompletedPanel.h"
+#include "puzzle/TriviaList.h"
+#include "shell/GameContext.h"
+#include "shell/ScreenId.h"
+#include "shell/TextPart.h"
+#include "tests/engine/StagePixels.h"
+#include "tests/support/GameHarness.h"
+
+namespace pondrix {
+namespace {
+
+class CompletedPanelLooks : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game_.startUp();
+        game_.advance(1800);
+        game_.context().choice() = {0, 0};
+        game_.screens().open(ScreenId::Game);
+        game_.advance(1500);
+    }
+    LevelCompletedPanel& panel() {
+        return game_.screen<GameScreen>(ScreenId::Game).panel_levelCompleted();
+    }
+    void present(const std::string& sentence, long iqTo) {
+        panel().present({.congratulation = "Splendid!",
+                         .sentence = sentence,
+                         .animation = 1,
+                         .iqFrom = iqTo - 4,
+                         .iqTo = iqTo},
+                        [] {});
+        game_.advance(4000);  // the counter has run and the texts have come down
+    }
+    testing::GameHarness game_;
+};
+
+TEST_F(CompletedPanelLooks, TheIqDigitsStandOnTheirPlate) {
+    for (long iq : {4L, 1434L, 99999L}) {
+        SCOPED_TRACE(iq);
+        present("a gross is a dozen dozens, or 144?", iq);
+        px::DisplayObject* plate = panel().brain().getChildByName("plate");
+        ASSERT_NE(plate, nullptr);
+        const px::Rect on = plate->getBounds(nullptr);
+        // The drawn digits, not the field's width.
+        const px::Rect digits = panel().intelligence().getBounds(nullptr);
+        const auto& field = TextPart::field(panel().intelligence());
+        const auto lines = field.lines();
+        ASSERT_EQ(lines.size(), 1u);
+        const double s = game_.context().scale();
+        const double inkLeft = digits.x + (digits.w - lines[0].width * s) / 2;
+        EXPECT_GE(inkLeft, on.x);
+        EXPECT_LE(inkLeft + lines[0].width * s, on.right());
+        EXPECT_GE(digits.y, on.y - 1);
+        EXPECT_LE(digits.bottom(), on.bottom() + 1);
+    }
+}
+
+TEST_F(CompletedPanelLooks, EveryTriviaSentenceBreaksIntoEvenLines) {
+    std::vector<TriviaProblem> problems;
+    const TriviaList list = TriviaList::fromFile(PONDRIX_SOURCE_DIR "/assets/trivia.txt", problems);
+    ASSERT_FALSE(list.empty());
+    px::TextField& field = TextPart::field(panel().proverb());
+    int wrapped = 0;
+    for (const std::string& sentence : list.sentences()) {
+        field.setHtmlText(LevelCompletedPanel::triviaHtml(sentence));
+        const auto lines = field.lines();
+        ASSERT_FALSE(lines.empty());
+        double longest = 0;
+        for (const auto& line : lines) longest = std::max(longest, line.width);
+        EXPECT_LE(longest, field.fieldWidth) << sentence;
+        if (lines.size() < 2) continue;
+        ++wrapped;
+        // No lone short word on the last line, no line much shorter than the others.
+        EXPECT_TRUE(lines.back().text.find(' ') != std::string::npos ||
+                    lines.back().width >= 0.5 * longest)
+            << sentence;
+        for (const auto& line : lines) EXPECT_GE(line.width, 0.4 * longest) << sentence;
+    }
+    EXPECT_GT(wrapped, 600);
+}
+
+TEST_F(CompletedPanelLooks, NothingOfThePuzzleShowsThroughTheTrivia) {
+    present("the first birthday cakes were made in ancient Rome for a fine feast?", 200);
+    const px::Rect text = panel().proverb().getBounds(nullptr);
+    const int x = static_cast<int>(text.x), y = static_cast<int>(text.y),
+              w = static_cast<int>(text.w), h = static_cast<int>(text.h) + 200;
+    px::DisplayObject* slots = game_.find("gameScreen/playfield/mc_letters_bottom");
+    ASSERT_NE(slots, nullptr);
+    const auto with = px::test::stagePixels(game_.runtime(), x, y, w, h);
+    slots->visible = false;
+    const auto without = px::test::stagePixels(game_.runtime(), x, y, w, h);
+    slots->visible = true;
+    int differing = 0;
+    for (std::size_t k = 0; k < with.size(); ++k)
+        if (px::test::colourGap(with[k], without[k]) > 2) ++differing;
+    EXPECT_EQ(differing, 0);
+}
+
+}  // namespace
+}  // namespace pondrix
