@@ -6,4 +6,8 @@ void LocalNotifications::init(std::optional<pugi::xml_node>) {
     if (!isSupported()) return;
 }
 
+void LocalNotifications::cancelAllLocalNotifications() {
+    ++cancellations_;
+}
+
 }  // namespace pondrix

@@ -17,6 +17,13 @@ public:
     /// `local_notifications`, a null node when they lack it), or from the built-in
     /// configuration when none is given. Nothing happens where the service is missing.
     void init(std::optional<pugi::xml_node> config = std::nullopt);
+    /// Removes every scheduled notification of the game.
+    void cancelAllLocalNotifications();
+    /// How many times every notification was cancelled (the settings' switch is checked by it).
+    int cancellations() const { return cancellations_; }
+
+private:
+    int cancellations_ = 0;
 };
 
 }  // namespace pondrix

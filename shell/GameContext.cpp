@@ -62,6 +62,7 @@ GameContext::GameContext(px::Runtime& runtime, GameOptions options, px::DisplayO
     ggs_ = std::make_unique<GGS>(*this, std::move(services), options_.gameServices);
     serverRecord_ = std::make_unique<ServerRecord>(*this);
     dailyReward_ = std::make_unique<DailyReward>(*this);
+    rewards_ = std::make_unique<HintRewards>(*this);
 
     // The common background, hidden until the main menu fits and shows it.
     auto& bg = layer.make<px::Shape>();
@@ -129,7 +130,9 @@ void GameContext::recordOnServer(std::optional<RecordFields> record) {
 }
 
 bool GameContext::giveDailyReward(std::int64_t serverDateMs) {
-    return dailyReward_->giveDailyReward(serverDateMs);
+    if (!dailyReward_->giveDailyReward(serverDateMs)) return false;
+    rewards_->dailyHintGiven();
+    return true;
 }
 
 long GameContext::gameTimerSeconds() const {

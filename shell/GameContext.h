@@ -14,6 +14,7 @@
 
 #include "engine/Runtime.h"
 #include "shell/GameServicesBackend.h"
+#include "shell/HintRewards.h"
 #include "shell/LevelData.h"
 #include "shell/ProgressDocument.h"
 #include "shell/ScreenId.h"
@@ -54,6 +55,7 @@ struct GameOptions {
     GameServicesIds gameServices;     ///< the leaderboard and achievement ids
     /// Makes the platform's game services; none: the desktop's, which are missing.
     std::function<std::unique_ptr<GameServicesBackend>()> gameServicesBackend;
+    OutwardLinks links;  ///< the share link, store page, support address and Facebook page
 };
 
 /// The game's shared pieces. Made by the shell on the runtime, which outlives it; the shell's
@@ -149,6 +151,8 @@ public:
     void saveXML();
     /// Posts a server record in the background; none is the opening record (start-up only).
     void recordOnServer(std::optional<RecordFields> record = std::nullopt);
+    /// The reward hints and the outward actions (share, Facebook page, rating, support mail).
+    HintRewards& rewards() { return *rewards_; }
     /// The daily-hint check against the server's date (ms since the epoch); true when the
     /// hint was given.
     bool giveDailyReward(std::int64_t serverDateMs);
@@ -192,6 +196,7 @@ private:
     std::unique_ptr<GGS> ggs_;
     std::unique_ptr<ServerRecord> serverRecord_;  // destroyed before http_, which it cancels on
     std::unique_ptr<DailyReward> dailyReward_;
+    std::unique_ptr<HintRewards> rewards_;
     px::DisplayObject* gameBG_ = nullptr;
     // Screens go first, before every piece they use; the toast before the stack it listens by.
     std::unique_ptr<ScreenStack> screens_;
