@@ -57,6 +57,8 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios();
+    // The ratios reach a file even if something goes wrong while the benchmarks' statics end.
+    std::fflush(stdout);
     benchmark::Shutdown();
     return 0;
 }

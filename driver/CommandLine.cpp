@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -20,6 +21,7 @@
 #include "engine/SystemMessage.h"
 #include "engine/TaskScope.h"
 #include "game/Game.h"
+#include "services/ServiceSettings.h"
 
 namespace pondrix {
 
@@ -28,11 +30,13 @@ namespace {
 const char* kUsage =
     "usage: pondrix [--size WxH] [--data-dir DIR] [--test-build] [--seed N]\n"
     "               [--clock YYYY-MM-DDTHH:MM:SS] [--server URL] [--settings-url URL]\n"
-    "               [--quest L Q] [--exit-after MS]\n"
+    "               [--quest L Q] [--exit-after MS] [--from-notification NAME]\n"
     "       pondrix --headless --script FILE [options above]\n"
     "       pondrix --headless --demo DIR [options above]\n"
     "environment: PONDRIX_ANALYTICS_ID, PONDRIX_LEADERBOARD_ID, PONDRIX_ACHIEVEMENT_IDS\n"
-    "             (six ids separated by \",\") set the ids of the outside services\n";
+    "             (six ids separated by \",\") set the ids of the outside services;\n"
+    "             the sharing and advertising addresses and ids are in assets/services.conf,\n"
+    "             each overridden by PONDRIX_ and its key in capitals (PONDRIX_SHARE_LINK)\n";
 
 struct Flags {
     bool headless = false;
@@ -44,6 +48,7 @@ struct Flags {
     std::uint64_t seed = 0;
     std::string clock;
     std::string server, settingsUrl;
+    std::optional<std::string> fromNotification;
     int questLevel = -1, questIndex = -1;
     double exitAfterMs = 0;
 };
@@ -108,6 +113,15 @@ bool parseFlags(int argc, char** argv, Flags& f, std::string& error) {
             if (!value(f.server)) return false;
         } else if (a == "--settings-url") {
             if (!value(f.settingsUrl)) return false;
+        } else if (a == "--from-notification") {
+            // Starts the game as opened from that notification (launchers and tests).
+            if (!value(v)) return false;
+            if (v.empty() || v.size() > 200) {
+                error =
+                    "--from-notification wants the notification's name, such as \"notification 0\"";
+                return false;
+            }
+            f.fromNotification = v;
         } else if (a == "--quest") {
             std::string l, q;
             if (!value(l) || !value(q)) return false;
@@ -182,8 +196,11 @@ std::string findAssets() {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        auto candidate = exe.parent_path().parent_path() / "assets";
-        if (std::filesystem::exists(candidate / "progress.xml", ec)) return candidate.string();
+        // Beside the build's binary, or where an installation puts them (PREFIX/bin/pondrix
+        // and PREFIX/share/pondrix/assets).
+        const auto prefix = exe.parent_path().parent_path();
+        for (const auto& candidate : {prefix / "assets", prefix / "share" / "pondrix" / "assets"})
+            if (std::filesystem::exists(candidate / "progress.xml", ec)) return candidate.string();
     }
     return std::string(PONDRIX_SOURCE_DIR) + "/assets";
 }
@@ -247,7 +264,9 @@ int runFromCommandLine(int argc, char** argv) {
     go.testMode = flags.testBuild;
     if (!flags.server.empty()) go.server = flags.server;
     go.settingsUrl = flags.settingsUrl;
+    go.fromNotification = flags.fromNotification;
     readServiceIds(go);
+    go.services = ServiceSettings::load(ro.assetsDir + "/services.conf");
 
     // One copy of the game at a time owns the data folder: a second one would save over the
     // first one's progress. The lock is held until the game below has written its last save.

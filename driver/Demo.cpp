@@ -2,8 +2,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <memory>
-#include <pugixml.hpp>
 
 #include "driver/SampleScene.h"
 #include "driver/ScriptRunner.h"
@@ -13,6 +11,7 @@
 #include "puzzle/GameScreen.h"
 #include "puzzle/SolutionString.h"
 #include "shell/GameContext.h"
+#include "shell/RemoteSettings.h"
 #include "shell/ScreenStack.h"
 
 namespace pondrix {
@@ -129,9 +128,7 @@ int Demo::panelTour(ScriptRunner& runner, const std::string& f) {
     progress.setFlag(Flag::FacebookClicked, true);
     progress.setFlag(Flag::Shared, true);
     progress.setIqHundredths(1250);
-    auto settings = std::make_unique<pugi::xml_document>();
-    settings->load_string("<settings><rewardOnRate>true</rewardOnRate></settings>");
-    context.setServerXML(std::move(settings));
+    context.remoteSettings().replyArrived("<settings><rewardOnRate>true</rewardOnRate></settings>");
     code = runner.run("tap mainScreen/btn_hints\n" + shot("31-hints-rate-row.png"), "demo");
     // The rate dialogue opens over the menu as it does after a tenth level.
     const struct {

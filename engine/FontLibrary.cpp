@@ -17,10 +17,13 @@ std::string firstExisting(std::initializer_list<const char*> paths) {
 }  // namespace
 
 FontLibrary::FontLibrary() {
-    if (!TTF_WasInit() && TTF_Init() != 0) {
+    // SDL_ttf counts its starts: each library holds one until its last font is closed, so
+    // libraries of several runtimes may end in any order.
+    if (TTF_Init() != 0) {
         logLine(std::string("fonts: SDL_ttf did not start: ") + TTF_GetError());
         return;
     }
+    started_ = true;
     regularPath_ = firstExisting({"/usr/share/fonts/truetype/quicksand/Quicksand-Medium.ttf",
                                   "/usr/share/fonts/truetype/quicksand/Quicksand-Regular.ttf",
                                   "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"});
@@ -33,6 +36,7 @@ FontLibrary::FontLibrary() {
 FontLibrary::~FontLibrary() {
     for (auto& [key, f] : open_)
         if (f) TTF_CloseFont(f);
+    if (started_) TTF_Quit();
 }
 
 TTF_Font* FontLibrary::font(bool bold, int pointSize) {

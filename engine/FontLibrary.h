@@ -27,6 +27,7 @@ public:
 private:
     std::string regularPath_, boldPath_;
     std::map<std::pair<bool, int>, TTF_Font*> open_;
+    bool started_ = false;  // holds one of SDL_ttf's starts
 };
 
 }  // namespace px

@@ -17,14 +17,6 @@
 namespace px {
 
 namespace {
-SDL_Vertex vertex(Point p, Color c, double alphaScale = 1.0) {
-    SDL_Vertex v;
-    v.position = {static_cast<float>(p.x), static_cast<float>(p.y)};
-    v.color = {c.r, c.g, c.b, static_cast<Uint8>(std::lround(c.a * alphaScale))};
-    v.tex_coord = {0, 0};
-    return v;
-}
-
 // Blending into a clear picture leaves each pixel's colour multiplied by its coverage (it was
 // blended over transparent black); shown with ordinary blending that would darken every soft
 // edge and see-through part a second time, so the colours are divided back out, once.
@@ -56,67 +48,14 @@ Renderer::Renderer(SDL_Renderer* sdl, FontLibrary& fonts, int deviceWidth, int d
 
 void Renderer::drawStage(Stage& stage, Color background) {
     SDL_SetRenderTarget(sdl_, nullptr);
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(sdl_, &w, &h);
-    targetRect_ = {0, 0, double(w), double(h)};
+    // Drawing and clipping are in stage pixels, whatever the window's own pixel size: the
+    // renderer scales the stage to the window.
+    targetRect_ = {0, 0, double(stage.stageWidth()), double(stage.stageHeight())};
     clips_.clear();
     SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_SetRenderDrawColor(sdl_, background.r, background.g, background.b, 255);
     SDL_RenderClear(sdl_);
     stage.render(*this, Transform{});
-}
-
-void Renderer::fillConvex(const std::vector<Point>& pts, const std::vector<Color>& colors) {
-    const std::size_t n = pts.size();
-    if (n < 3 || colors.empty()) return;
-    auto colorAt = [&](std::size_t i) { return colors.size() == n ? colors[i] : colors[0]; };
-
-    // Signed area tells the winding, so the rim is pushed outwards either way.
-    double area = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const Point& a = pts[i];
-        const Point& b = pts[(i + 1) % n];
-        area += a.x * b.y - b.x * a.y;
-    }
-    const double outward = area > 0 ? 1.0 : -1.0;
-    std::vector<Point> inner(n), outer(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const Point& prev = pts[(i + n - 1) % n];
-        const Point& cur = pts[i];
-        const Point& next = pts[(i + 1) % n];
-        auto normal = [&](Point a, Point b) {
-            double dx = b.x - a.x, dy = b.y - a.y;
-            double len = std::hypot(dx, dy);
-            if (len < 1e-9) return Point{0, 0};
-            return Point{outward * dy / len, -outward * dx / len};
-        };
-        Point n1 = normal(prev, cur), n2 = normal(cur, next);
-        Point nm{n1.x + n2.x, n1.y + n2.y};
-        double len = std::hypot(nm.x, nm.y);
-        if (len > 1e-9) nm = {nm.x / len, nm.y / len};
-        double dot = n1.x * nm.x + n1.y * nm.y;
-        double k = dot > 0.3 ? 0.5 / dot : 0.5;  // keep the rim one pixel wide at corners
-        inner[i] = {cur.x - nm.x * k, cur.y - nm.y * k};
-        outer[i] = {cur.x + nm.x * k, cur.y + nm.y * k};
-    }
-    std::vector<SDL_Vertex> v;
-    v.reserve(n * 9);
-    for (std::size_t i = 1; i + 1 < n; ++i) {
-        v.push_back(vertex(inner[0], colorAt(0)));
-        v.push_back(vertex(inner[i], colorAt(i)));
-        v.push_back(vertex(inner[i + 1], colorAt(i + 1)));
-    }
-    for (std::size_t i = 0; i < n; ++i) {
-        std::size_t j = (i + 1) % n;
-        Color ci = colorAt(i), cj = colorAt(j);
-        v.push_back(vertex(inner[i], ci));
-        v.push_back(vertex(outer[i], ci, 0));
-        v.push_back(vertex(outer[j], cj, 0));
-        v.push_back(vertex(inner[i], ci));
-        v.push_back(vertex(outer[j], cj, 0));
-        v.push_back(vertex(inner[j], cj));
-    }
-    SDL_RenderGeometry(sdl_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
 }
 
 void Renderer::drawTexture(const Texture& texture, const Rect& device, double alpha) {
@@ -222,6 +161,42 @@ TexturePtr Renderer::textureFromSurface(SDL_Surface* surface) {
     return std::shared_ptr<Texture>(new Texture(tex, surface->w, surface->h));
 }
 
+TexturePtr Renderer::textureFromPixels(const std::vector<std::uint32_t>& pixels, int width,
+                                       int height) {
+    if (width <= 0 || height <= 0 ||
+        pixels.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+        return nullptr;
+    SDL_Texture* tex =
+        SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!tex) {
+        logLine(std::string("renderer: cannot make a picture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    auto texture = std::shared_ptr<Texture>(new Texture(tex, width, height));
+    if (!updatePixels(*texture, pixels)) return nullptr;
+    return texture;
+}
+
+bool Renderer::updatePixels(Texture& texture, const std::vector<std::uint32_t>& pixels) {
+    const std::size_t count =
+        static_cast<std::size_t>(texture.w_) * static_cast<std::size_t>(texture.h_);
+    if (!texture.tex_ || pixels.size() < count) return false;
+    return SDL_UpdateTexture(texture.tex_, nullptr, pixels.data(), texture.w_ * 4) == 0;
+}
+
+int Renderer::outputWidth() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    return w;
+}
+
+int Renderer::outputHeight() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    return h;
+}
+
 std::vector<std::uint32_t> Renderer::readPixels(int x, int y, int w, int h) {
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(std::max(0, w) * std::max(0, h)));
     const SDL_Rect area{x, y, w, h};
@@ -229,6 +204,19 @@ std::vector<std::uint32_t> Renderer::readPixels(int x, int y, int w, int h) {
         SDL_RenderReadPixels(sdl_, &area, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0)
         logLine(std::string("renderer: cannot read pixels: ") + SDL_GetError());
     return pixels;
+}
+
+std::string Renderer::writeSurface(SDL_Surface* s, const std::string& path) {
+    std::string error;
+    // Written through a file of our own, so that a write the disk refuses only when the last
+    // bytes are flushed (a full disk) is seen too.
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return std::strerror(errno);
+    SDL_RWops* out = SDL_RWFromFP(file, SDL_FALSE);
+    if (!out || IMG_SavePNG_RW(s, out, 1) != 0) error = SDL_GetError();
+    if (std::fflush(file) != 0 && error.empty()) error = std::strerror(errno);
+    if (std::fclose(file) != 0 && error.empty()) error = std::strerror(errno);
+    return error;
 }
 
 bool Renderer::savePng(const std::string& path) {
@@ -239,18 +227,37 @@ bool Renderer::savePng(const std::string& path) {
     std::string error;
     if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0)
         error = SDL_GetError();
-    // Written through a file of our own, so that a write the disk refuses only when the last
-    // bytes are flushed (a full disk) is seen too.
-    std::FILE* file = error.empty() ? std::fopen(path.c_str(), "wb") : nullptr;
-    if (error.empty() && !file) error = std::strerror(errno);
-    if (file) {
-        SDL_RWops* out = SDL_RWFromFP(file, SDL_FALSE);
-        if (!out || IMG_SavePNG_RW(s, out, 1) != 0) error = SDL_GetError();
-        if (std::fflush(file) != 0 && error.empty()) error = std::strerror(errno);
-        if (std::fclose(file) != 0 && error.empty()) error = std::strerror(errno);
-    }
+    if (error.empty()) error = writeSurface(s, path);
     SDL_FreeSurface(s);
     if (!error.empty()) logLine("renderer: cannot write screenshot " + path + ": " + error);
+    return error.empty();
+}
+
+bool Renderer::saveTexturePng(const Texture& texture, int width, int height, Color background,
+                              const std::string& path) {
+    if (!texture.tex_ || width <= 0 || height <= 0) return false;
+    SDL_Texture* target =
+        SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    std::string error = target && s ? "" : SDL_GetError();
+    if (error.empty()) {
+        SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
+        SDL_SetRenderTarget(sdl_, target);
+        SDL_RenderSetClipRect(sdl_, nullptr);
+        SDL_SetRenderDrawColor(sdl_, background.r, background.g, background.b, background.a);
+        SDL_RenderClear(sdl_);
+        const double k = std::min(double(width) / texture.w_, double(height) / texture.h_);
+        const double w = texture.w_ * k, h = texture.h_ * k;
+        drawTexture(texture, {(width - w) / 2, (height - h) / 2, w, h}, 1);
+        if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0)
+            error = SDL_GetError();
+        SDL_SetRenderTarget(sdl_, previous);
+        applyClip();
+    }
+    if (error.empty()) error = writeSurface(s, path);
+    if (s) SDL_FreeSurface(s);
+    if (target) SDL_DestroyTexture(target);
+    if (!error.empty()) logLine("renderer: cannot write picture " + path + ": " + error);
     return error.empty();
 }
 

@@ -33,9 +33,6 @@ public:
     /// Clears the target with the background colour and draws the stage.
     void drawStage(Stage& stage, Color background);
 
-    /// Fills a convex polygon given in device pixels, with a soft one-pixel rim so its edges
-    /// look smooth. colors holds one colour for all points or one per point.
-    void fillConvex(const std::vector<Point>& points, const std::vector<Color>& colors);
     /// Draws a texture into a device rectangle with an opacity.
     void drawTexture(const Texture& texture, const Rect& device, double alpha);
 
@@ -54,17 +51,36 @@ public:
     Picture picture(DisplayObject& obj, const PictureRequest& request);
     /// Makes a texture from a surface (the surface stays the caller's).
     TexturePtr textureFromSurface(SDL_Surface* surface);
+    /// Makes a texture from width x height pixels (0xAARRGGBB, straight colours, row by row).
+    TexturePtr textureFromPixels(const std::vector<std::uint32_t>& pixels, int width, int height);
+    /// Replaces all pixels of a texture made by textureFromPixels, of the same size; false
+    /// when that failed.
+    bool updatePixels(Texture& texture, const std::vector<std::uint32_t>& pixels);
+    /// The device rectangle drawn into now: the screen, or the picture being made.
+    const Rect& targetRect() const { return targetRect_; }
 
-    /// The colours (0xAARRGGBB, row by row) of a device rectangle of what was drawn last.
+    /// The width in pixels of what the renderer shows (a window's own pixels, which may be
+    /// fewer than the stage's).
+    int outputWidth() const;
+    /// The height in pixels of what the renderer shows.
+    int outputHeight() const;
+    /// The colours (0xAARRGGBB, row by row) of a rectangle of what was drawn last, in the
+    /// output's own pixels.
     std::vector<std::uint32_t> readPixels(int x, int y, int w, int h);
     /// Writes what was drawn last to a PNG file; false (with a log line) on failure.
     bool savePng(const std::string& path);
+    /// Writes texture to a PNG file of width x height pixels: scaled to fit with its
+    /// proportions kept, centred, over background. False (with a log line) on failure.
+    bool saveTexturePng(const Texture& texture, int width, int height, Color background,
+                        const std::string& path);
 
     /// The most pixels a picture may hold: four screens of the device.
     std::int64_t maxPicturePixels() const;
 
 private:
     void applyClip();
+    /// Writes a surface to path; the reason of a failure, or empty.
+    static std::string writeSurface(SDL_Surface* surface, const std::string& path);
     SDL_Renderer* sdl_;
     FontLibrary& fonts_;
     int deviceWidth_, deviceHeight_;

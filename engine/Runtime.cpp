@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <chrono>
 
@@ -12,6 +11,12 @@
 #include "engine/SdlBackend.h"
 
 namespace px {
+
+namespace {
+// Runtimes alive in the process: SDL and its image library end with the last one, so a
+// runtime may end while another still draws (benchmarks keep one for the whole run).
+int liveRuntimes = 0;
+}  // namespace
 
 Runtime::Runtime(RuntimeOptions options)
     : options_(std::move(options)), loop_(options_.clockStartMs), random_(options_.seed) {
@@ -32,6 +37,7 @@ Runtime::Runtime(RuntimeOptions options)
     // SIGINT and SIGTERM are caught by stopSignals_, for the headless runs too, where SDL's
     // own handlers would only post a quit event that nothing reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    ++liveRuntimes;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
         logLine(std::string("runtime: SDL did not start: ") + SDL_GetError());
     IMG_Init(IMG_INIT_PNG);
@@ -62,8 +68,8 @@ Runtime::~Runtime() {
     renderer_.reset();
     fonts_.reset();
     backend_.reset();
+    if (--liveRuntimes > 0) return;
     IMG_Quit();
-    if (TTF_WasInit()) TTF_Quit();
     SDL_Quit();
 }
 

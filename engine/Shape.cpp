@@ -2,19 +2,13 @@
 
 #include <cmath>
 
+#include "engine/PolygonRaster.h"
 #include "engine/Renderer.h"
 
 namespace px {
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
-
-Color mix(Color a, Color b, double t) {
-    auto m = [t](std::uint8_t x, std::uint8_t y) {
-        return static_cast<std::uint8_t>(std::lround(x + (y - x) * t));
-    };
-    return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), m(a.a, b.a)};
-}
 
 bool insideConvex(const std::vector<Point>& pts, Point p) {
     const std::size_t n = pts.size();
@@ -37,6 +31,7 @@ bool insideConvex(const std::vector<Point>& pts, Point p) {
 void Shape::clear() {
     polygons_.clear();
     bounds_ = {};
+    drawn_ = {};
 }
 
 void Shape::add(std::vector<Point> points, Color top, std::optional<Color> bottom, bool touchable) {
@@ -49,6 +44,7 @@ void Shape::add(std::vector<Point> points, Color top, std::optional<Color> botto
         maxY = std::max(maxY, p.y);
     }
     bounds_ = bounds_.united({minX, minY, maxX - minX, maxY - minY});
+    drawn_ = {};
     polygons_.push_back(
         {std::move(points), top, bottom.value_or(top), bottom.has_value(), touchable, minY, maxY});
 }
@@ -144,21 +140,75 @@ bool Shape::hitTestContent(Point local) const {
 }
 
 void Shape::drawContent(Renderer& renderer, const Transform& t) {
-    std::vector<Point> device;
-    std::vector<Color> colors;
-    for (const Polygon& poly : polygons_) {
-        device.clear();
-        colors.clear();
-        for (const Point& p : poly.points) {
-            device.push_back(t.apply(p));
-            Color c = poly.gradient && poly.maxY > poly.minY
-                          ? mix(poly.top, poly.bottom, (p.y - poly.minY) / (poly.maxY - poly.minY))
-                          : poly.top;
-            c.a = static_cast<std::uint8_t>(std::lround(c.a * std::clamp(t.alpha, 0.0, 1.0)));
-            colors.push_back(c);
-        }
-        renderer.fillConvex(device, colors);
+    if (polygons_.empty()) return;
+    const Rect device = t.apply(bounds_);
+    const double pixels = (std::ceil(device.w) + 3) * (std::ceil(device.h) + 3);
+    // A shape far larger than the device is drawn only where it shows.
+    const bool cut = pixels > static_cast<double>(renderer.maxPicturePixels());
+    const int left = static_cast<int>(std::floor(device.x)) - 1;
+    const int top = static_cast<int>(std::floor(device.y)) - 1;
+    // A picture serves wherever the shape moves at the same scale (off by less than half a
+    // pixel); one cut to the target only where it was made.
+    const bool same = drawn_.texture && drawn_.sx == t.sx && drawn_.sy == t.sy &&
+                      drawn_.cut == cut && (!cut || (drawn_.left == left && drawn_.top == top));
+    if (!same)
+        drawPicture(renderer, t, device.x - std::floor(device.x), device.y - std::floor(device.y),
+                    cut);
+    if (!drawn_.texture) return;
+    const double dx = cut ? drawn_.left : std::round(device.x - 1 - drawn_.fracX);
+    const double dy = cut ? drawn_.top : std::round(device.y - 1 - drawn_.fracY);
+    renderer.drawTexture(*drawn_.texture,
+                         {dx, dy, static_cast<double>(drawn_.texture->pixelWidth()),
+                          static_cast<double>(drawn_.texture->pixelHeight())},
+                         std::clamp(t.alpha, 0.0, 1.0));
+}
+
+void Shape::drawPicture(Renderer& renderer, const Transform& t, double fx, double fy, bool cut) {
+    const Rect device = t.apply(bounds_);
+    // The picture's pixel (0, 0) lies one pixel above and left of the box's corner pixel.
+    int left = static_cast<int>(std::floor(device.x)) - 1;
+    int top = static_cast<int>(std::floor(device.y)) - 1;
+    int w = static_cast<int>(std::ceil(device.w + fx)) + 3;
+    int h = static_cast<int>(std::ceil(device.h + fy)) + 3;
+    // The box's corner goes to (1 + fx, 1 + fy) of the picture.
+    Transform at = t;
+    at.tx += 1 + fx - device.x;
+    at.ty += 1 + fy - device.y;
+    if (cut) {
+        const Rect target = renderer.targetRect();
+        const int l = std::max(left, static_cast<int>(std::floor(target.x)) - 1);
+        const int tp = std::max(top, static_cast<int>(std::floor(target.y)) - 1);
+        const int r = std::min(left + w, static_cast<int>(std::ceil(target.right())) + 1);
+        const int b = std::min(top + h, static_cast<int>(std::ceil(target.bottom())) + 1);
+        at.tx -= l - left;
+        at.ty -= tp - top;
+        left = l;
+        top = tp;
+        w = std::max(0, r - l);
+        h = std::max(0, b - tp);
     }
+    drawn_ = {};
+    if (w <= 0 || h <= 0) return;
+    PolygonRaster raster(w, h);
+    std::vector<Point> points;
+    for (const Polygon& poly : polygons_) {
+        points.clear();
+        for (const Point& p : poly.points) points.push_back(at.apply(p));
+        const double topY = at.apply(Point{0, poly.minY}).y;
+        const double bottomY = at.apply(Point{0, poly.maxY}).y;
+        if (poly.gradient && bottomY < topY)
+            raster.fill(points, poly.bottom, poly.top, bottomY, topY);
+        else
+            raster.fill(points, poly.top, poly.gradient ? poly.bottom : poly.top, topY, bottomY);
+    }
+    drawn_.texture = renderer.textureFromPixels(raster.pixels(), w, h);
+    drawn_.sx = t.sx;
+    drawn_.sy = t.sy;
+    drawn_.fracX = fx;
+    drawn_.fracY = fy;
+    drawn_.left = left;
+    drawn_.top = top;
+    drawn_.cut = cut;
 }
 
 }  // namespace px

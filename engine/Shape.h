@@ -1,12 +1,15 @@
 #pragma once
 // Vector drawing in code: filled rectangles, rounded rectangles, circles, convex polygons and
 // outlines, with flat colours or top-to-bottom gradients. Drawn with smooth edges at the
-// device's resolution; touches land only on the filled areas.
+// device's resolution into a picture of the shape, which is drawn again as long as the
+// polygons and the scale stay; touches land only on the filled areas.
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "engine/DisplayObject.h"
+#include "engine/Texture.h"
 
 namespace px {
 
@@ -45,8 +48,12 @@ public:
     Rect contentBounds() const override;
     /// Whether a local point falls on a touchable filled polygon.
     bool hitTestContent(Point local) const override;
-    /// Fills the polygons at the device's resolution.
+    /// Draws the picture of the polygons, made again at the device's resolution when they or
+    /// the scale changed (a moved shape lands on whole pixels). The alpha fades the shape as a
+    /// whole.
     void drawContent(Renderer& renderer, const Transform& t) override;
+    /// Lets go of the picture (it is made again when next drawn).
+    void releasePicture() { drawn_ = {}; }
     /// The class name shown in tree dumps.
     const char* className() const override { return "Shape"; }
 
@@ -58,9 +65,20 @@ private:
         bool touchable;
         double minY, maxY;
     };
+    // What the picture was drawn for: the device scale, where the shape's box started within a
+    // pixel, and the device pixel its picture was drawn at.
+    struct Drawn {
+        TexturePtr texture;
+        double sx = 0, sy = 0;
+        double fracX = 0, fracY = 0;
+        int left = 0, top = 0;
+        bool cut = false;  // only the part within the target was drawn: valid there alone
+    };
     void add(std::vector<Point> points, Color top, std::optional<Color> bottom, bool touchable);
+    void drawPicture(Renderer& renderer, const Transform& t, double fracX, double fracY, bool cut);
     std::vector<Polygon> polygons_;
     Rect bounds_;
+    Drawn drawn_;
 };
 
 }  // namespace px

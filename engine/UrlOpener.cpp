@@ -2,9 +2,11 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/Log.h"
@@ -67,19 +69,68 @@ bool UrlOpener::open(const std::string& url) {
         opened_.emit(url);
         return true;
     }
-    // An argument vector, never a shell command line: the address cannot become a command.
-    std::string program = program_;
-    std::string argument = url;
-    char* argv[] = {program.data(), argument.data(), nullptr};
+    if (!launch({program_, url})) return false;
+    opened_.emit(url);
+    return true;
+}
+
+bool UrlOpener::openFile(const std::string& path) {
+    reapFinished();
+    const bool clean = std::none_of(path.begin(), path.end(), [](char c) {
+        auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7f;
+    });
+    if (path.empty() || path[0] != '/' || !clean) {
+        logLine("open file refused (only absolute paths): " + printable(path));
+        return false;
+    }
+    if (!enabled_) {
+        logLine("open file: " + path);
+        opened_.emit(path);
+        return true;
+    }
+    if (!launch({program_, path})) return false;
+    opened_.emit(path);
+    return true;
+}
+
+bool UrlOpener::launch(const std::vector<std::string>& args) {
+    reapFinished();
+    if (args.empty()) return false;
+    if (!enabled_) {
+        std::string line = "launch:";
+        for (const std::string& a : args) line += " " + printable(a);
+        logLine(line);
+        return true;
+    }
+    // An argument vector, never a shell command line: no argument can become a command.
+    std::vector<std::string> copies = args;
+    std::vector<char*> argv;
+    for (std::string& a : copies) argv.push_back(a.data());
+    argv.push_back(nullptr);
     pid_t pid = 0;
-    int err = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
+    int err = posix_spawnp(&pid, copies[0].c_str(), nullptr, nullptr, argv.data(), environ);
     if (err != 0) {
-        logLine("open URL: cannot start " + program_ + ": " + std::strerror(err));
+        logLine("launch: cannot start " + args[0] + ": " + std::strerror(err));
         return false;
     }
     children_.push_back(pid);
-    opened_.emit(url);
     return true;
+}
+
+bool UrlOpener::onPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    if (!path || program.empty() || program.find('/') != std::string::npos) return false;
+    std::string dirs = path;
+    std::size_t from = 0;
+    while (from <= dirs.size()) {
+        std::size_t to = dirs.find(':', from);
+        if (to == std::string::npos) to = dirs.size();
+        const std::string candidate = dirs.substr(from, to - from) + "/" + program;
+        if (to > from && access(candidate.c_str(), X_OK) == 0) return true;
+        from = to + 1;
+    }
+    return false;
 }
 
 void UrlOpener::reapFinished() {

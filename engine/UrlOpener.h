@@ -28,6 +28,15 @@ public:
     /// Whether url is an http, https, mailto or market address free of control characters
     /// and spaces.
     static bool acceptable(const std::string& url);
+    /// Opens a file by its absolute path with the desktop's opener (a picture in the viewer);
+    /// refuses relative paths and control characters. Emitted by onOpened() like an address.
+    bool openFile(const std::string& path);
+    /// Starts a desktop helper program (argv[0], found on PATH) with its arguments, never
+    /// through a shell, and leaves it running; returns whether it started. Disabled, it only
+    /// logs the command.
+    bool launch(const std::vector<std::string>& argv);
+    /// Whether a program of that name is found on PATH.
+    static bool onPath(const std::string& program);
     /// Emits each address opened, for the headless runner and tests.
     Signal<const std::string&>& onOpened() { return opened_; }
 

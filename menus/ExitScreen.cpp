@@ -42,9 +42,9 @@ px::DisplayObject& centredText(px::DisplayObject& parent, GameContext& game, con
 
 const std::vector<ExitScreen::Promotion>& ExitScreen::promotions() {
     static const std::vector<Promotion> all = {
-        {"promote1", "Vocabrix", "air.vbk.vocabrix", "Vocabrix clicked"},
-        {"promote2", "Runeway", "air.vbk.runeway", "Runeway"},
-        {"promote3", "Termora", "air.vbk.termora", "Termora clicked"},
+        {"promote1", "Vocabrix", &ServiceSettings::vocabrixLink, "Vocabrix clicked"},
+        {"promote2", "Runeway", &ServiceSettings::runewayLink, "Runeway"},
+        {"promote3", "Termora", &ServiceSettings::termoraLink, "Termora clicked"},
     };
     return all;
 }
@@ -140,7 +140,7 @@ void ExitScreen::open() {
         listen(part(p.button), [this, &p] {
             if (!pressAllowed()) return;
             game_.analytics().event("Cross Promotion", p.analytics);
-            game_.urls().open(game_.options().links.promotion(p.appId));
+            game_.urls().open(game_.options().services.*p.link);
         });
     }
     game_.analytics().screenView("ExitScreen");

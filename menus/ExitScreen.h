@@ -3,8 +3,10 @@
 // an invitation to rate the game (for players who have not rated it and have an IQ of 4 or
 // more), the question itself, and three sister games of the same maker.
 
+#include <string>
 #include <vector>
 
+#include "services/ServiceSettings.h"
 #include "shell/OverlayScreen.h"
 
 namespace pondrix {
@@ -14,10 +16,10 @@ class ExitScreen : public OverlayScreen {
 public:
     /// One promoted sister game.
     struct Promotion {
-        const char* button;     ///< the button's name
-        const char* game;       ///< the game's name, its label
-        const char* appId;      ///< the store's id of the game
-        const char* analytics;  ///< the action of the event "Cross Promotion"
+        const char* button;                  ///< the button's name
+        const char* game;                    ///< the game's name, its label
+        std::string ServiceSettings::*link;  ///< the setting holding its store page
+        const char* analytics;               ///< the action of the event "Cross Promotion"
     };
     /// The three promoted games, left to right.
     static const std::vector<Promotion>& promotions();

@@ -23,6 +23,7 @@
 #include "shell/GameSounds.h"
 #include "shell/GoogleAnalytics.h"
 #include "shell/Notification.h"
+#include "shell/RemoteSettings.h"
 #include "shell/ScreenStack.h"
 #include "shell/TextPart.h"
 
@@ -92,10 +93,19 @@ MainScreen::MainScreen(GameContext& game)
       pictures_(std::make_unique<px::PictureCache>(game.runtime().renderer(), game.scale())) {
     buildMenu();
     buildIntro();
+    // The remote settings may arrive while the menu is open: the buttons follow at once.
+    RemoteSettings& remote = game.remoteSettings();
+    debugModeListener_ = remote.onDebugMode().connect([this] {
+        sendData_->visible = true;
+        loadData_->visible = true;
+    });
+    settingsListener_ = remote.onLoaded().connect([this] { showHideCompetitionButton(); });
 }
 
 MainScreen::~MainScreen() {
     game_.loop().cancel(exitTask_);
+    game_.remoteSettings().onDebugMode().disconnect(debugModeListener_);
+    game_.remoteSettings().onLoaded().disconnect(settingsListener_);
 }
 
 void MainScreen::buildMenu() {

@@ -68,6 +68,7 @@ protected:
     void setUpScreen() override;
 
 private:
+    px::ListenerId debugModeListener_ = 0, settingsListener_ = 0;
     void buildIntro();
     void buildMenu();
     void layOut();

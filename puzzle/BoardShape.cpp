@@ -116,6 +116,21 @@ bool BoardShape::areNeighbours(TilePosition a, TilePosition b) const {
     return (neighbourMask(i) >> j) & 1u;
 }
 
+bool BoardShape::inStraightLine(std::span<const TilePosition> tiles) {
+    if (tiles.size() < 3) return false;
+    // Axial coordinates of the honeycomb: odd columns stand half a tile higher, so the row
+    // shifts by half the column; a straight line then keeps one step in both coordinates.
+    auto axialRow = [](TilePosition p) { return p.row - (p.column + 1) / 2; };
+    const int stepColumn = tiles[1].column - tiles[0].column;
+    const int stepRow = axialRow(tiles[1]) - axialRow(tiles[0]);
+    for (std::size_t k = 2; k < tiles.size(); ++k) {
+        if (tiles[k].column - tiles[k - 1].column != stepColumn ||
+            axialRow(tiles[k]) - axialRow(tiles[k - 1]) != stepRow)
+            return false;
+    }
+    return true;
+}
+
 std::string BoardShape::pattern() const {
     std::string out;
     for (int r = 0; r < rows_; ++r) {

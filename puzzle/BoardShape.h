@@ -98,6 +98,10 @@ public:
     /// True when a and b are both board positions and touch.
     bool areNeighbours(TilePosition a, TilePosition b) const;
 
+    /// True when the tiles of a word of three or more letters run in one straight line of the
+    /// honeycomb, every step going the same way; such words are the easiest to spot.
+    static bool inStraightLine(std::span<const TilePosition> tiles);
+
     /// The shape drawn as text, rows separated by "/", "o" a position and "." none.
     std::string pattern() const;
 

@@ -4,6 +4,12 @@
 // full 7x9 matrix) and the competition data document (games on the size-42 board). Themes and
 // words are spread evenly over the content, and every puzzle's seed is derived from the base
 // seed and its place, so the same seed always rebuilds the same documents.
+//
+// The builder keeps to the content rules (ContentRules): in every player's order no theme
+// follows itself and no word comes back within the gap; no word is used in more quests than
+// the cap, the competition included when both documents come from one builder; the first levels
+// use the commonest words; and difficulty keeps rising to the end (longer and slightly rarer
+// words, fewer words in straight lines).
 
 #include <cstdint>
 #include <pugixml.hpp>
@@ -11,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "puzzle/ContentRules.h"
 #include "puzzle/PlayExplorer.h"
 #include "puzzle/PuzzleGenerator.h"
 
@@ -45,8 +52,9 @@ public:
     /// Games of the shipped competition document: four of each theme.
     static constexpr int kCompetitionGames = 300;
 
-    /// A builder drawing on `lists` (which must outlive it) from `seed`.
-    ContentBuilder(const WordLists& lists, std::uint32_t seed, GeneratorOptions options = {});
+    /// A builder drawing on `lists` (which must outlive it) from `seed`, keeping to `rules`.
+    ContentBuilder(const WordLists& lists, std::uint32_t seed, ContentRules rules = {},
+                   GeneratorOptions options = {});
 
     /// The board size of every level: the first six levels climb through the small shapes, then
     /// each group 6-10, 11-15, ... of the per-player order takes one size, growing to the full
@@ -58,7 +66,8 @@ public:
     /// when the lists cannot fill a level (fewer than ten themes fit its board).
     bool buildLevels(pugi::xml_document& out, std::string& error, int levelCount = kLevelCount);
 
-    /// Builds the competition data document into `out`.
+    /// Builds the competition data document into `out`. After buildLevels on the same builder
+    /// the words used by the levels count towards the cap on uses.
     bool buildCompetition(pugi::xml_document& out, std::string& error,
                           int games = kCompetitionGames);
 
@@ -66,13 +75,27 @@ public:
     const ContentStats& stats() const { return stats_; }
 
 private:
-    std::vector<WordCandidate> candidatesFor(
-        int theme, const std::vector<std::string_view>& exclude,
-        const std::unordered_map<std::string_view, int>& uses) const;
+    // Where a word is used: quests so far and the levels that hold it.
+    struct WordUse {
+        int quests = 0;
+        std::vector<int> levels;
+    };
+
+    // The theme's words that a quest may take: not in `exclude`, under the cap on uses, outside
+    // the gap of earlier uses (level -1: no gap, the competition), common enough for the level.
+    std::vector<WordCandidate> candidatesFor(int theme,
+                                             const std::vector<std::string_view>& exclude,
+                                             int level, int levelCount) const;
+    // Generator tuning for a level at `progress` (0 at the first level, 1 at the last).
+    GeneratorOptions optionsFor(double progress) const;
+    void countUses(int theme, const GeneratedPuzzle& puzzle, int level);
 
     const WordLists& lists_;
     std::uint32_t seed_;
-    PuzzleGenerator generator_;
+    ContentRules rules_;
+    GeneratorOptions options_;
+    std::unordered_map<std::string_view, WordUse> uses_;
+    std::unordered_map<std::string_view, int> themesListing_;  // themes whose list holds a word
     ContentStats stats_;
 };
 

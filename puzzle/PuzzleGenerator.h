@@ -17,11 +17,15 @@
 
 namespace pondrix {
 
+class Blocklist;
+
 /// A word the generator may use, with how often the content already uses it: rarely used words
 /// are preferred, which spreads a theme's words over the game.
 struct WordCandidate {
     std::string_view text;  // capitals A to Z; the caller's storage must outlive the call
     int uses = 0;           ///< times the word has been used already
+    /// How much the caller favours the word among those used equally often (1 is neutral).
+    double weight = 1.0;
 };
 
 /// Tuning of the generator.
@@ -35,6 +39,14 @@ struct GeneratorOptions {
     int repairSteps = 48;
     /// Non-single layouts played through by the explorer to find a safe one.
     int layoutsExplored = 6;
+    /// Letters added to the word length the board prefers; the builder raises it over the game.
+    double lengthBonus = 0.0;
+    /// Share of words in one straight line a board may have before the generator looks for a
+    /// layout with fewer (it settles for the fewest it found).
+    double straightShare = 1.0;
+    /// Words no board may let the player trace (see Blocklist); none when null. The list must
+    /// outlive the generator.
+    const Blocklist* blocklist = nullptr;
 };
 
 /// A generated puzzle.
@@ -44,7 +56,8 @@ struct GeneratedPuzzle {
     TracingReport tracing;            // how the puzzle can be played
 };
 
-/// Makes puzzles for a theme and a board shape.
+/// Makes puzzles for a theme and a board shape. Two words of one family (WordFamily) never share
+/// a board, and with a blocklist no blocked word can be traced on it.
 class PuzzleGenerator {
 public:
     /// A generator with the given tuning.
@@ -52,7 +65,7 @@ public:
 
     /// Makes a puzzle on `shape` from `candidates` (each text once), or gives nothing and the
     /// reason in `why` when the candidates cannot fill the shape (too few words of fitting
-    /// lengths) or no layout was found.
+    /// lengths) or no layout was found, or every layout spelled a blocked word.
     std::optional<GeneratedPuzzle> generate(const BoardShape& shape,
                                             std::span<const WordCandidate> candidates,
                                             std::uint32_t seed, std::string* why = nullptr) const;

@@ -76,6 +76,14 @@ void TracingCounter::search(Search& s, int at, int depth, Mask used) const {
     }
 }
 
+std::uint32_t TracingCounter::letterSet() const {
+    std::uint32_t set = 0;
+    for (std::size_t l = 0; l < byLetter_.size(); ++l) {
+        if (byLetter_[l] != 0) set |= std::uint32_t{1} << l;
+    }
+    return set;
+}
+
 int TracingCounter::count(std::string_view word, Mask free, int cap) const {
     if (word.empty() || cap <= 0) return 0;
     if (cap > static_cast<int>(Search{}.local.size())) {

@@ -7,6 +7,7 @@
 // same either way (a palindrome traced backwards, or repeated letters visited in another order).
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,9 @@ public:
     /// Appends the different tile sets on which `word` can be traced over `free`, at most `cap`
     /// of them. Returns false when the cap (or the search's own step limit) cut the list short.
     bool list(std::string_view word, Mask free, int cap, std::vector<Mask>& out) const;
+
+    /// The letters on the board, bit 0 for 'A' to bit 25 for 'Z'.
+    std::uint32_t letterSet() const;
 
     /// The shape the counter works on.
     const BoardShape& shape() const { return shape_; }

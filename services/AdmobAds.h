@@ -1,13 +1,27 @@
 #pragma once
-// Rewarded video through AdMob. Does nothing where its service is missing, as on the desktop.
+// Rewarded video through AdMob: one video loaded per run, half a second after the SDK starts.
+
+#include "engine/TaskScope.h"
+#include "services/RewardedVideoAdapter.h"
+#include "services/ServiceSettings.h"
 
 namespace pondrix {
 
-/// Rewarded video through AdMob. Owned by the game context.
-class AdmobAds {
+/// The AdMob adapter. The tweener outlives it.
+class AdmobAds : public RewardedVideoAdapter {
 public:
-    /// Whether the service exists on this device.
-    bool isSupported() const { return false; }
+    /// The wait (seconds) between starting the SDK and loading the video.
+    static constexpr double kLoadDelay = 0.5;
+
+    /// Keeps the backend and the ad unit ids; nothing starts until initialize.
+    AdmobAds(std::unique_ptr<RewardedVideoBackend> backend, const ServiceSettings& settings,
+             bool testMode, px::Tweener& tweens);
+    /// Starts the SDK with the start-up unit when "admob" is chosen, then loads the video.
+    void initialize(const std::optional<std::string>& chosenNetwork) override;
+
+private:
+    std::string startupUnit_, rewardedUnit_;
+    px::TaskScope tasks_;
 };
 
 }  // namespace pondrix

@@ -1,13 +1,28 @@
 #pragma once
-// Rewarded video through Appodeal. Does nothing where its service is missing, as on the desktop.
+// Rewarded video through Appodeal, with some of its inner networks switched off.
+
+#include "services/RewardedVideoAdapter.h"
+#include "services/ServiceSettings.h"
 
 namespace pondrix {
 
-/// Rewarded video through Appodeal. Owned by the game context.
-class AppodealSDK {
+/// The Appodeal adapter.
+class AppodealSDK : public RewardedVideoAdapter {
 public:
-    /// Whether the service exists on this device.
-    bool isSupported() const { return false; }
+    /// The networks always switched off inside the SDK.
+    static constexpr const char* kAlwaysDisabled[] = {"mailru", "chartboost", "facebook", "tapjoy"};
+
+    /// Keeps the backend and the app key; nothing starts until initialize.
+    AppodealSDK(std::unique_ptr<RewardedVideoBackend> backend, const ServiceSettings& settings,
+                bool testMode);
+    /// The names switched off beyond the four: the remote setting's text split at ",".
+    void setExcludedNetworks(const std::string& commaSeparated) { excluded_ = commaSeparated; }
+    /// Starts the SDK for rewarded video when "appodeal" is chosen.
+    void initialize(const std::optional<std::string>& chosenNetwork) override;
+
+private:
+    std::string appKey_;
+    std::string excluded_;
 };
 
 }  // namespace pondrix

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/Clipboard.h"
 #include "engine/HttpClient.h"
 #include "engine/KeyValueStore.h"
 #include "engine/MemoryInfo.h"
@@ -12,7 +13,10 @@
 #include "services/AdBuddizAds.h"
 #include "services/AdmobAds.h"
 #include "services/AppodealSDK.h"
+#include "services/DesktopNotificationBackend.h"
+#include "services/DesktopShareBackend.h"
 #include "services/LocalNotifications.h"
+#include "services/PicturesFolder.h"
 #include "services/SocialShare.h"
 #include "shell/BasicInfo.h"
 #include "shell/DailyReward.h"
@@ -23,6 +27,7 @@
 #include "shell/JsonLineAnalyticsBackend.h"
 #include "shell/Notification.h"
 #include "shell/ProgressStore.h"
+#include "shell/RemoteSettings.h"
 #include "shell/SaveSlot.h"
 #include "shell/ScreenStack.h"
 #include "shell/StoredNumber.h"
@@ -41,7 +46,8 @@ GameContext::GameContext(px::Runtime& runtime, GameOptions options, px::DisplayO
                                                      *saveSlot_)),
       soundPlayer_(std::make_unique<px::SoundPlayer>(runtime_.options().assetsDir, loop())),
       http_(std::make_unique<px::HttpClient>(loop())),
-      urls_(std::make_unique<px::UrlOpener>(!runtime_.headless())) {
+      urls_(std::make_unique<px::UrlOpener>(!runtime_.headless())),
+      clipboard_(std::make_unique<px::Clipboard>(!runtime_.headless())) {
     progressStore_->seedRandom(runtime_.options().seed);
     for (std::string_view n : ThemeNames::all()) categories_.emplace_back(n);
 
@@ -51,11 +57,7 @@ GameContext::GameContext(px::Runtime& runtime, GameOptions options, px::DisplayO
         std::make_unique<JsonLineAnalyticsBackend>(runtime_.options().dataDir + "/analytics.log",
                                                    [this] { return loop().wallClockMs(); }),
         options_.analyticsTrackingId, testMode(), [this] { return progress().playerId(); });
-    admobAds_ = std::make_unique<AdmobAds>();
-    socialShare_ = std::make_unique<SocialShare>();
-    adBuddizAds_ = std::make_unique<AdBuddizAds>();
-    appodealAds_ = std::make_unique<AppodealSDK>();
-    localNotifications_ = std::make_unique<LocalNotifications>();
+    makeServices();
     std::unique_ptr<GameServicesBackend> services;
     if (options_.gameServicesBackend) services = options_.gameServicesBackend();
     if (!services) services = std::make_unique<UnsupportedGameServices>();
@@ -82,6 +84,60 @@ GameContext::~GameContext() {
     basicInfo_.reset();
     notification_.reset();
     screens_.reset();
+}
+
+void GameContext::makeServices() {
+    ServiceBackends backends;
+    if (options_.serviceBackends) backends = options_.serviceBackends();
+    const ServiceSettings& settings = options_.services;
+    const bool headless = runtime_.headless();
+    if (!backends.share) {
+        const std::string pictures =
+            settings.picturesDir.empty() ? PicturesFolder::find() : settings.picturesDir;
+        backends.share = std::make_unique<DesktopShareBackend>(
+            loop(), runtime_.renderer(), *urls_, *clipboard_, pictures, settings.shareLink);
+    }
+    if (!backends.notifications) {
+        backends.notifications = std::make_unique<DesktopNotificationBackend>(
+            loop(), *urls_,
+            DesktopNotificationBackend::Options{
+                .scheduleFile = runtime_.options().dataDir + "/notifications.txt",
+                .headless = headless,
+                .openedFrom = options_.fromNotification});
+    }
+    auto playerId = [this] { return progress().playerId(); };
+    auto sendEvent = [this](const ServiceEvent& e) {
+        analytics_->trackEvent(e.category, e.action, e.label);
+    };
+
+    // In the order the platform expects them: AdMob, sharing, AdBuddiz, Appodeal, then the
+    // notifications.
+    admobAds_ =
+        std::make_unique<AdmobAds>(std::move(backends.admob), settings, testMode(), tweens());
+    socialShare_ = std::make_unique<SocialShare>(std::move(backends.share), settings, playerId);
+    socialShare_->onEvent().connect(sendEvent);
+    socialShare_->onShareDialogEnded().connect([this] { forceGC(); });
+    adBuddizAds_ =
+        std::make_unique<AdBuddizAds>(std::move(backends.adbuddiz), settings, testMode(), tweens());
+    appodealAds_ =
+        std::make_unique<AppodealSDK>(std::move(backends.appodeal), settings, testMode());
+    const std::initializer_list<RewardedVideoAdapter*> videos = {
+        admobAds_.get(), adBuddizAds_.get(), appodealAds_.get()};
+    for (RewardedVideoAdapter* ads : videos)
+        ads->onRewardedVideoComplete().connect([this] {
+            rewards_->rewardedVideoComplete();
+            rewardedVideoComplete_.emit();
+        });
+    localNotifications_ = std::make_unique<LocalNotifications>(
+        std::move(backends.notifications), tweens(),
+        [this] { return progress().switchOn(ProgressDocument::Switch::Notifications); }, playerId);
+    localNotifications_->onEvent().connect(sendEvent);
+    // The daily-hint check on the local clock alone.
+    localNotifications_->onRewardFromNotification().connect(
+        [this] { rewards_->rewardFromNotification(); });
+    localNotifications_->onRecord().connect(
+        [this](const std::string& action) { recordOnServer(RecordFields{.action = action}); });
+    remoteSettings_ = std::make_unique<RemoteSettings>(*this);
 }
 
 ProgressDocument& GameContext::progress() {

@@ -13,6 +13,10 @@
 #include <vector>
 
 #include "engine/Runtime.h"
+#include "services/NotificationBackend.h"
+#include "services/RewardedVideoBackend.h"
+#include "services/ServiceSettings.h"
+#include "services/ShareBackend.h"
 #include "shell/GameServicesBackend.h"
 #include "shell/HintRewards.h"
 #include "shell/LevelData.h"
@@ -22,6 +26,7 @@
 #include "shell/Version.h"
 
 namespace px {
+class Clipboard;
 class HttpClient;
 class KeyValueStore;
 class SoundPlayer;
@@ -41,10 +46,20 @@ class GoogleAnalytics;
 class LocalNotifications;
 class Notification;
 class ProgressStore;
+class RemoteSettings;
 class SaveSlot;
 class ScreenStack;
 class SocialShare;
 class TextSnapshot;
+
+/// The outside services' backends; each one left null is the desktop's.
+struct ServiceBackends {
+    std::unique_ptr<ShareBackend> share;                 ///< sharing
+    std::unique_ptr<NotificationBackend> notifications;  ///< local notifications
+    std::unique_ptr<RewardedVideoBackend> admob;         ///< AdMob's rewarded video
+    std::unique_ptr<RewardedVideoBackend> adbuddiz;      ///< AdBuddiz's rewarded video
+    std::unique_ptr<RewardedVideoBackend> appodeal;      ///< Appodeal's rewarded video
+};
 
 /// The outside configuration of one run of the game.
 struct GameOptions {
@@ -53,9 +68,13 @@ struct GameOptions {
     std::string settingsUrl;          ///< the remote settings document
     std::string analyticsTrackingId;  ///< the analytics service's id for the game
     GameServicesIds gameServices;     ///< the leaderboard and achievement ids
+    ServiceSettings services;         ///< the sharing and advertising addresses and ids
+    /// The notification the game was opened from (a launcher's or a test's word).
+    std::optional<std::string> fromNotification;
+    /// Makes the outside services' backends; none, or a null one: the desktop's.
+    std::function<ServiceBackends()> serviceBackends;
     /// Makes the platform's game services; none: the desktop's, which are missing.
     std::function<std::unique_ptr<GameServicesBackend>()> gameServicesBackend;
-    OutwardLinks links;  ///< the share link, store page, support address and Facebook page
 };
 
 /// The game's shared pieces. Made by the shell on the runtime, which outlives it; the shell's
@@ -145,6 +164,12 @@ public:
     AdBuddizAds& adBuddizAds() { return *adBuddizAds_; }
     AppodealSDK& appodealAds() { return *appodealAds_; }
     LocalNotifications& localNotifications() { return *localNotifications_; }
+    /// The remote settings and the rewarded-video dispatch.
+    RemoteSettings& remoteSettings() { return *remoteSettings_; }
+    /// The desktop's clipboard.
+    px::Clipboard& clipboard() { return *clipboard_; }
+    /// A rewarded video was watched to its end (the video hint is due).
+    px::Signal<>& onRewardedVideoComplete() { return rewardedVideoComplete_; }
 
     // Shared operations.
     /// Saves the progress document, throttled to one write every three seconds.
@@ -168,6 +193,9 @@ public:
     std::function<void()> onExit;
 
 private:
+    /// Builds the outside services' adapters over their backends and hears their news.
+    void makeServices();
+
     px::Runtime& runtime_;
     GameOptions options_;
     std::unique_ptr<px::KeyValueStore> store_;
@@ -176,6 +204,7 @@ private:
     std::unique_ptr<px::SoundPlayer> soundPlayer_;
     std::unique_ptr<px::HttpClient> http_;
     std::unique_ptr<px::UrlOpener> urls_;
+    std::unique_ptr<px::Clipboard> clipboard_;
     LevelData levelData_;
     std::unique_ptr<pugi::xml_document> serverXML_;
     std::vector<std::string> categories_;
@@ -193,6 +222,8 @@ private:
     std::unique_ptr<AdBuddizAds> adBuddizAds_;
     std::unique_ptr<AppodealSDK> appodealAds_;
     std::unique_ptr<LocalNotifications> localNotifications_;
+    std::unique_ptr<RemoteSettings> remoteSettings_;
+    px::Signal<> rewardedVideoComplete_;
     std::unique_ptr<GGS> ggs_;
     std::unique_ptr<ServerRecord> serverRecord_;  // destroyed before http_, which it cancels on
     std::unique_ptr<DailyReward> dailyReward_;

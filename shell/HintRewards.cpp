@@ -7,15 +7,10 @@
 #include "shell/GameContext.h"
 #include "shell/GoogleAnalytics.h"
 #include "shell/Notification.h"
+#include "shell/RemoteSettings.h"
 #include "shell/ServerRecord.h"
 
 namespace pondrix {
-
-std::string OutwardLinks::promotion(std::string_view appId) const {
-    // The referrer is sent already encoded: utm_source=Pondrix&utm_medium=cross.
-    return "https://store.example/apps/details?id=" + std::string(appId) +
-           "&referrer=utm_source%3DPondrix%26utm_medium%3Dcross";
-}
 
 HintRewards::HintRewards(GameContext& game) : game_(game) {}
 
@@ -60,7 +55,7 @@ void HintRewards::sendEmail() {
 }
 
 void HintRewards::openStorePage() {
-    game_.urls().open(game_.options().links.storePage);
+    game_.urls().open(game_.options().services.storePage);
 }
 
 void HintRewards::checkReturn() {
@@ -106,11 +101,16 @@ void HintRewards::rewardFromNotification() {
 }
 
 bool HintRewards::isRewardedAvailable() const {
-    return videoAvailable_ && videoAvailable_();
+    if (videoAvailable_) return videoAvailable_();
+    return game_.remoteSettings().isRewardedAvailable();
 }
 
 void HintRewards::showRewardedVideo() {
-    if (isRewardedAvailable() && showVideo_) showVideo_();
+    if (!showVideo_) {
+        game_.remoteSettings().showRewardedVideo();
+        return;
+    }
+    if (isRewardedAvailable()) showVideo_();
 }
 
 void HintRewards::setRewardedVideo(std::function<bool()> available, std::function<void()> show) {
@@ -119,15 +119,12 @@ void HintRewards::setRewardedVideo(std::function<bool()> available, std::functio
 }
 
 bool HintRewards::rewardOnRate() const {
-    const pugi::xml_document* settings = game_.serverXML();
-    if (!settings) return false;
-    return std::string_view(settings->document_element().child("rewardOnRate").text().get()) ==
-           "true";
+    return game_.remoteSettings().rewardOnRate() == "true";
 }
 
 std::string HintRewards::shareMessage() const {
     return "'Pondrix'\n\nHow many words can you find? Join me in this awesome word game!\n\n" +
-           game_.options().links.shareLink;
+           game_.options().services.shareLink;
 }
 
 std::string HintRewards::supportMailUrl() const {
@@ -135,8 +132,9 @@ std::string HintRewards::supportMailUrl() const {
     for (char& c : id)
         if (c == '#') c = '_';
     const std::string body = "Tell us what you need help with.\n\n\nID: " + id + "\n\n\n";
-    return "mailto:" + game_.options().links.supportEmail +
-           "?subject=" + px::HttpClient::escape("Pondrix (Android Support)") +
+    std::string address = game_.options().services.supportAddress;
+    if (address.rfind("mailto:", 0) != 0) address = "mailto:" + address;
+    return address + "?subject=" + px::HttpClient::escape("Pondrix (Android Support)") +
            "&body=" + px::HttpClient::escape(body);
 }
 

@@ -16,16 +16,6 @@ namespace pondrix {
 
 class GameContext;
 
-/// The outside addresses the game opens; settings, none a real store listing by default.
-struct OutwardLinks {
-    std::string shareLink = "https://pondrix.example/get";  ///< ends the share message
-    std::string storePage = "https://store.example/apps/details?id=air.vbk.pondrix";
-    std::string supportEmail = "support@pondrix.example";           ///< the support mail address
-    std::string facebookPage = "https://facebook.example/pondrix";  ///< the game's page
-    /// The store page of a sister game's app id, with the cross-promotion referrer.
-    std::string promotion(std::string_view appId) const;
-};
-
 /// Grants the reward hints and opens the outward actions. The game context owns it and
 /// outlives it; screens listen to its signals for the whole run.
 class HintRewards {
@@ -61,7 +51,8 @@ public:
     bool isRewardedAvailable() const;
     /// Shows the ready rewarded video; nothing when none is ready.
     void showRewardedVideo();
-    /// Where rewarded videos come from (the chosen network's adapter); none: never ready.
+    /// Puts another source of rewarded videos in place of the remote settings' chosen network
+    /// (a platform's own, or a test's).
     void setRewardedVideo(std::function<bool()> available, std::function<void()> show);
     /// Whether the remote settings let the hints screen offer the rating reward.
     bool rewardOnRate() const;

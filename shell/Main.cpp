@@ -10,6 +10,7 @@
 #include "shell/GoogleAnalytics.h"
 #include "shell/Notification.h"
 #include "shell/ProgressStore.h"
+#include "shell/RemoteSettings.h"
 #include "shell/Screen.h"
 #include "shell/ScreenStack.h"
 #include "shell/ServerRecord.h"
@@ -151,7 +152,7 @@ void Main::progressReady() {
 
 void Main::initApp() {
     for (Screen* s : screens().screens()) s->loadContent();
-    startUp_.after(1.3, [] { /* remote settings are fetched here once they exist */ });
+    startUp_.after(1.3, [this] { game_->remoteSettings().loadServerData(); });
     startUp_.after(4.0, [this] {
         screens().open(ScreenId::Main);
         state_ = ShellState::Running;

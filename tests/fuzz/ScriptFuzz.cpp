@@ -13,20 +13,20 @@
 
 #include "driver/ScriptRunner.h"
 #include "engine/Runtime.h"
-#include "shell/Main.h"
+#include "game/Game.h"
 #include "tests/fuzz/FuzzCheck.h"
 
 namespace {
 
-struct Game {
+struct FuzzGame {
     std::string dataDir;
     std::unique_ptr<px::Runtime> runtime;
-    std::unique_ptr<pondrix::Main> main;
+    std::unique_ptr<pondrix::Game> game;
 };
 
-Game& game() {
-    static Game* g = [] {
-        auto* made = new Game;
+FuzzGame& game() {
+    static FuzzGame* g = [] {
+        auto* made = new FuzzGame;
         std::string pattern =
             (std::filesystem::temp_directory_path() / "pondrix-fuzz-script-XXXXXX").string();
         pondrix::fuzz::check(mkdtemp(pattern.data()) != nullptr, "a temporary folder is made");
@@ -40,7 +40,7 @@ Game& game() {
         made->runtime = std::make_unique<px::Runtime>(ro);
         pondrix::GameOptions go;
         go.server = "http://127.0.0.1:9";  // nothing listens there
-        made->main = std::make_unique<pondrix::Main>(*made->runtime, go);
+        made->game = std::make_unique<pondrix::Game>(*made->runtime, go);
         made->runtime->advance(7500);  // the main menu is up
         std::atexit([] { std::filesystem::remove_all(game().dataDir); });
         return made;
@@ -51,12 +51,12 @@ Game& game() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Game& g = game();
+    FuzzGame& g = game();
     pondrix::ScriptLimits limits;
     limits.longestWaitMs = 2000;
     limits.mostDragSteps = 50;
     limits.writeFiles = false;
-    pondrix::ScriptRunner runner(*g.runtime, *g.main, limits);
+    pondrix::ScriptRunner runner(*g.runtime, *g.game, limits);
     std::istringstream lines(std::string(reinterpret_cast<const char*>(data), size));
     std::string reason;
     // Line by line as a script runs, up to the first failing line, without its message, and

@@ -15,6 +15,7 @@
 #include "shell/HintRewards.h"
 #include "tests/menus/MenuGame.h"
 #include "tests/support/RecordServer.h"
+#include "tests/support/ServiceTestBackends.h"
 
 namespace pondrix {
 namespace {
@@ -36,6 +37,14 @@ protected:
     void start(PlayerProgress progress = {}) {
         HarnessOptions o;
         o.server = server.url();
+        o.services = ServiceSettings::load(PONDRIX_SOURCE_DIR "/assets/services.conf");
+        o.serviceBackends = [this] {
+            ServiceBackends backends;
+            auto n = std::make_unique<testing::TestNotificationBackend>();
+            notifications = n.get();
+            backends.notifications = std::move(n);
+            return backends;
+        };
         game = std::make_unique<MenuGame>(std::move(progress), o);
         game->advance(1800);
         context().urls().onOpened().connect([this](const std::string& u) { opened.push_back(u); });
@@ -58,6 +67,7 @@ protected:
     testing::RecordServer server;
     std::unique_ptr<MenuGame> game;
     std::vector<std::string> opened;
+    testing::TestNotificationBackend* notifications = nullptr;
 };
 
 TEST_F(Panels, SettingsOpenFromTheMenuAndSwitchSoundsHeardOnlyWhenOn) {
@@ -85,13 +95,12 @@ TEST_F(Panels, SettingsOpenFromTheMenuAndSwitchSoundsHeardOnlyWhenOn) {
 TEST_F(Panels, NotificationsOffCancelsTheScheduleUnderTheSoundAction) {
     start();
     auto& settings = open<SettingsScreen>(ScreenId::Settings);
-    LocalNotifications& notifications = context().localNotifications();
-    const int before = notifications.cancellations();
+    const int before = notifications->cancels;
     tap(settings.item(1));
     EXPECT_EQ(text(*settings.item(1).getChildByName("txt2")), "OFF");
-    EXPECT_EQ(notifications.cancellations(), before + 1);
+    EXPECT_EQ(notifications->cancels, before + 1);
     tap(settings.item(1));
-    EXPECT_EQ(notifications.cancellations(), before + 1) << "on schedules nothing now";
+    EXPECT_EQ(notifications->cancels, before + 1) << "on schedules nothing now";
     game->advance(3500);
     EXPECT_EQ(game->events("UI", "Sound OFF"), 1);
     EXPECT_EQ(context().progress().field("notifications"), "ON");
@@ -118,11 +127,12 @@ TEST_F(Panels, SettingsLabelsFollowTheFlagsAndTheLinksCallTheShell) {
     EXPECT_EQ(text(*settings.item(4).getChildByName("txt3")), "You will receive 3 credits.");
     tap(settings.item(4));
     EXPECT_EQ(context().typeDeactivate(), "share");
+    opened.clear();
     tap(settings.item(2));
     tap(settings.item(5));
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0].rfind("mailto:", 0), 0u);
-    EXPECT_EQ(opened[1], context().options().links.storePage);
+    EXPECT_EQ(opened[1], context().options().services.storePage);
     EXPECT_TRUE(context().progress().flag(Flag::Rated));
 }
 
@@ -135,7 +145,7 @@ TEST_F(Panels, TheRateDialogueLeadsToMailOrToTheStore) {
         const char* opens;
     };
     const Case cases[] = {{"btn_no", 2, "btn_email", false, "mailto:"},
-                          {"btn_yes", 3, "btn_rate", true, "https://store.example/"}};
+                          {"btn_yes", 3, "btn_rate", true, "https://store.example.org/"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.first);
         opened.clear();
@@ -195,7 +205,7 @@ TEST_F(Panels, PromotionsOpenTheirStoreLinksAndYesEndsTheGame) {
     for (const ExitScreen::Promotion& p : ExitScreen::promotions()) tap(exit, p.button);
     ASSERT_EQ(opened.size(), 3u);
     EXPECT_EQ(opened[1],
-              "https://store.example/apps/details?id=air.vbk.runeway"
+              "https://store.example.org/apps/details?id=air.vbk.runeway"
               "&referrer=utm_source%3DPondrix%26utm_medium%3Dcross");
     EXPECT_TRUE(exit.isOpen());
     tap(exit, "btn_rate");

@@ -13,6 +13,7 @@
 #include "puzzle/HintsButton.h"
 #include "shell/HintRewards.h"
 #include "shell/Notification.h"
+#include "shell/RemoteSettings.h"
 #include "tests/menus/MenuGame.h"
 #include "tests/support/RecordServer.h"
 
@@ -47,10 +48,9 @@ protected:
         game->advance(700);  // the entrance
     }
     void settings(bool rewardOnRate) {
-        auto doc = std::make_unique<pugi::xml_document>();
-        doc->load_string(rewardOnRate ? "<settings><rewardOnRate>true</rewardOnRate></settings>"
-                                      : "<settings/>");
-        context().setServerXML(std::move(doc));
+        context().remoteSettings().replyArrived(
+            rewardOnRate ? "<settings><rewardOnRate>true</rewardOnRate></settings>"
+                         : "<settings/>");
     }
     bool shown(Row r) { return shop().row(r).visible; }
     bool enabled(Row r) { return shown(r) && shop().row(r).alpha == 1; }

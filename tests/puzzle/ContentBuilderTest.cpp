@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <sstream>
 
+#include "puzzle/Blocklist.h"
 #include "puzzle/ContentBuilder.h"
+#include "puzzle/ContentReview.h"
 #include "puzzle/ContentValidator.h"
+#include "puzzle/WordCommonness.h"
 #include "tests/puzzle/FixtureWords.h"
 
 namespace pondrix {
@@ -41,8 +45,13 @@ TEST(ContentBuilder, LevelSizesGrowByGroupsThroughEveryShape) {
 }
 
 TEST(ContentBuilder, BuildsAValidLevelDocumentFromTheLists) {
+    // Ten small lists cannot hold a whole game under the cap on repeats and the gap between
+    // uses; this case is about the documents' form.
     const WordLists lists = fixture::wordLists();
-    ContentBuilder builder(lists, 7);
+    ContentRules rules;
+    rules.maxUses = 0;
+    rules.minGap = 0;
+    ContentBuilder builder(lists, 7, rules);
     pugi::xml_document doc;
     std::string error;
     ASSERT_TRUE(builder.buildLevels(doc, error)) << error;
@@ -72,6 +81,31 @@ TEST(ContentBuilder, CompetitionIsValidRepeatableAndTakesThemesInTurn) {
         ++uses[game.attribute("name").value()];
     EXPECT_EQ(uses.size(), fixture::themeWords().size());
     for (const auto& [theme, n] : uses) EXPECT_EQ(n, 3) << theme;
+}
+
+TEST(ContentBuilder, NoThemeFollowsItselfInAnyPlayersOrder) {
+    // Thirty levels of the ten small lists: every theme comes in every level, so only the order
+    // of the quests keeps themes apart at level boundaries. Thirty words a theme cannot wait out
+    // the gap between uses on these boards; the shipped content's review holds that rule.
+    const WordLists lists = fixture::wordLists();
+    ContentRules rules;
+    rules.maxUses = 0;
+    rules.minGap = 0;
+    ContentBuilder builder(lists, 11, rules);
+    pugi::xml_document levels;
+    pugi::xml_document none;
+    std::string error;
+    ASSERT_TRUE(builder.buildLevels(levels, error, 30)) << error;
+    const Blocklist blocklist;
+    const WordCommonness commonness;
+    const auto review = ContentReview(lists, blocklist, commonness, rules).review(levels, none);
+    for (const char* name :
+         {"themes in every order", "word gap in every order", "repeats", "word families"}) {
+        const auto rule = std::find_if(review.begin(), review.end(),
+                                       [&](const ReviewRule& r) { return r.name == name; });
+        ASSERT_NE(rule, review.end()) << name;
+        EXPECT_TRUE(rule->passed) << name << ": " << rule->figure;
+    }
 }
 
 TEST(ContentBuilder, RefusesListsThatCannotFillALevel) {

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <set>
 
+#include "puzzle/Blocklist.h"
 #include "puzzle/ContentValidator.h"
 #include "puzzle/PuzzleGenerator.h"
+#include "puzzle/TracingCounter.h"
+#include "puzzle/WordFamily.h"
 #include "tests/puzzle/FixtureWords.h"
 
 namespace pondrix {
@@ -84,6 +87,50 @@ TEST(PuzzleGenerator, PrefersWordsTheContentHasUsedLeast) {
         ASSERT_TRUE(puzzle);
         ASSERT_EQ(puzzle->words.size(), 1u);
         EXPECT_TRUE(unused.count(puzzle->words[0].word)) << puzzle->words[0].word;
+    }
+}
+
+TEST(PuzzleGenerator, NoBoardSpellsABlockedWordOrHoldsTwoFormsOfOneWord) {
+    // Short blocked words of common letters turn up by chance on big boards; the generator must
+    // lay the words so that none can be traced, and never pair a word with its plural.
+    std::vector<std::string> problems;
+    const Blocklist blocklist = Blocklist::fromText("ERA\nTEA\nRAT\nONE\nSEA\n", problems);
+    ASSERT_TRUE(problems.empty());
+    const WordLists lists = fixture::wordLists();
+    std::vector<WordCandidate> candidates = candidatesOf(lists, "Animals");
+    const std::vector<std::string_view> plurals = {"BEARS", "LIONS", "WOLVES", "OTTERS"};
+    for (std::string_view p : plurals) candidates.push_back({p, 0});
+    GeneratorOptions options;
+    options.blocklist = &blocklist;
+    const PuzzleGenerator generator(options);
+    for (int size : {24, 42, 99}) {
+        const BoardShape& shape = *BoardShape::forSize(size);
+        for (std::uint32_t seed = 0; seed < 6; ++seed) {
+            SCOPED_TRACE("size " + std::to_string(size) + ", seed " + std::to_string(seed));
+            std::string why;
+            const auto puzzle = generator.generate(shape, candidates, seed, &why);
+            ASSERT_TRUE(puzzle) << why;
+            TracingCounter counter(shape);
+            std::vector<std::vector<int>> paths;
+            for (const SolutionWord& w : puzzle->words) {
+                paths.emplace_back();
+                for (std::size_t k = 0; k < w.tiles.size(); ++k) {
+                    paths.back().push_back(shape.indexOf(w.tiles[k]));
+                    counter.setLetter(paths.back().back(), w.word[k]);
+                }
+            }
+            std::vector<LaidWord> laid;
+            for (std::size_t i = 0; i < puzzle->words.size(); ++i)
+                laid.push_back({puzzle->words[i].word, paths[i]});
+            const auto found = blocklist.findOnBoard(counter, laid);
+            EXPECT_FALSE(found) << found->word << " in " << puzzle->solution;
+            for (std::size_t i = 0; i < puzzle->words.size(); ++i) {
+                for (std::size_t j = 0; j < i; ++j) {
+                    EXPECT_FALSE(WordFamily::related(puzzle->words[i].word, puzzle->words[j].word))
+                        << puzzle->solution;
+                }
+            }
+        }
     }
 }
 

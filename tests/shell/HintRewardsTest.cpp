@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "shell/GameContext.h"
 #include "shell/HintRewards.h"
 #include "shell/Notification.h"
+#include "shell/RemoteSettings.h"
 #include "tests/support/AnalyticsLog.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/RecordServer.h"
@@ -33,6 +35,7 @@ protected:
     Rewards() {
         HarnessOptions o;
         o.server = server.url();
+        o.services = ServiceSettings::load(PONDRIX_SOURCE_DIR "/assets/services.conf");
         game = std::make_unique<GameHarness>(o);
         game->startUp();
         context().urls().onOpened().connect(
@@ -109,9 +112,8 @@ TEST_F(Rewards, EachOutwardActionPaysThreeHintsOnceOnReturn) {
         EXPECT_EQ(server.countAction(c.record), 1u);
         EXPECT_EQ(events("Hints received", c.received), 1);
     }
-    // The rating reward opened the store page twice, never a real listing.
-    ASSERT_EQ(opened.size(), 2u);
-    EXPECT_EQ(opened[0], context().options().links.storePage);
+    // The rating reward opened the store page twice, the shipped placeholder's.
+    EXPECT_EQ(std::count(opened.begin(), opened.end(), context().options().services.storePage), 2);
 }
 
 // The return check runs in its order: flag and hints first, then the toast, the hints
@@ -162,7 +164,7 @@ TEST_F(Rewards, TheSupportMailCarriesTheIdWithUnderscores) {
     rewards().sendEmail();
     ASSERT_EQ(opened.size(), 1u);
     const std::string& url = opened[0];
-    EXPECT_EQ(url, "mailto:" + context().options().links.supportEmail +
+    EXPECT_EQ(url, context().options().services.supportAddress +
                        "?subject=Pondrix%20%28Android%20Support%29"
                        "&body=Tell%20us%20what%20you%20need%20help%20with.%0A%0A%0A"
                        "ID%3A%20maker_M1_7ab3c9d0e1f2%0A%0A%0A");
@@ -174,7 +176,7 @@ TEST_F(Rewards, TheSupportMailCarriesTheIdWithUnderscores) {
 TEST_F(Rewards, TheShareMessageEndsWithTheShareLink) {
     EXPECT_EQ(rewards().shareMessage(),
               "'Pondrix'\n\nHow many words can you find? Join me in this awesome word game!\n\n" +
-                  context().options().links.shareLink);
+                  context().options().services.shareLink);
 }
 
 TEST_F(Rewards, AWatchedVideoPaysOneHintAndDatesTheDay) {
@@ -207,11 +209,8 @@ TEST_F(Rewards, TheNotificationGivesTheDailyHintOnTheLocalDate) {
 TEST_F(Rewards, TheRatingRewardIsOfferedOnlyWhenTheSettingsSayTrue) {
     EXPECT_FALSE(rewards().rewardOnRate()) << "before the settings load";
     for (auto [text, on] : {std::pair{"true", true}, {"false", false}, {"TRUE ", false}}) {
-        auto doc = std::make_unique<pugi::xml_document>();
-        doc->load_string(
-            (std::string("<settings><rewardOnRate>") + text + "</rewardOnRate></settings>")
-                .c_str());
-        context().setServerXML(std::move(doc));
+        context().remoteSettings().replyArrived(std::string("<settings><rewardOnRate>") + text +
+                                                "</rewardOnRate></settings>");
         EXPECT_EQ(rewards().rewardOnRate(), on) << text;
     }
 }

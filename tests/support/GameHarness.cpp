@@ -44,6 +44,11 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
     go.testMode = options_.testMode;
     go.server = options_.server;
     go.gameServicesBackend = options_.gameServices;
+    go.settingsUrl = options_.settingsUrl;
+    go.serviceBackends = options_.serviceBackends;
+    go.services = options_.services;
+    // Shared pictures of a test stay in its own folder.
+    if (go.services.picturesDir.empty()) go.services.picturesDir = dataDir_ + "/pictures";
     game_ = std::make_unique<Game>(*runtime_, go);
 }
 

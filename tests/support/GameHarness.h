@@ -24,6 +24,10 @@ struct HarnessOptions {
     std::string server = "http://127.0.0.1:9";  ///< nothing listens there
     /// Makes the game services; none: the desktop's, which are missing.
     std::function<std::unique_ptr<GameServicesBackend>()> gameServices;
+    std::string settingsUrl;  ///< the remote settings; empty: the fetch fails at once
+    /// Makes the outside services' backends; none: the desktop's.
+    std::function<ServiceBackends()> serviceBackends;
+    ServiceSettings services;  ///< the services' addresses and ids
 };
 
 /// One running game. The runtime outlives the game inside it.

@@ -13,6 +13,8 @@ namespace {
 constexpr int kPad = 8;
 constexpr int kLabelHeight = 16;
 
+}  // namespace
+
 SDL_Surface* loadPicture(const std::filesystem::path& file, int size) {
     if (file.extension() == ".svg") {
         SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
@@ -27,8 +29,6 @@ SDL_Surface* loadPicture(const std::filesystem::path& file, int size) {
     SDL_FreeSurface(loaded);
     return scaled;
 }
-
-}  // namespace
 
 bool writeContactSheet(const std::vector<std::filesystem::path>& files, int cellSize,
                        const std::map<std::string, std::string>& labels, TTF_Font* labelFont,

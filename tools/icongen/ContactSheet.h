@@ -8,7 +8,13 @@
 #include <string>
 #include <vector>
 
+struct SDL_Surface;
+
 namespace pondrix::icongen {
+
+/// A picture at size x size pixels: an SVG rendered at that size, a PNG scaled by area
+/// averaging; null when it cannot be read.
+SDL_Surface* loadPicture(const std::filesystem::path& file, int size);
 
 /// Draws each file (PNG, or SVG rendered at the cell size) into a grid of cells of cellSize
 /// pixels on a soft background, each labelled with labels[stem] or else its file stem, and

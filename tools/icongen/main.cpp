@@ -5,6 +5,8 @@
 //       writes OUTPUT_FOLDER/NN.png, 128 x 128, the glyph centred and scaled by area averaging.
 //   pondrix-icongen sheet [--size PX] [--table TABLE] [--label-font FILE] OUT.png FILE...
 //       Draws the given PNG and SVG files into one labelled grid (SVGs rendered at PX).
+//   pondrix-icongen render [--size PX] IN OUT.png
+//       Renders one SVG or PNG at PX x PX (the desktop icons of an installation).
 //
 // The output depends only on the table and the font, so the committed icons can be remade.
 
@@ -43,7 +45,8 @@ int usage() {
     std::fprintf(stderr,
                  "usage: pondrix-icongen icons [--font FILE] [--margin PX] TABLE OUTPUT_FOLDER\n"
                  "       pondrix-icongen sheet [--size PX] [--table TABLE] [--label-font FILE] "
-                 "OUT.png FILE...\n");
+                 "OUT.png FILE...\n"
+                 "       pondrix-icongen render [--size PX] IN OUT.png\n");
     return 2;
 }
 
@@ -165,6 +168,15 @@ int run(int argc, char** argv) {
     }
     if (command == "icons" && positional.size() == 2)
         return renderIcons(font, margin, positional[0], positional[1]);
+    if (command == "render" && positional.size() == 2) {
+        SDL_Surface* picture = pondrix::icongen::loadPicture(positional[0], size);
+        const bool ok = picture && IMG_SavePNG(picture, positional[1].c_str()) == 0;
+        if (!ok)
+            std::fprintf(stderr, "pondrix-icongen: %s: %s\n", positional[0].c_str(),
+                         SDL_GetError());
+        if (picture) SDL_FreeSurface(picture);
+        return ok ? 0 : 1;
+    }
     if (command == "sheet" && positional.size() >= 2)
         return drawSheet(size, table, labelFont, positional[0],
                          std::vector<fs::path>(positional.begin() + 1, positional.end()));

@@ -1,0 +1,193 @@
+#include "engine/PolygonRaster.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace px {
+
+namespace {
+
+// Rows filled together: the coverage of one band is kept at a time, so a polygon the size of
+// the screen needs little memory.
+constexpr int kBandRows = 32;
+
+// Cuts a convex polygon to the half plane where inside(p) holds; edge(a, b) is where the edge
+// from a to b crosses its border.
+template <class Inside, class Cross>
+std::vector<Point> clipped(const std::vector<Point>& in, Inside inside, Cross cross) {
+    std::vector<Point> out;
+    const std::size_t n = in.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Point& a = in[i];
+        const Point& b = in[(i + 1) % n];
+        const bool ina = inside(a), inb = inside(b);
+        if (ina) out.push_back(a);
+        if (ina != inb) out.push_back(cross(a, b));
+    }
+    return out;
+}
+
+std::vector<Point> clipToBox(std::vector<Point> pts, double l, double t, double r, double b) {
+    auto atX = [](Point a, Point c, double x) {
+        return Point{x, a.y + (c.y - a.y) * (x - a.x) / (c.x - a.x)};
+    };
+    auto atY = [](Point a, Point c, double y) {
+        return Point{a.x + (c.x - a.x) * (y - a.y) / (c.y - a.y), y};
+    };
+    pts = clipped(
+        pts, [l](Point p) { return p.x >= l; }, [&](Point a, Point c) { return atX(a, c, l); });
+    pts = clipped(
+        pts, [r](Point p) { return p.x <= r; }, [&](Point a, Point c) { return atX(a, c, r); });
+    pts = clipped(
+        pts, [t](Point p) { return p.y >= t; }, [&](Point a, Point c) { return atY(a, c, t); });
+    pts = clipped(
+        pts, [b](Point p) { return p.y <= b; }, [&](Point a, Point c) { return atY(a, c, b); });
+    return pts;
+}
+
+// Adds the signed area an edge covers to the right of it, pixel by pixel, into one band of
+// rows; summed along a row, the areas give each pixel's coverage (the edge-area method of font
+// rasterisers). x is relative to the band's left column and never negative.
+void addEdge(float* band, int stride, int bandTop, int bandRows, Point p0, Point p1) {
+    if (p0.y == p1.y) return;
+    double dir = 1;
+    if (p0.y > p1.y) {
+        std::swap(p0, p1);
+        dir = -1;
+    }
+    const double top = std::max(p0.y, static_cast<double>(bandTop));
+    const double bottom = std::min(p1.y, static_cast<double>(bandTop + bandRows));
+    if (top >= bottom) return;
+    const double dxdy = (p1.x - p0.x) / (p1.y - p0.y);
+    double x = p0.x + (top - p0.y) * dxdy;
+    const int firstRow = static_cast<int>(std::floor(top));
+    const int endRow = static_cast<int>(std::ceil(bottom));
+    for (int y = firstRow; y < endRow; ++y) {
+        const double dy = std::min(y + 1.0, bottom) - std::max(static_cast<double>(y), top);
+        const double xnext = x + dxdy * dy;
+        const double d = dy * dir;
+        const double x0 = std::max(0.0, std::min(x, xnext));
+        const double x1 = std::max(0.0, std::max(x, xnext));
+        const double x0floor = std::floor(x0);
+        const int x0i = static_cast<int>(x0floor);
+        const double x1ceil = std::ceil(x1);
+        const int x1i = static_cast<int>(x1ceil);
+        float* row = band + static_cast<std::ptrdiff_t>(y - bandTop) * stride;
+        if (x1i <= x0i + 1) {
+            const double xmf = 0.5 * (x + xnext) - x0floor;
+            row[x0i] += static_cast<float>(d - d * xmf);
+            row[x0i + 1] += static_cast<float>(d * xmf);
+        } else {
+            const double s = 1 / (x1 - x0);
+            const double x0f = x0 - x0floor;
+            const double a0 = 0.5 * s * (1 - x0f) * (1 - x0f);
+            const double x1f = x1 - x1ceil + 1;
+            const double am = 0.5 * s * x1f * x1f;
+            row[x0i] += static_cast<float>(d * a0);
+            if (x1i == x0i + 2) {
+                row[x0i + 1] += static_cast<float>(d * (1 - a0 - am));
+            } else {
+                const double a1 = s * (1.5 - x0f);
+                row[x0i + 1] += static_cast<float>(d * (a1 - a0));
+                for (int xi = x0i + 2; xi < x1i - 1; ++xi) row[xi] += static_cast<float>(d * s);
+                const double a2 = a1 + (x1i - x0i - 3) * s;
+                row[x1i - 1] += static_cast<float>(d * (1 - a2 - am));
+            }
+            row[x1i] += static_cast<float>(d * am);
+        }
+        x = xnext;
+    }
+}
+
+std::uint32_t channel(std::uint32_t p, int shift) {
+    return (p >> shift) & 0xFF;
+}
+
+}  // namespace
+
+PolygonRaster::PolygonRaster(int width, int height)
+    : w_(std::max(0, width)),
+      h_(std::max(0, height)),
+      premultiplied_(static_cast<std::size_t>(w_) * static_cast<std::size_t>(h_), 0) {}
+
+void PolygonRaster::fill(const std::vector<Point>& points, Color top, Color bottom, double topY,
+                         double bottomY) {
+    if (points.size() < 3 || w_ == 0 || h_ == 0) return;
+    // Outside the picture nothing is drawn; a pixel's margin keeps the cut edges out of view.
+    const std::vector<Point> pts = clipToBox(points, -1, -1, w_ + 1.0, h_ + 1.0);
+    if (pts.size() < 3) return;
+    double minX = pts[0].x, maxX = minX, minY = pts[0].y, maxY = minY;
+    for (const Point& p : pts) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    const int left = static_cast<int>(std::floor(minX));
+    const int right = static_cast<int>(std::ceil(maxX));
+    const int stride = right - left + 2;
+    const int firstRow = std::max(0, static_cast<int>(std::floor(minY)));
+    const int endRow = std::min(h_, static_cast<int>(std::ceil(maxY)));
+    std::vector<Point> local(pts.size());
+    for (std::size_t i = 0; i < pts.size(); ++i) local[i] = {pts[i].x - left, pts[i].y};
+    const bool gradient = top != bottom && bottomY > topY;
+    for (int bandTop = firstRow; bandTop < endRow; bandTop += kBandRows) {
+        const int rows = std::min(kBandRows, endRow - bandTop);
+        cover_.assign(static_cast<std::size_t>(stride) * static_cast<std::size_t>(rows), 0.0f);
+        for (std::size_t i = 0; i < local.size(); ++i)
+            addEdge(cover_.data(), stride, bandTop, rows, local[i], local[(i + 1) % local.size()]);
+        for (int r = 0; r < rows; ++r) {
+            const int y = bandTop + r;
+            Color c = top;
+            if (gradient) {
+                const double k = std::clamp((y + 0.5 - topY) / (bottomY - topY), 0.0, 1.0);
+                auto mix = [k](std::uint8_t a, std::uint8_t b) {
+                    return static_cast<std::uint8_t>(std::lround(a + (b - a) * k));
+                };
+                c = {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b),
+                     mix(top.a, bottom.a)};
+            }
+            if (c.a == 0) continue;
+            const float* row = cover_.data() + static_cast<std::ptrdiff_t>(r) * stride;
+            std::uint32_t* out = premultiplied_.data() + static_cast<std::ptrdiff_t>(y) * w_;
+            float sum = 0;
+            for (int i = 0; i < stride; ++i) {
+                sum += row[i];
+                const int x = left + i;
+                if (x < 0 || x >= w_) continue;
+                const float coverage = std::min(1.0f, std::abs(sum));
+                if (coverage < 1.0f / 512) continue;
+                // Source over destination, both with premultiplied colours.
+                const double a = c.a / 255.0 * coverage;
+                const std::uint32_t d = out[x];
+                const double keep = 1 - a;
+                auto blend = [&](double src, int shift) {
+                    return static_cast<std::uint32_t>(
+                        std::lround(std::min(255.0, src * a + channel(d, shift) * keep)));
+                };
+                out[x] = blend(255, 24) << 24 | blend(c.r, 16) << 16 | blend(c.g, 8) << 8 |
+                         blend(c.b, 0);
+            }
+        }
+    }
+}
+
+std::vector<std::uint32_t> PolygonRaster::pixels() const {
+    std::vector<std::uint32_t> out(premultiplied_.size());
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const std::uint32_t p = premultiplied_[i];
+        const std::uint32_t a = p >> 24;
+        if (a == 0) {
+            out[i] = 0;
+            continue;
+        }
+        auto straight = [a](std::uint32_t c) {
+            return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a);
+        };
+        out[i] = a << 24 | straight(channel(p, 16)) << 16 | straight(channel(p, 8)) << 8 |
+                 straight(channel(p, 0));
+    }
+    return out;
+}
+
+}  // namespace px

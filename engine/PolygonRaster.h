@@ -1,0 +1,37 @@
+#pragma once
+// Filled convex polygons drawn on the CPU into a picture: each pixel gets the exact share of it
+// that a polygon covers, so edges are smooth and a see-through polygon is blended once over
+// its whole area (no seams where triangles would meet).
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/Geometry.h"
+
+namespace px {
+
+/// A picture of width x height pixels that polygons are filled into, one over the other.
+class PolygonRaster {
+public:
+    /// A fully transparent picture.
+    PolygonRaster(int width, int height);
+
+    /// Fills a convex polygon given in picture pixels with a colour running from top at
+    /// y = topY to bottom at y = bottomY (one colour when they are equal), over what is there.
+    void fill(const std::vector<Point>& points, Color top, Color bottom, double topY,
+              double bottomY);
+
+    /// The picture: 0xAARRGGBB with straight (not premultiplied) colours, row by row.
+    std::vector<std::uint32_t> pixels() const;
+    /// Width in pixels.
+    int width() const { return w_; }
+    /// Height in pixels.
+    int height() const { return h_; }
+
+private:
+    int w_, h_;
+    std::vector<std::uint32_t> premultiplied_;  // 0xAARRGGBB, colours times alpha
+    std::vector<float> cover_;                  // one band of the polygon being filled
+};
+
+}  // namespace px
