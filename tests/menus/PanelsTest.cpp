@@ -26,8 +26,7 @@ using testing::MenuGame;
 using testing::PlayerProgress;
 
 std::string text(const px::DisplayObject& part) {
-    const px::DisplayObject* f = part.getChildByName("txt");
-    return f ? f->plainText() : "";
+    return MenuGame::textOf(part);
 }
 
 // The menu at rest; a panel opens over it as its button or the shell opens it. Outward

@@ -27,8 +27,7 @@ using testing::MenuGame;
 using testing::PlayerProgress;
 
 std::string text(const px::DisplayObject& part) {
-    const px::DisplayObject* f = part.getChildByName("txt");
-    return f ? f->plainText() : "";
+    return MenuGame::textOf(part);
 }
 
 // The menu at rest with a chosen progress; the hints screen opens from its button.
