@@ -1,8 +1,17 @@
 // The support buttons of the main menu: the progress sent to the game's server and a prepared
 // one loaded from it, over the loopback.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -10,6 +19,7 @@
 #include "menus/MainButton.h"
 #include "menus/MainScreen.h"
 #include "shell/GameContext.h"
+#include "tests/engine/TempFolder.h"
 #include "tests/menus/MenuGame.h"
 
 namespace pondrix {
@@ -138,6 +148,120 @@ TEST_F(Support, ADownloadThatIsNotAProgressDocumentChangesNothing) {
         EXPECT_EQ(context().progress().serialize(), before);
         EXPECT_FALSE(context().stopped());
         EXPECT_FALSE(menu().btn_load_data().visible);
+    }
+}
+
+// The game's own server program on a free loopback port, with the player on its support list.
+class RealServer {
+public:
+    explicit RealServer(const std::string& folder) : folder_(folder) {
+        port_ = freePort();
+        std::ifstream shipped(PONDRIX_SOURCE_DIR "/server/settings.xml");
+        std::string settings((std::istreambuf_iterator<char>(shipped)), {});
+        const std::string empty = "<debugList></debugList>";
+        settings.replace(settings.find(empty), empty.size(),
+                         std::string("<debugList>x1,") + testing::kPlayerId + "</debugList>");
+        std::ofstream(folder + "/settings.xml") << settings;
+        const std::string listen = "127.0.0.1:" + std::to_string(port_);
+        pid_ = fork();
+        if (pid_ == 0) {
+            execl(PONDRIX_SERVER_BINARY, PONDRIX_SERVER_BINARY, "--listen", listen.c_str(),
+                  "--data-dir", folder.c_str(), "--settings", (folder + "/settings.xml").c_str(),
+                  "--public-url", url().c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        // Bounded: ten seconds for the program to take connections.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!accepts() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ~RealServer() {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::string supportFile() const {
+        return folder_ + "/user_debug/debug_" + testing::kPlayerId + ".xml";
+    }
+    bool accepts() const {
+        const int s = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(static_cast<std::uint16_t>(port_));
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const bool ok = connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+        close(s);
+        return ok;
+    }
+
+private:
+    static int freePort() {
+        const int s = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        socklen_t n = sizeof a;
+        getsockname(s, reinterpret_cast<sockaddr*>(&a), &n);
+        close(s);
+        return ntohs(a.sin_port);
+    }
+    std::string folder_;
+    int port_ = 0;
+    pid_t pid_ = -1;
+};
+
+// Against the game's own server: the progress goes up, a prepared one comes back down, and a
+// support file that is no progress document changes nothing.
+TEST(SupportOnTheGamesServer, UploadDownloadAndARefusedDocument) {
+    px::test::TempFolder folder;
+    RealServer server(folder.path());
+    ASSERT_TRUE(server.accepts());
+    auto start = [&] {
+        HarnessOptions o;
+        o.server = server.url();
+        auto game = std::make_unique<MenuGame>(testing::PlayerProgress{}, o);
+        game->advance(1800);
+        auto& menu = game->screens().get<MainScreen>(ScreenId::Main);
+        menu.btn_send_data().visible = menu.btn_load_data().visible = true;
+        return game;
+    };
+    auto until = [](MenuGame& game, const std::function<bool()>& done) {
+        return game.harness().advanceUntil(done, 10000);
+    };
+    {
+        auto game = start();
+        ASSERT_TRUE(game->harness().tap("mainScreen/btn_send_data"));
+        ASSERT_TRUE(until(*game, [&] { return game->context().stopped(); }));
+    }
+    ProgressDocument stored;
+    std::string reason;
+    {
+        std::ifstream in(server.supportFile());
+        ASSERT_TRUE(in) << "the upload was stored";
+        ASSERT_TRUE(stored.parse(std::string((std::istreambuf_iterator<char>(in)), {}), reason))
+            << reason;
+    }
+    stored.setHints(55);
+    std::ofstream(server.supportFile()) << stored.serialize();
+    {
+        auto game = start();
+        ASSERT_TRUE(game->harness().tap("mainScreen/btn_load_data"));
+        ASSERT_TRUE(until(*game, [&] { return game->context().progress().hints() == 55; }));
+        game->advance(1100);
+        EXPECT_TRUE(game->context().stopped());
+    }
+    std::ofstream(server.supportFile()) << "<settings><hints>99</hints></settings>";
+    {
+        auto game = start();
+        const std::string before = game->context().progress().serialize();
+        ASSERT_TRUE(game->harness().tap("mainScreen/btn_load_data"));
+        ASSERT_TRUE(until(*game, [&] { return game->context().http().pendingCount() == 0; }));
+        game->advance(1500);
+        EXPECT_EQ(game->context().progress().serialize(), before);
+        EXPECT_FALSE(game->context().stopped());
     }
 }
 
