@@ -13,6 +13,8 @@
 #include "menus/LevelsScreen.h"
 #include "puzzle/GameScreen.h"
 #include "puzzle/SolutionString.h"
+#include "shell/GameContext.h"
+#include "shell/RemoteSettings.h"
 #include "shell/ScreenStack.h"
 
 namespace pondrix {
@@ -58,6 +60,7 @@ int Demo::run(const std::string& folder) {
     }
     ScriptRunner runner(runtime_, game_);
     int code = menuTour(runner, f);
+    if (code == 0) code = panelTour(runner, f);
     if (code == 0) code = puzzleTour(runner, f);
     if (code == 0) code = competitionTour(runner, f);
     if (code == 0) std::printf("demo: screenshots written to %s\n", folder.c_str());
@@ -110,6 +113,47 @@ int Demo::menuTour(ScriptRunner& runner, const std::string& f) {
     std::string reason;
     game_.context().progress().parse(fresh, reason);
     game_.screens().get<LevelsScreen>(ScreenId::Levels).init();
+    return code;
+}
+
+int Demo::panelTour(ScriptRunner& runner, const std::string& f) {
+    GameContext& context = game_.context();
+    ProgressDocument& progress = context.progress();
+    const std::string fresh = progress.serialize();
+    auto shot = [&f](const char* name) {
+        return "wait 700\nscreenshot " + f + name + "\nkey back\nwait 1200\n";
+    };
+    int code = runner.run("tap mainScreen/btn_hints\n" + shot("30-hints-fresh.png") +
+                              "tap mainScreen/btn_settings\n" + shot("32-settings.png"),
+                          "demo");
+    if (code) return code;
+    // A player who has used both once-only rows, with the rating reward allowed.
+    using Flag = ProgressDocument::Flag;
+    progress.setFlag(Flag::FacebookClicked, true);
+    progress.setFlag(Flag::Shared, true);
+    progress.setIqHundredths(1250);
+    context.remoteSettings().replyArrived("<settings><rewardOnRate>true</rewardOnRate></settings>");
+    code = runner.run("tap mainScreen/btn_hints\n" + shot("31-hints-rate-row.png"), "demo");
+    // The rate dialogue opens over the menu as it does after a tenth level.
+    const struct {
+        const char* press;
+        const char* name;
+    } steps[] = {{nullptr, "33-rate-question.png"},
+                 {"btn_no", "34-rate-write-to-us.png"},
+                 {"btn_yes", "35-rate-stars.png"}};
+    for (const auto& step : steps) {
+        if (code) return code;
+        context.screens().openOver(ScreenId::Rate);
+        std::string script = "wait 700\n";
+        if (step.press) script += std::string("tap rateScreen/container/") + step.press + "\n";
+        code = runner.run(script + shot(step.name), "demo");
+    }
+    // The invitation shows first: once removed it stays removed for the run.
+    if (code == 0) code = runner.run("key back\n" + shot("36-exit-invitation.png"), "demo");
+    progress.setIqHundredths(0);
+    if (code == 0) code = runner.run("key back\n" + shot("37-exit-no-invitation.png"), "demo");
+    std::string reason;
+    progress.parse(fresh, reason);
     return code;
 }
 

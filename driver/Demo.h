@@ -26,6 +26,10 @@ private:
     /// The main menu, the level list and the quest screen, for a new player and mid-game;
     /// file names start with f.
     int menuTour(ScriptRunner& runner, const std::string& f);
+    /// The panels over the menu: hints (fresh and with the rate row), settings, the three
+    /// steps of the rate dialogue and the exit question with and without the rating
+    /// invitation; file names start with f.
+    int panelTour(ScriptRunner& runner, const std::string& f);
     /// The puzzle screen's stops; file names start with f.
     int puzzleTour(ScriptRunner& runner, const std::string& f);
     /// The competition lobby and a timed game; file names start with f.

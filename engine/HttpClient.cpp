@@ -79,16 +79,41 @@ RequestId HttpClient::get(const std::string& url, DoneFn onDone, FailFn onFail) 
     return start(url, {}, false, {}, std::move(onDone), std::move(onFail));
 }
 
+std::string HttpClient::escape(const std::string& text) {
+    // libcurl escapes every byte but letters, digits and "-._~", so "&", "=", spaces and
+    // UTF-8 text all reach the server as the caller wrote them.
+    char* escaped = curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
+    std::string out = escaped ? escaped : "";
+    curl_free(escaped);
+    return out;
+}
+
+std::optional<std::string> HttpClient::formValue(const std::string& body, const std::string& name) {
+    std::size_t start = 0;
+    while (start <= body.size()) {
+        std::size_t end = body.find('&', start);
+        if (end == std::string::npos) end = body.size();
+        std::string pair = body.substr(start, end - start);
+        const std::size_t eq = pair.find('=');
+        std::string key = pair.substr(0, eq);
+        std::string value = eq == std::string::npos ? "" : pair.substr(eq + 1);
+        for (std::string* part : {&key, &value}) {
+            for (char& c : *part)
+                if (c == '+') c = ' ';
+            int length = 0;
+            char* decoded =
+                curl_easy_unescape(nullptr, part->data(), static_cast<int>(part->size()), &length);
+            *part = decoded ? std::string(decoded, static_cast<std::size_t>(length)) : "";
+            curl_free(decoded);
+        }
+        if (key == name) return value;
+        start = end + 1;
+    }
+    return std::nullopt;
+}
+
 RequestId HttpClient::postForm(const std::string& url, const Pairs& vars, DoneFn onDone,
                                FailFn onFail) {
-    auto escape = [](const std::string& s) {
-        // libcurl escapes every byte but letters, digits and "-._~", so "&", "=", spaces and
-        // UTF-8 text all reach the server as the caller wrote them.
-        char* escaped = curl_easy_escape(nullptr, s.data(), static_cast<int>(s.size()));
-        std::string out = escaped ? escaped : "";
-        curl_free(escaped);
-        return out;
-    };
     std::string body;
     for (const auto& [name, value] : vars) {
         if (!body.empty()) body += '&';

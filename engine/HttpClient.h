@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,6 +44,10 @@ public:
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
+    /// text percent-encoded for a URL: every byte but letters, digits and "-._~" escaped.
+    static std::string escape(const std::string& text);
+    /// The value of name in URL-encoded variables ("a=1&b=x%20y"), decoded; none when absent.
+    static std::optional<std::string> formValue(const std::string& body, const std::string& name);
     /// Fetches url.
     RequestId get(const std::string& url, DoneFn onDone, FailFn onFail);
     /// Posts vars as an application/x-www-form-urlencoded body, every name and value escaped.

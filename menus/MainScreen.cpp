@@ -7,6 +7,8 @@
 
 #include "engine/ArtLibrary.h"
 #include "engine/Bitmap.h"
+#include "engine/HttpClient.h"
+#include "engine/Log.h"
 #include "engine/PictureCache.h"
 #include "engine/Shape.h"
 #include "engine/TextField.h"
@@ -103,6 +105,7 @@ MainScreen::MainScreen(GameContext& game)
 }
 
 MainScreen::~MainScreen() {
+    game_.loop().cancel(exitTask_);
     game_.remoteSettings().onDebugMode().disconnect(debugModeListener_);
     game_.remoteSettings().onLoaded().disconnect(settingsListener_);
 }
@@ -364,9 +367,13 @@ void MainScreen::listenToButtons() {
     listen(*competition_, [this] {
         if (pressAllowed()) onCompetition();
     });
-    // The hints and settings screens are not wired to the menu yet: their presses only sound.
-    listen(*hints_, [this] { pressAllowed(); });
-    listen(*settings_, [this] { pressAllowed(); });
+    // The hints screen opens over the menu, which stays open beneath it.
+    listen(*hints_, [this] {
+        if (pressAllowed()) screens().openOver(ScreenId::Shop);
+    });
+    listen(*settings_, [this] {
+        if (pressAllowed()) screens().openOver(ScreenId::Settings);
+    });
     listen(*brain_, [this] {
         if (!pressAllowed()) return;
         game_.ggs().showLeaderboards();
@@ -390,12 +397,54 @@ void MainScreen::onCompetition() {
     game_.analytics().event("Competition", "Opened");
 }
 
-// Hooks for what has no call yet: the sharing service's friend invitation, and the support
-// transfer of the progress document to and from the game's server.
+// The sharing service's friend invitation.
 void MainScreen::inviteFriends() {
     game_.socialShare().inviteFriends();
 }
-void MainScreen::sendData() {}
-void MainScreen::loadData() {}
+
+std::string MainScreen::supportFileName() const {
+    return "debug_" + game_.progress().playerId() + ".xml";
+}
+
+void MainScreen::sendData() {
+    sendData_->visible = loadData_->visible = false;
+    const std::string url =
+        game_.options().server +
+        "/Pondrix/user_debug/data_upload.php?filename=" + px::HttpClient::escape(supportFileName());
+    game_.http().postRaw(
+        url, game_.progress().serialize(), {{"Content-type", "application/octet-stream"}},
+        [this](const px::HttpResponse& reply) {
+            const std::string base = px::HttpClient::formValue(reply.body, "base").value_or("");
+            const std::string file = px::HttpClient::formValue(reply.body, "filename").value_or("");
+            px::logLine("Uploaded to: " + base + "/" + file);
+            game_.exit();
+        },
+        [](const std::string& reason) { px::logLine("support upload failed: " + reason); });
+}
+
+void MainScreen::loadData() {
+    sendData_->visible = loadData_->visible = false;
+    // A random query keeps caches from answering.
+    std::uniform_int_distribution<int> noCache(0, 999);
+    const std::string url = game_.options().server + "/Pondrix/user_debug/" +
+                            px::HttpClient::escape(supportFileName()) + "?" +
+                            std::to_string(noCache(game_.runtime().random()));
+    game_.http().get(
+        url,
+        [this](const px::HttpResponse& reply) {
+            // Only a whole progress document replaces the player's; anything else changes
+            // nothing.
+            std::string reason;
+            if (!game_.progress().parse(reply.body, reason)) {
+                px::logLine("support download is not a progress document (" + reason +
+                            "); the progress stays as it was");
+                return;
+            }
+            game_.saveXML();
+            // On the loop, not the menu's tasks: leaving the menu must not keep the game open.
+            exitTask_ = game_.loop().callLater(1000, [this] { game_.exit(); });
+        },
+        [](const std::string& reason) { px::logLine("support download failed: " + reason); });
+}
 
 }  // namespace pondrix

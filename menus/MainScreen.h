@@ -3,6 +3,7 @@
 // inviting friends. Until it first opens it shows the intro panel (logo and loading text) over
 // everything.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -78,6 +79,7 @@ private:
     void inviteFriends();
     void sendData();
     void loadData();
+    std::string supportFileName() const;
 
     std::unique_ptr<px::PictureCache> pictures_;
     px::DisplayObject* intro_ = nullptr;
@@ -93,7 +95,8 @@ private:
     MainButton* invite_ = nullptr;
     MainButton* sendData_ = nullptr;
     MainButton* loadData_ = nullptr;
-    bool created = false;  ///< whether the brain animations have been set up
+    std::uint64_t exitTask_ = 0;  // the end of the game after a support download
+    bool created = false;         ///< whether the brain animations have been set up
 };
 
 }  // namespace pondrix

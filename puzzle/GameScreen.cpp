@@ -51,9 +51,12 @@ GameScreen::GameScreen(GameContext& game)
       reporter_(std::make_unique<PuzzleReporter>(game)),
       trivia_(TriviaList::loadForGame(game.runtime().options().assetsDir + "/trivia.txt")) {
     build();
+    // A reward granted while the puzzle is open shows on its hint button at once.
+    hintGrants_ = game_.rewards().onHintsChanged().connect([this] { changeHints(); });
 }
 
 GameScreen::~GameScreen() {
+    game_.rewards().onHintsChanged().disconnect(hintGrants_);
     // The parts that work through the host go while it still stands.
     if (playfield_) destroyOwned(*playfield_);
     destroyOwned(*titleBlock_);

@@ -5,6 +5,7 @@
 // level-completed panel and moves on to the next quest, or after the level's last quest runs
 // the level-complete sequence and returns to the level list.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -154,7 +155,8 @@ private:
     bool shouldSave_ = false;
     bool showNotification_ = false;
     bool showRateScreen_ = false;
-    std::string shownSentence_;  ///< the trivia sentence of the panel now up
+    std::uint64_t hintGrants_ = 0;  // the listener to the shell's hint rewards
+    std::string shownSentence_;     ///< the trivia sentence of the panel now up
 };
 
 }  // namespace pondrix

@@ -23,6 +23,9 @@ const std::vector<ServiceSettings::Key>& ServiceSettings::keys() {
         {"adbuddiz_key", "PONDRIX_ADBUDDIZ_KEY", &ServiceSettings::adbuddizKey},
         {"appodeal_key", "PONDRIX_APPODEAL_KEY", &ServiceSettings::appodealKey},
         {"pictures_dir", "PONDRIX_PICTURES_DIR", &ServiceSettings::picturesDir},
+        {"vocabrix_link", "PONDRIX_VOCABRIX_LINK", &ServiceSettings::vocabrixLink},
+        {"runeway_link", "PONDRIX_RUNEWAY_LINK", &ServiceSettings::runewayLink},
+        {"termora_link", "PONDRIX_TERMORA_LINK", &ServiceSettings::termoraLink},
     };
     return all;
 }

@@ -24,6 +24,9 @@ struct ServiceSettings {
     std::string adbuddizKey;        ///< adbuddiz_key: the AdBuddiz publisher key
     std::string appodealKey;        ///< appodeal_key: the Appodeal app key
     std::string picturesDir;        ///< pictures_dir: where shared pictures go; empty: XDG
+    std::string vocabrixLink;       ///< vocabrix_link: the store page of the sister game Vocabrix
+    std::string runewayLink;        ///< runeway_link: the store page of the sister game Runeway
+    std::string termoraLink;        ///< termora_link: the store page of the sister game Termora
 
     /// One key of the file, its environment variable and the field it fills.
     struct Key {

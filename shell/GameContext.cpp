@@ -64,6 +64,7 @@ GameContext::GameContext(px::Runtime& runtime, GameOptions options, px::DisplayO
     ggs_ = std::make_unique<GGS>(*this, std::move(services), options_.gameServices);
     serverRecord_ = std::make_unique<ServerRecord>(*this);
     dailyReward_ = std::make_unique<DailyReward>(*this);
+    rewards_ = std::make_unique<HintRewards>(*this);
 
     // The common background, hidden until the main menu fits and shows it.
     auto& bg = layer.make<px::Shape>();
@@ -123,14 +124,17 @@ void GameContext::makeServices() {
     const std::initializer_list<RewardedVideoAdapter*> videos = {
         admobAds_.get(), adBuddizAds_.get(), appodealAds_.get()};
     for (RewardedVideoAdapter* ads : videos)
-        ads->onRewardedVideoComplete().connect([this] { rewardedVideoComplete_.emit(); });
+        ads->onRewardedVideoComplete().connect([this] {
+            rewards_->rewardedVideoComplete();
+            rewardedVideoComplete_.emit();
+        });
     localNotifications_ = std::make_unique<LocalNotifications>(
         std::move(backends.notifications), tweens(),
         [this] { return progress().switchOn(ProgressDocument::Switch::Notifications); }, playerId);
     localNotifications_->onEvent().connect(sendEvent);
     // The daily-hint check on the local clock alone.
     localNotifications_->onRewardFromNotification().connect(
-        [this] { giveDailyReward(loop().wallClockMs()); });
+        [this] { rewards_->rewardFromNotification(); });
     localNotifications_->onRecord().connect(
         [this](const std::string& action) { recordOnServer(RecordFields{.action = action}); });
     remoteSettings_ = std::make_unique<RemoteSettings>(*this);
@@ -182,7 +186,9 @@ void GameContext::recordOnServer(std::optional<RecordFields> record) {
 }
 
 bool GameContext::giveDailyReward(std::int64_t serverDateMs) {
-    return dailyReward_->giveDailyReward(serverDateMs);
+    if (!dailyReward_->giveDailyReward(serverDateMs)) return false;
+    rewards_->dailyHintGiven();
+    return true;
 }
 
 long GameContext::gameTimerSeconds() const {

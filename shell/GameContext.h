@@ -18,6 +18,7 @@
 #include "services/ServiceSettings.h"
 #include "services/ShareBackend.h"
 #include "shell/GameServicesBackend.h"
+#include "shell/HintRewards.h"
 #include "shell/LevelData.h"
 #include "shell/ProgressDocument.h"
 #include "shell/ScreenId.h"
@@ -175,6 +176,8 @@ public:
     void saveXML();
     /// Posts a server record in the background; none is the opening record (start-up only).
     void recordOnServer(std::optional<RecordFields> record = std::nullopt);
+    /// The reward hints and the outward actions (share, Facebook page, rating, support mail).
+    HintRewards& rewards() { return *rewards_; }
     /// The daily-hint check against the server's date (ms since the epoch); true when the
     /// hint was given.
     bool giveDailyReward(std::int64_t serverDateMs);
@@ -224,6 +227,7 @@ private:
     std::unique_ptr<GGS> ggs_;
     std::unique_ptr<ServerRecord> serverRecord_;  // destroyed before http_, which it cancels on
     std::unique_ptr<DailyReward> dailyReward_;
+    std::unique_ptr<HintRewards> rewards_;
     px::DisplayObject* gameBG_ = nullptr;
     // Screens go first, before every piece they use; the toast before the stack it listens by.
     std::unique_ptr<ScreenStack> screens_;

@@ -179,7 +179,7 @@ void Main::backKey() {
 
 void Main::activated() {
     if (gameTimer_) gameTimer_->start();
-    game_->typeDeactivate().clear();
+    game_->rewards().checkReturn();
 }
 
 void Main::deactivated() {

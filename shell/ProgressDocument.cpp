@@ -150,6 +150,17 @@ void ProgressDocument::setSwitch(Switch which, bool on) {
     setField(kSwitchNames[static_cast<std::size_t>(which)], on ? "ON" : "OFF");
 }
 
+std::string ProgressDocument::toggleSwitch(Switch which) {
+    const char* name = kSwitchNames[static_cast<std::size_t>(which)];
+    const std::string stored = field(name);
+    const std::string_view text = StoredNumber::trimmed(stored);
+    if (text.empty() || sameWord(text, "ON") || sameWord(text, "OFF")) {
+        setSwitch(which, !switchOn(which));
+        return field(name);
+    }
+    return stored;
+}
+
 std::vector<std::string> ProgressDocument::dailyRewardDays() const {
     const std::string text = field("daily_reward");
     std::vector<std::string> days;
@@ -168,6 +179,14 @@ void ProgressDocument::setDailyRewardDays(const std::vector<std::string>& days) 
     std::string joined;
     for (const std::string& day : days) joined += (joined.empty() ? "" : "|") + day;
     setField("daily_reward", joined);
+}
+
+bool ProgressDocument::videoRewardedOn(std::string_view key) const {
+    return !key.empty() && field("video_reward").find(key) != std::string::npos;
+}
+
+void ProgressDocument::setVideoRewardDay(std::string_view key) {
+    setField("video_reward", key);
 }
 
 std::string ProgressDocument::identifier() const {

@@ -84,10 +84,18 @@ public:
     /// Whether the switch is "ON".
     bool switchOn(Switch which) const;
     void setSwitch(Switch which, bool on);
+    /// Flips the switch between "ON" and "OFF" (a missing or empty value counts as its default);
+    /// a stored value that is neither is left as it is. Returns the text held afterwards.
+    std::string toggleSwitch(Switch which);
 
     /// The date keys of the days on which the daily hint came, oldest first.
     std::vector<std::string> dailyRewardDays() const;
     void setDailyRewardDays(const std::vector<std::string>& days);
+
+    /// Whether `video_reward` (the date key of the last rewarded video, or "none") holds key.
+    bool videoRewardedOn(std::string_view key) const;
+    /// Marks the rewarded video as watched on the day of key.
+    void setVideoRewardDay(std::string_view key);
 
     /// The player identifier `uniqueID`; empty when missing.
     std::string identifier() const;

@@ -263,12 +263,24 @@ TEST(MainMenu, OtherButtonsSoundAndKeepTheMenu) {
     Main& shell = game.shell();
     game.advance(1800);
     EXPECT_EQ(game.screenViews("MainScreen"), 1);
-    for (const char* path : {"mainScreen/btn_iq", "mainScreen/btn_hints", "mainScreen/btn_settings",
-                             "mainScreen/btn_invite_friends"}) {
+    // The hints and settings screens open over the menu, which stays open beneath them.
+    const std::pair<const char*, ScreenId> presses[] = {
+        {"mainScreen/btn_iq", ScreenId::Main},
+        {"mainScreen/btn_hints", ScreenId::Shop},
+        {"mainScreen/btn_settings", ScreenId::Settings},
+        {"mainScreen/btn_invite_friends", ScreenId::Main}};
+    for (auto [path, top] : presses) {
         const int sounds = game.buttonSounds();
         ASSERT_TRUE(game.harness().tap(path)) << path;
         EXPECT_EQ(game.buttonSounds(), sounds + 1) << path;
-        EXPECT_EQ(shell.childAt(shell.numChildren() - 1), screens.find(ScreenId::Main)) << path;
+        EXPECT_EQ(shell.childAt(shell.numChildren() - 1), screens.find(top)) << path;
+        EXPECT_TRUE(screens.find(ScreenId::Main)->isOpen()) << path;
+        if (top != ScreenId::Main) {
+            game.advance(700);
+            game.harness().runtime().stage().backKey();
+            game.advance(1200);
+            ASSERT_FALSE(screens.find(top)->isOpen()) << path;
+        }
     }
     EXPECT_EQ(game.screenViews("GGSScreen"), 1) << "the brain shows the leaderboards";
     // The support buttons, once shown, take presses without the gate and without a sound.

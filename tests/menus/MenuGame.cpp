@@ -77,6 +77,11 @@ void MenuGame::tapAt(px::Point p) {
     stage.pointerUp(p);
 }
 
+std::string MenuGame::textOf(const px::DisplayObject& part) {
+    const px::DisplayObject* field = part.getChildByName("txt");
+    return field ? field->plainText() : "";
+}
+
 px::Point MenuGame::centreOf(const px::DisplayObject& obj) {
     px::Rect b = obj.getBounds(nullptr);
     return {b.x + b.w / 2, b.y + b.h / 2};

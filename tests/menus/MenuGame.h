@@ -48,6 +48,8 @@ public:
     void tapAt(px::Point p);
     /// The centre of obj in stage pixels.
     static px::Point centreOf(const px::DisplayObject& obj);
+    /// The text of a text part (a container with the field "txt"), or "" when it has none.
+    static std::string textOf(const px::DisplayObject& part);
 
 private:
     std::unique_ptr<GameHarness> game_;
