@@ -51,8 +51,8 @@ const std::vector<ExitScreen::Promotion>& ExitScreen::promotions() {
 
 ExitScreen::ExitScreen(GameContext& game) : OverlayScreen(game) {}
 
-px::DisplayObject& ExitScreen::part(const char* name) {
-    return *container().findPath(name);
+px::DisplayObject& ExitScreen::part(const char* partName) {
+    return *container().findPath(partName);
 }
 
 void ExitScreen::buildContent() {
@@ -114,10 +114,10 @@ void ExitScreen::buildContent() {
         b.getChildByName("label")->name = "txt";
     }
     // The drawn texts are only snapshotted; the places checkIfRated moves from are kept.
-    for (const char* name : {"txt0", "txt1", "txt2"}) game_.applySnapText(part(name));
+    for (const char* partName : {"txt0", "txt1", "txt2"}) game_.applySnapText(part(partName));
     for (const Promotion& p : promotions())
         game_.applySnapText(*part(p.button).getChildByName("txt"));
-    for (const char* name : kMoved) recordInitialPosition(part(name));
+    for (const char* partName : kMoved) recordInitialPosition(part(partName));
     bg2Height_ = bg2.height();
 }
 
@@ -151,11 +151,11 @@ void ExitScreen::checkIfRated() {
     if (!progress.flag(ProgressDocument::Flag::Rated) && progress.iq() >= 4) return;
     px::DisplayObject& bg1 = part("footer/BG1");
     const double lift = kInviteHeight;  // BG1's height
-    for (const char* name : {"txt0", "mc_smiley", "btn_rate"}) part(name).visible = false;
+    for (const char* partName : {"txt0", "mc_smiley", "btn_rate"}) part(partName).visible = false;
     bg1.visible = false;
     part("footer/BG2").setHeight(bg2Height_ - lift);
-    for (const char* name : kMoved) {
-        px::DisplayObject& o = part(name);
+    for (const char* partName : kMoved) {
+        px::DisplayObject& o = part(partName);
         o.y = initial(o).y - lift;
     }
 }

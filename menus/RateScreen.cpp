@@ -31,8 +31,8 @@ constexpr StepParts kSteps[] = {
 
 RateScreen::RateScreen(GameContext& game) : OverlayScreen(game) {}
 
-px::DisplayObject& RateScreen::part(const char* name) {
-    return *container().getChildByName(name);
+px::DisplayObject& RateScreen::part(const char* partName) {
+    return *container().getChildByName(partName);
 }
 
 void RateScreen::buildContent() {

@@ -153,7 +153,7 @@ void ProgressDocument::setSwitch(Switch which, bool on) {
 std::string ProgressDocument::toggleSwitch(Switch which) {
     const char* name = kSwitchNames[static_cast<std::size_t>(which)];
     const std::string stored = field(name);
-    const std::string_view text = StoredNumber::trimmed(stored);
+    const std::string_view text = px::trimmed(stored);
     if (text.empty() || sameWord(text, "ON") || sameWord(text, "OFF")) {
         setSwitch(which, !switchOn(which));
         return field(name);
