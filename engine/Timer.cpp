@@ -4,8 +4,8 @@
 
 namespace px {
 
-Timer::Timer(EventLoop& loop, double delayMs, int repeatCount)
-    : loop_(loop), delayMs_(delayMs), repeatCount_(repeatCount) {}
+Timer::Timer(EventLoop& loop, double delaySec, int repeatCount)
+    : loop_(loop), delaySec_(delaySec), repeatCount_(repeatCount) {}
 
 Timer::~Timer() {
     if (task_) loop_.cancel(task_);
@@ -31,7 +31,7 @@ void Timer::reset() {
 
 void Timer::schedule() {
     // max() also turns a NaN delay into 1 ms.
-    task_ = loop_.callLater(std::max(1.0, delayMs_), [this] { tick(); });
+    task_ = loop_.callLater(std::max(1.0, delaySec_ * 1000), [this] { tick(); });
 }
 
 void Timer::tick() {

@@ -8,7 +8,7 @@
 
 namespace px {
 
-/// Ticks every delayMs while running; stops by itself after repeatCount ticks (0: never).
+/// Ticks every delaySec seconds while running; stops by itself after repeatCount ticks (0: never).
 ///
 /// Ticks keep to the loop's clock without drifting: after a long frame the ticks that came due
 /// during it all run in that frame. Delays below 1 ms count as 1 ms, so a timer can never hold
@@ -18,7 +18,7 @@ namespace px {
 class Timer {
 public:
     /// The loop must outlive the timer.
-    Timer(EventLoop& loop, double delayMs, int repeatCount = 0);
+    Timer(EventLoop& loop, double delaySec, int repeatCount = 0);
     ~Timer();
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
@@ -33,10 +33,10 @@ public:
     bool running() const { return task_ != 0; }
     /// Ticks so far since the last reset.
     int currentCount() const { return count_; }
-    /// Milliseconds between ticks.
-    double delay() const { return delayMs_; }
-    /// Changes the time between ticks.
-    void setDelay(double delayMs) { delayMs_ = delayMs; }
+    /// Seconds between ticks.
+    double delay() const { return delaySec_; }
+    /// Changes the time between ticks, in seconds.
+    void setDelay(double delaySec) { delaySec_ = delaySec; }
     /// Ticks before the timer stops by itself (0: never).
     int repeatCount() const { return repeatCount_; }
     /// Changes how many ticks the timer runs (0: for ever).
@@ -50,7 +50,7 @@ private:
     /// One tick: counts, plans the next one or completes.
     void tick();
     EventLoop& loop_;
-    double delayMs_;
+    double delaySec_;
     int repeatCount_;
     int count_ = 0;
     TaskId task_ = 0;

@@ -92,7 +92,8 @@ MainButton& supportButton(px::DisplayObject& parent, GameContext& game, px::Pict
 
 MainScreen::MainScreen(GameContext& game)
     : Screen(game),
-      pictures_(std::make_unique<px::PictureCache>(game.runtime().renderer(), game.scale())) {
+      pictures_(std::make_unique<px::PictureCache>(game.runtime().renderer(), game.scale())),
+      exitTasks_(game.tweens()) {
     buildMenu();
     buildIntro();
     // The remote settings may arrive while the menu is open: the buttons follow at once.
@@ -105,7 +106,6 @@ MainScreen::MainScreen(GameContext& game)
 }
 
 MainScreen::~MainScreen() {
-    game_.loop().cancel(exitTask_);
     game_.remoteSettings().onDebugMode().disconnect(debugModeListener_);
     game_.remoteSettings().onLoaded().disconnect(settingsListener_);
 }
@@ -441,8 +441,7 @@ void MainScreen::loadData() {
                 return;
             }
             game_.saveXML();
-            // On the loop, not the menu's tasks: leaving the menu must not keep the game open.
-            exitTask_ = game_.loop().callLater(1000, [this] { game_.exit(); });
+            exitTasks_.after(1.0, [this] { game_.exit(); });
         },
         [](const std::string& reason) { px::logLine("support download failed: " + reason); });
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/TaskScope.h"
 #include "shell/Screen.h"
 
 namespace px {
@@ -95,8 +96,10 @@ private:
     MainButton* invite_ = nullptr;
     MainButton* sendData_ = nullptr;
     MainButton* loadData_ = nullptr;
-    std::uint64_t exitTask_ = 0;  // the end of the game after a support download
-    bool created = false;         ///< whether the brain animations have been set up
+    // The end of the game after a support download: kept apart from the screen's own tasks, so
+    // leaving the menu in that second does not keep the game open.
+    px::TaskScope exitTasks_;
+    bool created = false;  ///< whether the brain animations have been set up
 };
 
 }  // namespace pondrix

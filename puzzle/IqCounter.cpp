@@ -16,7 +16,7 @@ IqCounter::Plan IqCounter::plan(long fromHundredths, long toHundredths, double d
 
 IqCounter::IqCounter(px::EventLoop& loop, px::Tweener& tweens,
                      std::function<void(const std::string&)> show)
-    : show_(std::move(show)), timer_(std::make_unique<px::Timer>(loop, 1000)), startDelay_(tweens) {
+    : show_(std::move(show)), timer_(std::make_unique<px::Timer>(loop, 1.0)), startDelay_(tweens) {
     timer_->onTick = [this] { display(from_ + timer_->currentCount()); };
 }
 
@@ -33,7 +33,7 @@ void IqCounter::start(long fromHundredths, long toHundredths) {
     }
     from_ = fromHundredths;
     display(fromHundredths);
-    timer_->setDelay(p.tickMs);
+    timer_->setDelay(p.tickMs / 1000);
     timer_->setRepeatCount(p.steps);
     timer_->reset();
     startDelay_.after(kStartDelaySec, [this] { timer_->start(); });

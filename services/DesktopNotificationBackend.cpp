@@ -37,7 +37,7 @@ DesktopNotificationBackend::DesktopNotificationBackend(px::EventLoop& loop, px::
         dueAtStart_ = true;
         px::logLine("notifications: a reminder came due while the game was closed");
     }
-    timer_ = std::make_unique<px::Timer>(loop_, options_.checkEveryMs);
+    timer_ = std::make_unique<px::Timer>(loop_, options_.checkEverySec);
     timer_->onTick = [this] { showDue(); };
     timer_->start();
     if (options_.openedFrom) {

@@ -28,7 +28,7 @@ public:
         std::string scheduleFile;               ///< where the schedule is kept
         bool headless = false;                  ///< log instead of showing
         std::optional<std::string> openedFrom;  ///< the notification the game was opened from
-        double checkEveryMs = 60'000;           ///< how often due reminders are looked for
+        double checkEverySec = 60;              ///< how often due reminders are looked for
     };
 
     /// Reads the schedule kept by the last run; reports openedFrom on the next frame.

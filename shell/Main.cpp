@@ -101,7 +101,7 @@ void Main::init() {
         if (s != menu) s->removeFromParent();
     game_->notification().removeFromParent();
     loadWordsXML();
-    gameTimer_ = std::make_unique<px::Timer>(runtime_.loop(), 1000);
+    gameTimer_ = std::make_unique<px::Timer>(runtime_.loop(), 1.0);
     gameTimer_->onTick = [this] { gameTimerTick(); };
     gameTimer_->start();
 }

@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* kStoreKey = "dataXML";
 constexpr const char* kTimerKey = "gameTimer";
-constexpr double kSaveAfterLoadMs = 500;
+constexpr double kSaveAfterLoadSec = 0.5;
 constexpr int kMaxAsideNames = 100;
 
 void log(const std::string& line) {
@@ -32,8 +32,8 @@ ProgressStore::~ProgressStore() {
     slot_.cancel();
 }
 
-void ProgressStore::later(double delayMs, std::function<void()> fn) {
-    loop_.callLater(delayMs, [alive = std::weak_ptr<bool>(alive_), fn = std::move(fn)] {
+void ProgressStore::later(double delaySec, std::function<void()> fn) {
+    loop_.callLater(delaySec * 1000, [alive = std::weak_ptr<bool>(alive_), fn = std::move(fn)] {
         if (alive.lock()) fn();
     });
 }
@@ -212,15 +212,15 @@ void ProgressStore::finishFromFileOrDefault() {
     }
     document_.addNewLevels(levelCount_);
     state_ = State::Ready;
-    later(kSaveAfterLoadMs, [this] { saveXML(); });
+    later(kSaveAfterLoadSec, [this] { saveXML(); });
     if (onReady_) onReady_();
 }
 
 void ProgressStore::saveXML() {
-    if (loop_.now() - lastWriteMs_ > kWriteIntervalMs) {
+    if (loop_.now() - lastWriteMs_ > kWriteIntervalSec * 1000) {
         writeNow();
     } else {
-        slot_.schedule([this] { writeNow(); }, kWriteIntervalMs);
+        slot_.schedule([this] { writeNow(); }, kWriteIntervalSec);
     }
 }
 

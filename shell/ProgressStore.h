@@ -56,7 +56,7 @@ public:
     /// Attempts of the load before start-up gives up.
     static constexpr int kAttempts = 5;
     /// The least time between two writes, in ms.
-    static constexpr double kWriteIntervalMs = 3000;
+    static constexpr double kWriteIntervalSec = 3;
 
     /// Where the loaded document came from.
     enum class Source { None, Store, SaveFile, Default };
@@ -147,8 +147,8 @@ private:
     /// and its place is not written.
     void keepDamagedAside();
     bool keepAside(const DamagedCopy& copy);
-    /// Runs fn after delayMs unless this store is gone by then.
-    void later(double delayMs, std::function<void()> fn);
+    /// Runs fn after delaySec seconds unless this store is gone by then.
+    void later(double delaySec, std::function<void()> fn);
 
     px::EventLoop& loop_;
     px::KeyValueStore& store_;

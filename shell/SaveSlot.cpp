@@ -4,9 +4,9 @@
 
 namespace pondrix {
 
-void SaveSlot::schedule(std::function<void()> fn, double delayMs) {
+void SaveSlot::schedule(std::function<void()> fn, double delaySec) {
     cancel();
-    id_ = loop_.callLater(delayMs, [this, fn = std::move(fn)] {
+    id_ = loop_.callLater(delaySec * 1000, [this, fn = std::move(fn)] {
         // Forget the id first: the call may schedule the next one into this slot.
         id_.reset();
         fn();

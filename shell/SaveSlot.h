@@ -19,8 +19,8 @@ public:
     SaveSlot(const SaveSlot&) = delete;
     SaveSlot& operator=(const SaveSlot&) = delete;
 
-    /// Cancels the call still pending, if any, then calls fn once, delayMs from now.
-    void schedule(std::function<void()> fn, double delayMs);
+    /// Cancels the call still pending, if any, then calls fn once, delaySec seconds from now.
+    void schedule(std::function<void()> fn, double delaySec);
     /// Cancels the pending call, if any.
     void cancel();
     /// Whether a call is waiting.

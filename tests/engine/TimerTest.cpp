@@ -29,7 +29,7 @@ protected:
 
 TEST_F(TimerTest, TicksEveryDelayUntilItsRepeatCount) {
     struct Case {
-        double delay;
+        double delay;  // ms
         int repeat;
         double runMs;
         std::vector<double> ticks;
@@ -48,7 +48,7 @@ TEST_F(TimerTest, TicksEveryDelayUntilItsRepeatCount) {
         counts.clear();
         completions.clear();
         double start = loop.now();
-        Timer timer(loop, c.delay, c.repeat);
+        Timer timer(loop, c.delay / 1000, c.repeat);
         watch(timer);
         timer.start();
         if (c.delay == 40) {
@@ -70,7 +70,7 @@ TEST_F(TimerTest, TicksEveryDelayUntilItsRepeatCount) {
 }
 
 TEST_F(TimerTest, StopKeepsTheCountAndStartWaitsAFullDelay) {
-    Timer timer(loop, 1000, 4);
+    Timer timer(loop, 1, 4);
     watch(timer);
     timer.start();
     timer.start();  // no second schedule while running
@@ -94,7 +94,7 @@ TEST_F(TimerTest, StopKeepsTheCountAndStartWaitsAFullDelay) {
 }
 
 TEST_F(TimerTest, CompletedTimerStartedWithoutResetTicksOnceMore) {
-    Timer timer(loop, 100, 2);
+    Timer timer(loop, 0.1, 2);
     watch(timer);
     timer.start();
     runTo(1000);
@@ -107,7 +107,7 @@ TEST_F(TimerTest, CompletedTimerStartedWithoutResetTicksOnceMore) {
 TEST_F(TimerTest, TickMayStopResetOrRestartTheTimer) {
     // Stopped from its second tick: no more ticks and no completion.
     {
-        Timer timer(loop, 100, 5);
+        Timer timer(loop, 0.1, 5);
         int n = 0, done = 0;
         timer.onTick = [&] {
             if (++n == 2) timer.stop();
@@ -121,7 +121,7 @@ TEST_F(TimerTest, TickMayStopResetOrRestartTheTimer) {
     }
     // Reset and started again from its last tick: it goes round once more, then completes.
     {
-        Timer timer(loop, 100, 2);
+        Timer timer(loop, 0.1, 2);
         int n = 0, done = 0;
         timer.onTick = [&] {
             if (++n == 2) {
@@ -139,13 +139,13 @@ TEST_F(TimerTest, TickMayStopResetOrRestartTheTimer) {
     // Stopped and started within a tick: the next tick comes a full delay after it.
     {
         double start = loop.now();
-        Timer timer(loop, 100, 3);
+        Timer timer(loop, 0.1, 3);
         std::vector<double> at;
         timer.onTick = [&] {
             at.push_back(loop.now() - start);
             if (at.size() == 1) {
                 timer.stop();
-                timer.setDelay(300);
+                timer.setDelay(0.3);
                 timer.start();
             }
         };
@@ -158,7 +158,7 @@ TEST_F(TimerTest, TickMayStopResetOrRestartTheTimer) {
 }
 
 TEST_F(TimerTest, TickMayDestroyTheTimer) {
-    auto timer = std::make_unique<Timer>(loop, 100, 1);
+    auto timer = std::make_unique<Timer>(loop, 0.1, 1);
     int ticked = 0, done = 0;
     timer->onTick = [&] {
         ++ticked;
@@ -174,7 +174,7 @@ TEST_F(TimerTest, TickMayDestroyTheTimer) {
 TEST_F(TimerTest, DestroyedTimerNeverTicks) {
     int ticked = 0;
     {
-        Timer timer(loop, 100);
+        Timer timer(loop, 0.1);
         timer.onTick = [&] { ++ticked; };
         timer.start();
         runTo(150);

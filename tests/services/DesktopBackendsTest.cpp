@@ -107,7 +107,7 @@ struct NotificationFixture : ::testing::Test {
     px::EventLoop loop{1781524800000};
     px::UrlOpener urls{false};
     DesktopNotificationBackend::Options options(std::optional<std::string> from = {}) {
-        return {folder / "notifications.txt", true, std::move(from), 60'000};
+        return {folder / "notifications.txt", true, std::move(from), 60};
     }
     ScheduledNotification reminder() {
         return {0, 1, 2, "Pondrix!", "New hint", "", "notification 0"};
