@@ -230,9 +230,9 @@ int Demo::competitionTour(ScriptRunner& runner, const std::string& f) {
     auto& lobby = screens.get<CompetitionScreen>(ScreenId::Competition);
     screens.handle([&] { screens.replace(ScreenId::Competition); });
     int code = runner.run("wait 300\nscreenshot " + f +
-                              "30-lobby-entering.png\nwait 1200\n"
+                              "40-lobby-entering.png\nwait 1200\n"
                               "screenshot " +
-                              f + "31-lobby-first-view.png\n",
+                              f + "41-lobby-first-view.png\n",
                           "demo");
     if (code || !lobby.playerName()) return code;
     CompetitionSession& session = lobby.competition().session();
@@ -254,18 +254,18 @@ int Demo::competitionTour(ScriptRunner& runner, const std::string& f) {
     session.record().addScore(1600);
     code = runner.run("wait 100\n", "demo");
     session.onGetRankings(reply("current_date", 0));
-    code = runner.run("wait 1200\nscreenshot " + f + "32-lobby-own-row.png\n", "demo");
+    code = runner.run("wait 1200\nscreenshot " + f + "42-lobby-own-row.png\n", "demo");
     if (code) return code;
     session.getRankings(Period::PreviousDate);
     code = runner.run("wait 100\n", "demo");
     session.onGetRankings(reply("previous_date", 3));
     code = runner.run("wait 1200\nscreenshot " + f +
-                          "33-lobby-claim.png\n"
+                          "43-lobby-claim.png\n"
                           "tap competitionScreen/btn_play\nwait 300\nscreenshot " +
                           f +
-                          "34-timed-entrance.png\nwait 2000\nwait 3000\n"
+                          "44-timed-entrance.png\nwait 2000\nwait 3000\n"
                           "tap competitionGameScreen/hintsBtn\nwait 600\nscreenshot " +
-                          f + "35-timed-playing.png\n",
+                          f + "45-timed-playing.png\n",
                       "demo");
     if (code) return code;
     std::vector<std::string> words;
@@ -275,13 +275,13 @@ int Demo::competitionTour(ScriptRunner& runner, const std::string& f) {
     std::string solve;
     for (std::size_t i = 0; i < words.size(); ++i) {
         solve += "swipe " + words[i] + "\n";
-        solve += i == 0 ? "wait 250\nscreenshot " + f + "36-timed-drop.png\nwait 1200\n"
+        solve += i == 0 ? "wait 250\nscreenshot " + f + "46-timed-drop.png\nwait 1200\n"
                         : std::string("wait 1400\n");
     }
     return runner.run(solve + "wait 1200\nscreenshot " + f +
-                          "37-timed-panel.png\nwait 1500\n"
+                          "47-timed-panel.png\nwait 1500\n"
                           "screenshot " +
-                          f + "38-timed-panel-total.png\n",
+                          f + "48-timed-panel-total.png\n",
                       "demo");
 }
 
