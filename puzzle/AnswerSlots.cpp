@@ -22,7 +22,7 @@ void AnswerSlots::build(const std::vector<std::string>& words) {
     for (const std::string& w : words) slots_.push_back(&make<WordItemBottom>(host_, w));
 }
 
-void AnswerSlots::flow(double lineWidth) {
+std::size_t AnswerSlots::flow(double lineWidth) {
     double w = 0, lineY = kFirstLineY;
     std::vector<std::size_t> lineStarts;
     for (std::size_t i = 0; i < slots_.size(); ++i) {
@@ -48,6 +48,7 @@ void AnswerSlots::flow(double lineWidth) {
         const double shift = std::floor((lineWidth - drawnWidth(first, last)) / 2) - 5;
         for (std::size_t i = first; i <= last; ++i) slots_[i]->x += shift;
     }
+    return lineStarts.size();
 }
 
 double AnswerSlots::drawnWidth(std::size_t first, std::size_t last) const {

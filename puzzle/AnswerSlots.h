@@ -3,6 +3,7 @@
 // flowed left to right into lines of a fixed width (470 units in the classic puzzle), each line
 // centred; a line is never refilled once the next one has begun.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,9 @@ public:
 
     /// Discards the old slots and makes one hidden slot per word.
     void build(const std::vector<std::string>& words);
-    /// Places the slots in centred lines of lineWidth units.
-    void flow(double lineWidth);
+    /// Places the slots in centred lines of lineWidth units (the area's own); returns how many
+    /// lines they take.
+    std::size_t flow(double lineWidth);
     /// The area's entrance: from 50 units below and clear to its place, after 0.2 s.
     void animateIn();
 

@@ -34,6 +34,8 @@ namespace pondrix {
 namespace {
 // The width of the answer lines and the widest board of the classic puzzle.
 constexpr double kLineWidth = 470;
+// On tall screens the answer slots may grow up to half as large again.
+constexpr double kLargestSlotScale = 1.5;
 // Shown when the trivia list could not be read, so the panel never asks half a question.
 constexpr const char* kFallbackTrivia = "a honeycomb is built from six-sided wax cells?";
 }  // namespace
@@ -185,6 +187,7 @@ void GameScreen::loadWords() {
     setup.size = level.attribute("size").as_int();
     setup.tutorial = level_ == 0 && quest_ == 0;
     setup.lineWidth = kLineWidth;
+    setup.largestSlotScale = kLargestSlotScale;
     auto account = std::make_unique<QuestHintAccount>(game_, level_, quest_);
     playfield_->load(setup, *account);
     account_ = std::move(account);  // the old quest's record goes only now

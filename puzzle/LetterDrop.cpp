@@ -45,13 +45,15 @@ void LetterDrop::sendLettersToBottom(const std::vector<LetterItem*>& path, WordI
         px::TweenProps target;
         if (k < boxes.size()) {
             const LetterItemBottom& box = *boxes[k];
-            // Centre on the box's centre (the box's origin is off its middle).
-            target.x =
-                (slots_.x + slot.x + box.x + LetterItemBottom::kCentreX - board_.x) / board_.scaleX;
+            // Centre on the box's centre (the box's origin is off its middle), in the area's
+            // units, which are grown on tall screens.
+            const double boxX = slot.x + box.x + LetterItemBottom::kCentreX;
+            target.x = (slots_.x + boxX * slots_.scaleX - board_.x) / board_.scaleX;
             // The area's resting place, so a word found while it still slides in lands right.
-            target.y = (slots_.restingY() + slot.y + box.y - board_.y) / board_.scaleY;
-            target.width = LetterItemBottom::kWidth / board_.scaleX;
-            target.height = LetterItemBottom::kHeight / board_.scaleY;
+            target.y =
+                (slots_.restingY() + (slot.y + box.y) * slots_.scaleY - board_.y) / board_.scaleY;
+            target.width = LetterItemBottom::kWidth * slots_.scaleX / board_.scaleX;
+            target.height = LetterItemBottom::kHeight * slots_.scaleY / board_.scaleY;
         }
         tasks_.to(tile, kFlight, target,
                   {.delay = kStagger * static_cast<double>(k),

@@ -172,7 +172,9 @@ void LevelCompletedPanel::present(const Content& content, std::function<void()> 
     check_->alpha = 0;
 
     game_.applySnapText(*title_, content.congratulation);
-    game_.applySnapText(*proverb_, triviaHtml(content.sentence));
+    // Small text that never grows: drawn at the pixels it is shown at, so its digits and
+    // letters keep even spacing.
+    game_.applySnapText(*proverb_, triviaHtml(content.sentence), SnapDensity::AsShown);
     centreAcross(*title_);
     centreAcross(*proverb_);
 

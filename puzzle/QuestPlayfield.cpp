@@ -22,6 +22,10 @@ namespace {
 // The answer band is at least this high, and leaves this much room around the slots.
 constexpr double kMinBand = 96;
 constexpr double kBandPadding = 14;
+// Grown slots go up in these steps, and leave the stack at least this much free space above
+// (and below) it, so its gaps stay whole.
+constexpr double kSlotScaleStep = 0.05;
+constexpr double kRoomKept = 3 * StackLayout::kMaxGap;
 // Where the tutorial hand's fingertip touches a tile, from its centre, and how high the hand
 // is drawn, in tile units: below the letter on its right (or, mirrored, on its left), clear of
 // its letter and of its neighbours'.
@@ -76,28 +80,53 @@ void QuestPlayfield::load(const QuestSetup& setup, HintAccount& account) {
     board_->build(model_, setup.lineWidth, visibleWidth_);
     board_->animateIn();
     slots_->build(model_.words());
-    slots_->flow(setup.lineWidth);
-    layOut(setup.lineWidth);
+    layOut(setup);
     slots_->animateIn();
     hints_->load(account);
 }
 
-void QuestPlayfield::layOut(double lineWidth) {
+double QuestPlayfield::bandHeightFor(double slotScale) const {
     // The band grows with the lines of slots, so long quests keep all their slots on it.
-    px::Rect area = slots_->localBounds();
-    const double bandHeight = std::max(kMinBand, std::ceil(area.h + 2 * kBandPadding));
+    return std::max(kMinBand, std::ceil(slots_->localBounds().h * slotScale + 2 * kBandPadding));
+}
+
+double QuestPlayfield::growSlots(const QuestSetup& setup, const StackInput& stack) {
+    slots_->scaleX = slots_->scaleY = 1;
+    const std::size_t lines = slots_->flow(setup.lineWidth);
+    // On a tall screen the slots would sit small in a wide band: they grow as far as they
+    // keep their number of lines, the board keeps its size and the stack keeps whole gaps.
+    // Grown lines flow in fewer of the slots' own units, so they still span the line width.
+    StackInput grown = stack;
+    grown.bottom = clearAbove_;
+    const int steps =
+        static_cast<int>(std::floor((setup.largestSlotScale - 1) / kSlotScaleStep + 1e-9));
+    for (int n = steps; n > 0; --n) {
+        const double scale = 1 + n * kSlotScaleStep;
+        if (slots_->flow(setup.lineWidth / scale) != lines) continue;
+        grown.bandHeight = bandHeightFor(scale);
+        if (StackLayout::compute(grown).free < kRoomKept) continue;
+        slots_->scaleX = slots_->scaleY = scale;
+        return grown.bandHeight;
+    }
+    slots_->flow(setup.lineWidth);
+    return bandHeightFor(1);
+}
+
+void QuestPlayfield::layOut(const QuestSetup& setup) {
+    caption_->x = std::floor((visibleWidth_ - caption_->width()) / 2);
+    StackInput stack{.top = stackTop_,
+                     .bottom = stackBottom_,
+                     .captionHeight = caption_->height(),
+                     .boardHeight = board_->height(),
+                     .bandHeight = 0};
+    stack.bandHeight = growSlots(setup, stack);
+    const double bandHeight = stack.bandHeight;
     band_->clear();
     band_->fillRect({0, 0, double(visibleWidth_), bandHeight}, px::Color::hex(0xFFFFFF, 34),
                     px::Color::hex(0xFFFFFF, 14));
     band_->fillRect({0, 0, double(visibleWidth_), 2}, px::Color::hex(0xFFFFFF, 60));
     band_->fillRect({0, bandHeight - 2, double(visibleWidth_), 2}, px::Color::hex(0x0B1A3A, 50));
 
-    caption_->x = std::floor((visibleWidth_ - caption_->width()) / 2);
-    StackInput stack{.top = stackTop_,
-                     .bottom = stackBottom_,
-                     .captionHeight = caption_->height(),
-                     .boardHeight = board_->height(),
-                     .bandHeight = bandHeight};
     // On a short screen a quest with many slot lines would push its last slots under the
     // buttons: the board gives up height instead, and the parts follow each other from the
     // top bar down to the buttons.
@@ -112,10 +141,11 @@ void QuestPlayfield::layOut(double lineWidth) {
     caption_->y = p.captionY;
     board_->y = p.boardY;
     band_->y = p.bandY;
-    slots_->x = std::floor((visibleWidth_ - lineWidth) / 2);
+    slots_->x = std::floor((visibleWidth_ - setup.lineWidth) / 2);
     // The slots are centred on the band by what they draw (their first line starts a little
     // above the area's origin).
-    slots_->y = std::floor(p.bandY + bandHeight / 2 - area.h / 2 - area.y);
+    const px::Rect area = slots_->localBounds();
+    slots_->y = std::floor(p.bandY + bandHeight / 2 - (area.h / 2 + area.y) * slots_->scaleY);
 
     aimHand();
 }

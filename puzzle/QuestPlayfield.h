@@ -33,6 +33,7 @@ class HintsButton;
 class LetterDrop;
 class LetterItem;
 class PlayfieldHost;
+struct StackInput;
 class SwipeInput;
 class TutorialHand;
 class WordCaption;
@@ -45,6 +46,9 @@ struct QuestSetup {
     /// Width of the answer lines and the board's widest; 470 in the classic puzzle, 460 in the
     /// competition.
     double lineWidth = 470;
+    /// How far the answer slots may grow (a uniform scale) where the stack has room to spare;
+    /// 1 keeps them at their drawn size.
+    double largestSlotScale = 1;
 };
 
 /// The playfield. It owns every part; the host outlives it, and a hint account given to load
@@ -113,7 +117,9 @@ public:
     const char* className() const override { return "QuestPlayfield"; }
 
 private:
-    void layOut(double lineWidth);
+    void layOut(const QuestSetup& setup);
+    double growSlots(const QuestSetup& setup, const StackInput& stack);
+    double bandHeightFor(double slotScale) const;
     void aimHand();
     void wordAccepted(const std::vector<LetterItem*>& tiles, const std::string& word);
     void checkAllWords();

@@ -165,8 +165,9 @@ int GameContext::visibleHeight() const {
     return static_cast<int>(std::ceil(stageHeight_ / scale_ - 1e-9));
 }
 
-void GameContext::applySnapText(px::DisplayObject& container, std::optional<std::string> text) {
-    snapshot_->apply(container, std::move(text), scale_);
+void GameContext::applySnapText(px::DisplayObject& container, std::optional<std::string> text,
+                                SnapDensity density) {
+    snapshot_->apply(container, std::move(text), scale_, density);
 }
 
 void GameContext::showBasicInfo() {

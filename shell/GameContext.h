@@ -23,6 +23,7 @@
 #include "shell/ProgressDocument.h"
 #include "shell/ScreenId.h"
 #include "shell/ServerRecord.h"
+#include "shell/TextSnapshot.h"
 #include "shell/Version.h"
 
 namespace px {
@@ -143,8 +144,8 @@ public:
     /// The backdrop behind every screen.
     px::DisplayObject& gameBG() { return *gameBG_; }
     /// Shows container's "txt" field (with text, when given) as a picture of itself.
-    void applySnapText(px::DisplayObject& container,
-                       std::optional<std::string> text = std::nullopt);
+    void applySnapText(px::DisplayObject& container, std::optional<std::string> text = std::nullopt,
+                       SnapDensity density = SnapDensity::AtLeastDouble);
     /// The four sounds, silent while the player has turned sounds off.
     GameSounds& sounds() { return *sounds_; }
     /// Makes the test build's frame-rate and memory overlay.

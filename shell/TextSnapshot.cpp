@@ -12,7 +12,7 @@ namespace pondrix {
 TextSnapshot::TextSnapshot(px::Renderer& renderer) : renderer_(renderer) {}
 
 void TextSnapshot::apply(px::DisplayObject& container, std::optional<std::string> text,
-                         double deviceScale) {
+                         double deviceScale, SnapDensity density) {
     auto* field = dynamic_cast<px::TextField*>(container.getChildByName("txt"));
     if (!field) return;
     if (text) {
@@ -23,9 +23,10 @@ void TextSnapshot::apply(px::DisplayObject& container, std::optional<std::string
     }
     if (px::DisplayObject* old = container.getChildByName("snap")) container.destroyOwned(*old);
     field->visible = true;
-    // At least twice the design size, and the device's own density where that is higher.
-    const double k =
-        std::max(2.0, container.stage() ? std::abs(container.globalTransform().sx) : deviceScale);
+    // The density the text is shown at (the device's times the container's own scale); at
+    // least twice the design size unless the text is drawn exactly as shown.
+    const double shown = container.stage() ? std::abs(container.globalTransform().sx) : deviceScale;
+    const double k = density == SnapDensity::AsShown ? shown : std::max(2.0, shown);
     const px::Picture picture = renderer_.picture(container, {.density = k});
     field->visible = false;
     field->releasePicture();

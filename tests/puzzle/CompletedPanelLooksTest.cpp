@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -87,6 +89,57 @@ TEST_F(CompletedPanelLooks, EveryTriviaSentenceBreaksIntoEvenLines) {
         for (const auto& line : lines) EXPECT_GE(line.width, 0.4 * longest) << sentence;
     }
     EXPECT_GT(wrapped, 600);
+}
+
+TEST_F(CompletedPanelLooks, DigitsOfTheTriviaAreEvenlySpaced) {
+    // Each "144" is drawn alike: the same digit widths and the same gaps between them, to the
+    // pixel, at a density below 2 (the harness's 720 x 1280 is 1.5).
+    present("144 144 144 144 144 144 144?", 5);
+    const px::Rect text = panel().proverb().getBounds(nullptr);
+    const int x = static_cast<int>(text.x), y = static_cast<int>(text.y),
+              w = static_cast<int>(text.w), h = static_cast<int>(text.h);
+    const auto pixels = px::test::stagePixels(game_.runtime(), x, y, w, h);
+    const std::uint32_t background = pixels[0];
+    auto ink = [&](int c, int r) {
+        return px::test::colourGap(pixels[std::size_t(r * w + c)], background) > 60;
+    };
+    // The last line of text: the rows with ink at the bottom of the field.
+    int bottom = h - 1;
+    auto rowHasInk = [&](int r) {
+        for (int c = 0; c < w; ++c)
+            if (ink(c, r)) return true;
+        return false;
+    };
+    while (bottom > 0 && !rowHasInk(bottom)) --bottom;
+    int top = bottom;
+    while (top > 0 && rowHasInk(top - 1)) --top;
+    // Runs of columns with ink: one per glyph.
+    struct Run {
+        int start, width;
+    };
+    std::vector<Run> runs;
+    bool inside = false;
+    for (int c = 0; c < w; ++c) {
+        bool any = false;
+        for (int r = top; r <= bottom && !any; ++r) any = ink(c, r);
+        if (any && !inside) runs.push_back({c, 0});
+        if (any) ++runs.back().width;
+        inside = any;
+    }
+    ASSERT_GE(runs.size(), 9u);
+    runs.pop_back();  // the question mark
+    ASSERT_EQ(runs.size() % 3, 0u);
+    const int oneToFour = runs[1].start - (runs[0].start + runs[0].width);
+    const int fourToFour = runs[2].start - (runs[1].start + runs[1].width);
+    for (std::size_t k = 0; k < runs.size(); k += 3) {
+        SCOPED_TRACE(k / 3);
+        EXPECT_EQ(runs[k].width, runs[0].width);
+        EXPECT_EQ(runs[k + 1].width, runs[1].width);
+        EXPECT_EQ(runs[k + 2].width, runs[1].width) << "both fours alike";
+        EXPECT_EQ(runs[k + 1].start - (runs[k].start + runs[k].width), oneToFour);
+        EXPECT_EQ(runs[k + 2].start - (runs[k + 1].start + runs[k + 1].width), fourToFour);
+    }
+    EXPECT_LE(std::abs(oneToFour - fourToFour), 1);
 }
 
 TEST_F(CompletedPanelLooks, NothingOfThePuzzleShowsThroughTheTrivia) {

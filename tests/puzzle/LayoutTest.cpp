@@ -204,6 +204,52 @@ TEST_F(LayoutTest, ThePlayfieldStacksCaptionBoardAndSlotsOnTheBand) {
     EXPECT_NEAR(caption.y - 70, 977 - (band.y + band.height()), 1e-9);
 }
 
+TEST_F(LayoutTest, SlotsGrowWhereTheStackHasRoomAndKeepTheirLines) {
+    struct Case {
+        const char* what;
+        const char* solution;
+        double bottom;  // the buttons' home y
+        double scale;
+    };
+    const char* fiveOnALine =
+        "ABC:0x0;0x1;0x2|DEF:1x0;1x1;1x2|GHI:2x0;2x1;2x2|JKL:3x0;3x1;3x2|"
+        "MNO:4x0;4x1;4x2";
+    const std::vector<Case> cases = {
+        {"a tall screen: half as large again", "EAT:0x0;0x1;0x2|TEAS:1x0;1x1;2x1;1x2", 977, 1.5},
+        {"a short screen: no room to spare", "EAT:0x0;0x1;0x2|TEAS:1x0;1x1;2x1;1x2", 700, 1},
+        {"a full line stays one line", fiveOnALine, 977, 1.1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        field_->setStackBounds(70, c.bottom);
+        field_->load({.solution = c.solution, .size = 99, .largestSlotScale = 1.5}, account_);
+        advance(1500);
+        AnswerSlots& slots = field_->slots();
+        EXPECT_DOUBLE_EQ(slots.scaleX, c.scale);
+        EXPECT_DOUBLE_EQ(slots.scaleY, c.scale);
+        // Every slot on one line, centred in the 470 units, and all of them on the band.
+        px::Rect band = field_->answerBand().getBounds(field_.get());
+        double left = 1e9, right = -1e9;
+        for (WordItemBottom* s : slots.slots()) {
+            EXPECT_DOUBLE_EQ(s->y, slots.slots().front()->y);
+            for (LetterItemBottom* l : s->lettersArray()) {
+                px::Rect r = l->getBounds(field_.get());
+                left = std::min(left, r.x);
+                right = std::max(right, r.right());
+                EXPECT_GE(r.y, band.y);
+                EXPECT_LE(r.bottom(), band.bottom());
+            }
+        }
+        EXPECT_NEAR(left - slots.x, slots.x + 470 - right, 2 * c.scale) << "the line is centred";
+        // The stack still shares its free space equally, with whole gaps.
+        const double above = field_->caption().y - 70, below = c.bottom - band.bottom();
+        EXPECT_NEAR(above, below, 1e-9);
+        if (c.scale > 1) {
+            EXPECT_GE(below, 60);
+        }
+    }
+}
+
 TEST_F(LayoutTest, TheTitleBlockShowsThemeIconAndQuestCentred) {
     struct Case {
         const char* theme;

@@ -50,6 +50,29 @@ TEST_F(LetterDropTest, EachTileLandsOnItsOwnBoxOfTheSlot) {
     }
 }
 
+TEST_F(LetterDropTest, TilesLandOnBoxesGrownOnATallScreen) {
+    field_->load({.solution = kEatTeas, .size = 7, .largestSlotScale = 1.5}, account_);
+    field_->startListening();
+    advance(1500);
+    ASSERT_DOUBLE_EQ(field_->slots().scaleX, 1.5) << "the stack has room for grown slots";
+    struct Landing {
+        px::Rect tile, box;
+    };
+    std::vector<Landing> landings;
+    field_->drop().onTileArrived().connect([&](LetterItem& t, LetterItemBottom& b) {
+        landings.push_back({t.getBounds(nullptr), b.getBounds(nullptr)});
+    });
+    trace({{1, 0}, {1, 1}, {2, 1}, {1, 2}});
+    advance(1500);
+    ASSERT_EQ(landings.size(), 4u);
+    for (const Landing& l : landings) {
+        // Centre on centre within a device pixel, and as wide as the grown box.
+        EXPECT_NEAR(l.tile.x + l.tile.w / 2, l.box.x + l.box.w / 2, 1.0);
+        EXPECT_NEAR(l.tile.y + l.tile.h / 2, l.box.y + l.box.h / 2, 2.0);
+        EXPECT_NEAR(l.tile.w, LetterItemBottom::kWidth * 1.5 * 1.5, 3.0);
+    }
+}
+
 TEST_F(LetterDropTest, InputWaitsUntilTheLastTileHasLanded) {
     load(kEatTeas, 7);
     const px::Point untouched = at({0, 0});
