@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -10,13 +11,19 @@
 #include <thread>
 #include <vector>
 
+#include "driver/ScriptRunner.h"
 #include "engine/EventLoop.h"
 #include "engine/HttpClient.h"
 #include "engine/KeyValueStore.h"
 #include "engine/UrlOpener.h"
 #include "shell/DesktopGameServices.h"
 #include "shell/DisplayName.h"
+#include "shell/GGS.h"
+#include "shell/GameContext.h"
+#include "shell/ProgressDocument.h"
 #include "tests/engine/TempFolder.h"
+#include "tests/support/GameHarness.h"
+#include "tests/support/ServerProgram.h"
 
 namespace pondrix {
 namespace {
@@ -94,6 +101,8 @@ public:
                 reply_.empty() ? "action=" + fields["action"] + "|date=2026|12|30|11|0|0" : reply_,
                 "text/plain");
         });
+        // One request per connection, so stopping never waits on an idle keep-alive.
+        server_.set_keep_alive_max_count(1);
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         while (!server_.is_running()) std::this_thread::sleep_for(1ms);
@@ -238,6 +247,52 @@ TEST_F(DesktopGameServicesTest, AWrongReplyOrNoServerFailsTheSignIn) {
     urls.onOpened().connect([&](const std::string&) { ++opened; });
     services->showLeaderboard("iq");
     EXPECT_EQ(opened, 0);
+}
+
+}  // namespace
+}  // namespace pondrix
+
+namespace pondrix {
+namespace {
+
+// The whole way against the game's own server: the sign-in waits for a name, the script
+// command gives it, and the server's leaderboard page shows the player with the IQ sent.
+TEST(DesktopGameServicesEndToEnd, ASignedInPlayerReachesTheServersLeaderboard) {
+    px::test::TempFolder folder;
+    testing::ServerProgram server({"--listen", "127.0.0.1:0", "--data-dir", folder.path()});
+    ASSERT_GT(server.port(), 0);
+    testing::HarnessOptions options;
+    options.testMode = true;
+    options.server = "http://127.0.0.1:" + std::to_string(server.port());
+    testing::GameHarness game(options);
+    ASSERT_TRUE(game.advanceUntil([&] { return game.shell().state() == ShellState::Ready; }));
+    ScriptRunner runner(game.runtime(), game.game());
+    GGS& ggs = game.context().ggs();
+    ASSERT_TRUE(ggs.isSupported());
+
+    std::string reason;
+    EXPECT_FALSE(runner.step("sign-in Ann Lee", reason));  // nothing waits yet
+    ggs.signIn();
+    EXPECT_FALSE(runner.step("sign-in A", reason));
+    EXPECT_FALSE(reason.empty());
+    ASSERT_TRUE(runner.step("sign-in Ann Lee", reason)) << reason;
+    ASSERT_TRUE(game.advanceUntil([&] { return ggs.signedIn(); }, 10'000));
+    EXPECT_EQ(ggs.playerName(), "Ann Lee");
+    EXPECT_TRUE(game.context().progress().flag(ProgressDocument::Flag::GameServicesSignedIn));
+    ggs.submitIQ(12.34);
+
+    const std::string id = game.context().progress().playerId();
+    httplib::Client client("127.0.0.1", server.port());
+    std::string page;
+    // The score is posted without a reply the game waits for: look until it shows.
+    ASSERT_TRUE(game.advanceUntil(
+        [&] {
+            auto reply = client.Get("/leaderboard?player=" + id);
+            page = reply ? reply->body : "";
+            return page.find("12.34") != std::string::npos;
+        },
+        10'000));
+    EXPECT_NE(page.find("Ann Lee"), std::string::npos);
 }
 
 }  // namespace
