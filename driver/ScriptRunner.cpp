@@ -17,6 +17,7 @@
 #include "engine/Stage.h"
 #include "game/Game.h"
 #include "puzzle/GameScreen.h"
+#include "shell/GGS.h"
 #include "shell/ScreenStack.h"
 
 namespace pondrix {
@@ -58,6 +59,7 @@ const ScriptRunner::Command ScriptRunner::kCommands[] = {
     {"swipe", "swipe WORD", 1, 1, &ScriptRunner::swipeWord},
     {"quest", "quest L Q", 2, 2, &ScriptRunner::quest},
     {"key", "key back", 1, 1, &ScriptRunner::key},
+    {"sign-in", "sign-in NAME", 1, 24, &ScriptRunner::signIn},
     {"deactivate", "deactivate", 0, 0, &ScriptRunner::stageEvent<&px::Stage::deactivate>},
     {"activate", "activate", 0, 0, &ScriptRunner::stageEvent<&px::Stage::activate>},
     {"screenshot", "screenshot FILE.png", 1, 1, &ScriptRunner::screenshot},
@@ -182,6 +184,14 @@ bool ScriptRunner::quest(const Words& w, std::string& reason) {
         return false;
     }
     return openQuest(static_cast<int>(level), static_cast<int>(quest), reason);
+}
+
+bool ScriptRunner::signIn(const Words& w, std::string& reason) {
+    // The name may hold spaces; the words between are joined by one.
+    std::string name = w[1];
+    for (std::size_t i = 2; i < w.size(); ++i) name += " " + w[i];
+    reason = game_.context().ggs().completeSignIn(name);
+    return reason.empty();
 }
 
 bool ScriptRunner::key(const Words& w, std::string& reason) {

@@ -58,6 +58,8 @@ private:
     bool swipeWord(const Words& w, std::string& reason);
     bool quest(const Words& w, std::string& reason);
     bool key(const Words& w, std::string& reason);
+    /// sign-in NAME: completes a sign-in that waits for the player's name.
+    bool signIn(const Words& w, std::string& reason);
     /// deactivate and activate: a stage event without arguments.
     template <void (px::Stage::*event)()>
     bool stageEvent(const Words& w, std::string& reason);

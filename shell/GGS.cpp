@@ -66,6 +66,11 @@ void GGS::showLeaderboards() {
     signIn();
 }
 
+std::string GGS::completeSignIn(const std::string& name) {
+    if (!supported_) return "The game services are missing.";
+    return backend_->completeSignIn(name);
+}
+
 void GGS::signInSucceeded(const std::string& id, const std::string& name) {
     playerId_ = id;
     playerName_ = name;

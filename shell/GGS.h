@@ -47,6 +47,9 @@ public:
     void unlockAchievement(int count);
     /// Shows the IQ leaderboard, signing in first when needed.
     void showLeaderboards();
+    /// Completes a sign-in that waits for the player's name; returns why the name was
+    /// refused, or empty.
+    std::string completeSignIn(const std::string& name);
 
     /// The signed-in player's display name; none until a sign-in has succeeded.
     const std::optional<std::string>& playerName() const { return playerName_; }

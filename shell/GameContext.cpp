@@ -21,6 +21,8 @@
 #include "shell/BasicInfo.h"
 #include "shell/DailyReward.h"
 #include "shell/DesignSize.h"
+#include "shell/DesktopGameServices.h"
+#include "shell/DisplayName.h"
 #include "shell/GGS.h"
 #include "shell/GameSounds.h"
 #include "shell/GoogleAnalytics.h"
@@ -33,7 +35,6 @@
 #include "shell/StoredNumber.h"
 #include "shell/TextSnapshot.h"
 #include "shell/ThemeNames.h"
-#include "shell/UnsupportedGameServices.h"
 
 namespace pondrix {
 
@@ -60,8 +61,21 @@ GameContext::GameContext(px::Runtime& runtime, GameOptions options, px::DisplayO
     makeServices();
     std::unique_ptr<GameServicesBackend> services;
     if (options_.gameServicesBackend) services = options_.gameServicesBackend();
-    if (!services) services = std::make_unique<UnsupportedGameServices>();
-    ggs_ = std::make_unique<GGS>(*this, std::move(services), options_.gameServices);
+    GameServicesIds ids = options_.gameServices;
+    if (!services) {
+        // The desktop numbers its achievements itself where no console gave ids.
+        for (std::size_t i = 0; i < ids.achievements.size(); ++i)
+            if (ids.achievements[i].empty()) ids.achievements[i] = std::to_string(i + 1);
+        if (ids.leaderboard.empty()) ids.leaderboard = "iq";
+        services = std::make_unique<DesktopGameServices>(
+            *http_, *store_, *urls_,
+            DesktopGameServicesSetup{
+                .server = options_.server,
+                .ids = ids,
+                .playerId = [this] { return progress().playerId(); },
+                .offeredName = [] { return DisplayName::offeredForThisUser(); }});
+    }
+    ggs_ = std::make_unique<GGS>(*this, std::move(services), std::move(ids));
     serverRecord_ = std::make_unique<ServerRecord>(*this);
     dailyReward_ = std::make_unique<DailyReward>(*this);
     rewards_ = std::make_unique<HintRewards>(*this);

@@ -33,6 +33,11 @@ public:
     virtual void unlockAchievement(const std::string& achievementId) = 0;
     /// Shows a leaderboard over the game.
     virtual void showLeaderboard(const std::string& leaderboardId) = 0;
+    /// Gives the name the player typed to a sign-in that waits for one; returns why it was
+    /// refused, or empty. Only backends that ask for a name wait.
+    virtual std::string completeSignIn(const std::string&) {
+        return "No sign-in is waiting for a name.";
+    }
 
     /// A sign-in succeeded, with the player's id and display name.
     px::Signal<const std::string&, const std::string&>& onSignedIn() { return signedIn_; }

@@ -71,13 +71,20 @@ TEST(IqScore, HundredTimesInDoublesThenTruncated) {
     for (const Case& c : cases) EXPECT_EQ(GGS::iqScore(c.iq), c.score) << c.iq;
 }
 
-TEST_F(GGSTest, DesktopHasNoGameServices) {
-    EXPECT_FALSE(ggs().isSupported());
-    ggs().signIn();
-    ggs().showLeaderboards();
-    ggs().submitIQ(5);
-    EXPECT_FALSE(ggs().playerName());
-    EXPECT_EQ(ggs().continuation(), GGS::Continuation::None);
+TEST_F(GGSTest, WithoutAServerThereAreNoGameServices) {
+    HarnessOptions o;
+    o.testMode = true;
+    o.server.clear();
+    GameHarness offline(o);
+    offline.advanceUntil([&] { return offline.shell().state() == ShellState::Ready; });
+    GGS& desktop = offline.context().ggs();
+    EXPECT_FALSE(desktop.isSupported());
+    desktop.signIn();
+    desktop.showLeaderboards();
+    desktop.submitIQ(5);
+    EXPECT_FALSE(desktop.completeSignIn("Ann Lee").empty());
+    EXPECT_FALSE(desktop.playerName());
+    EXPECT_EQ(desktop.continuation(), GGS::Continuation::None);
 
     FakeGameServices& missing = install(false);
     ggs().signIn();
