@@ -23,11 +23,15 @@ CompetitionCompletedPanel::CompetitionCompletedPanel(GameContext& game)
                    px::Color::hex(0x18265C, 248));
     bg_ = &cover;
     animations_ = &adopt(std::make_unique<BrainAnimations>(game.art(), kBrainSize));
-    title_ = &textPart("title", 50, 0xFFD54A, false);
-    questBonus_ = &textPart("quest_bonus", 34, 0xFFFFFF, false);
-    timeBonus_ = &textPart("time_bonus", 34, 0xFFFFFF, false);
-    totalBonus_ = &textPart("total_bonus", 40, 0xFFD54A, false);
-    proverb_ = &textPart("proverb", 25, 0xFFFFFF, true);
+    title_ = &TextPart::panelText(*this, game.fonts(), "title", 50, px::Color::hex(0xFFD54A), 460);
+    questBonus_ =
+        &TextPart::panelText(*this, game.fonts(), "quest_bonus", 34, px::Color::hex(0xFFFFFF), 460);
+    timeBonus_ =
+        &TextPart::panelText(*this, game.fonts(), "time_bonus", 34, px::Color::hex(0xFFFFFF), 460);
+    totalBonus_ =
+        &TextPart::panelText(*this, game.fonts(), "total_bonus", 40, px::Color::hex(0xFFD54A), 460);
+    proverb_ = &TextPart::panelText(*this, game.fonts(), "proverb", 25, px::Color::hex(0xFFFFFF),
+                                    420, true);
     for (px::DisplayObject* part : children()) part->mouseChildren = false;
     bg_->mouseEnabled = true;  // the cover swallows presses meant for the puzzle beneath
     visible = false;
@@ -35,19 +39,6 @@ CompetitionCompletedPanel::CompetitionCompletedPanel(GameContext& game)
 }
 
 CompetitionCompletedPanel::~CompetitionCompletedPanel() = default;
-
-px::DisplayObject& CompetitionCompletedPanel::textPart(const char* partName, double size,
-                                                       std::uint32_t colour, bool wrap) {
-    px::TextFormat format = TextPart::bold(size, px::Color::hex(colour));
-    format.align = px::TextAlign::Center;
-    format.leading = wrap ? 4 : 0;
-    auto& part = TextPart::make(*this, game_.fonts(), partName, format);
-    px::TextField& txt = TextPart::field(part);
-    txt.fieldWidth = wrap ? 420 : 460;
-    txt.wordWrap = wrap;
-    txt.visible = false;
-    return part;
-}
 
 void CompetitionCompletedPanel::layout(const Screen& screen) {
     w_ = screen.visibleWidth();

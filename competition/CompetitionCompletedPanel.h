@@ -58,7 +58,6 @@ public:
     const char* className() const override { return "CompetitionCompletedPanel"; }
 
 private:
-    px::DisplayObject& textPart(const char* name, double size, std::uint32_t colour, bool wrap);
     void centreAcross(px::DisplayObject& part) const;
     void showTotal(long total);
 

@@ -85,11 +85,13 @@ LevelCompletedPanel::LevelCompletedPanel(GameContext& game)
     plate.fillRoundRect(r, r.h / 2, px::Color::hex(0xD9587C));
     plate.fillRoundRect({r.x + 3, r.y + 3, r.w - 6, r.h - 6}, r.h / 2 - 3, px::Color::hex(0xFFFFFF),
                         px::Color::hex(0xFFE3EC));
-    intelligence_ = &textPart(*brain_, "mc_intelligence", 46, px::Color::hex(0x8A1F4C), kBrainSize);
+    intelligence_ = &TextPart::panelText(*brain_, game.fonts(), "mc_intelligence", 46,
+                                         px::Color::hex(0x8A1F4C), kBrainSize);
 
     // The texts go above the brain, so the confetti flies behind them.
-    title_ = &textPart(*this, "title", 50, px::Color::hex(0xFFD54A), 470);
-    proverb_ = &textPart(*this, "proverb", 25, px::Color::hex(0xFFFFFF), 420, true);
+    title_ = &TextPart::panelText(*this, game.fonts(), "title", 50, px::Color::hex(0xFFD54A), 470);
+    proverb_ = &TextPart::panelText(*this, game.fonts(), "proverb", 25, px::Color::hex(0xFFFFFF),
+                                    420, true);
     TextPart::field(*proverb_).balanceLines = true;
 
     check_ = &make<px::DisplayObject>();
@@ -109,7 +111,8 @@ LevelCompletedPanel::LevelCompletedPanel(GameContext& game)
     ribbon.fillRoundRect({4, 4, kBadgeW - 8, kBadgeH - 8}, kBadgeH / 2 - 4,
                          px::Color::hex(0xFFE58A), px::Color::hex(0xFFAA22));
     ribbon.fillRoundRect({22, 9, kBadgeW - 44, 12}, 6, px::Color::hex(0xFFFFFF, 90));
-    iconTitle_ = &textPart(*icon_, "title", 34, px::Color::hex(0x6B3E0A), kBadgeW);
+    iconTitle_ =
+        &TextPart::panelText(*icon_, game.fonts(), "title", 34, px::Color::hex(0x6B3E0A), kBadgeW);
 
     for (px::DisplayObject* part : children()) part->mouseChildren = false;
     bg_->mouseEnabled = true;  // the cover swallows presses meant for the puzzle beneath
@@ -118,20 +121,6 @@ LevelCompletedPanel::LevelCompletedPanel(GameContext& game)
 }
 
 LevelCompletedPanel::~LevelCompletedPanel() = default;
-
-px::DisplayObject& LevelCompletedPanel::textPart(px::DisplayObject& parent, const char* partName,
-                                                 double size, px::Color colour, double fieldWidth,
-                                                 bool wrap) {
-    px::TextFormat format = TextPart::bold(size, colour);
-    format.align = px::TextAlign::Center;
-    format.leading = wrap ? 4 : 0;
-    auto& part = TextPart::make(parent, game_.fonts(), partName, format);
-    px::TextField& txt = TextPart::field(part);
-    txt.fieldWidth = fieldWidth;
-    txt.wordWrap = wrap;
-    txt.visible = false;
-    return part;
-}
 
 void LevelCompletedPanel::layout(const Screen& screen) {
     w_ = screen.visibleWidth();

@@ -85,8 +85,6 @@ public:
     const char* className() const override { return "LevelCompletedPanel"; }
 
 private:
-    px::DisplayObject& textPart(px::DisplayObject& parent, const char* name, double size,
-                                px::Color colour, double fieldWidth, bool wrap = false);
     void breathe(bool out);
 
     GameContext& game_;

@@ -24,4 +24,18 @@ px::TextFormat TextPart::bold(double size, px::Color color) {
     return f;
 }
 
+px::DisplayObject& TextPart::panelText(px::DisplayObject& parent, px::FontLibrary& fonts,
+                                       const std::string& name, double size, px::Color color,
+                                       double fieldWidth, bool wrap) {
+    px::TextFormat format = bold(size, color);
+    format.align = px::TextAlign::Center;
+    format.leading = wrap ? 4 : 0;
+    auto& part = make(parent, fonts, name, format);
+    px::TextField& txt = field(part);
+    txt.fieldWidth = fieldWidth;
+    txt.wordWrap = wrap;
+    txt.visible = false;
+    return part;
+}
+
 }  // namespace pondrix

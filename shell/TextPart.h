@@ -23,6 +23,11 @@ public:
     static px::TextField& field(px::DisplayObject& part);
     /// A bold format of a size and colour, the look of most of the game's texts.
     static px::TextFormat bold(double size, px::Color color);
+    /// A completion panel's text: bold, centred in fieldWidth and hidden until first shown;
+    /// with wrap, it breaks into lines 4 units apart.
+    static px::DisplayObject& panelText(px::DisplayObject& parent, px::FontLibrary& fonts,
+                                        const std::string& name, double size, px::Color color,
+                                        double fieldWidth, bool wrap = false);
 };
 
 }  // namespace pondrix
