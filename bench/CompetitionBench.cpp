@@ -72,7 +72,9 @@ void BM_LobbyListEntranceFrame_Floor(benchmark::State& state) {
         px::Runtime runtime(pondrix::testing::GameHarness::runtimeOptions(testBuild(), dir));
         for (auto _ : state) {
             runtime.stepFrame(px::kFrameMs);
-            runtime.draw();
+            // The floor clears and fills the whole screen, as every frame once did (a frame
+            // where nothing changed now draws nothing at all).
+            runtime.draw(true);
         }
     }
     std::error_code ec;
