@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -19,32 +20,49 @@ const std::vector<std::pair<std::string, std::string>> kRatios = {
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+        // Only the repetitions themselves: ratios of their spreads would mean nothing.
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
+                times_[r.benchmark_name()].push_back(r.GetAdjustedRealTime());
         ConsoleReporter::ReportRuns(runs);
     }
     void printRatios() const {
-        for (const auto& [measured, floor] : kRatios) {
-            auto m = times_.find(measured);
-            auto f = times_.find(floor);
-            if (m == times_.end() || f == times_.end() || f->second <= 0) continue;
-            std::printf("ratio %s / %s = %.2f\n", measured.c_str(), floor.c_str(),
-                        m->second / f->second);
-        }
+        for (const auto& [measured, floor] : kRatios) print(measured, floor);
         for (const auto& [name, t] : times_) {
             // A benchmark named BM_X_Floor (with any arguments) is the floor of BM_X.
             auto at = name.find("_Floor");
             if (at == std::string::npos) continue;
             std::string base = name;
             base.erase(at, 6);
-            auto measured = times_.find(base);
-            if (measured != times_.end() && t > 0)
-                std::printf("ratio %s / %s = %.2f\n", measured->first.c_str(), name.c_str(),
-                            measured->second / t);
+            print(base, name);
         }
     }
 
 private:
-    std::map<std::string, double> times_;
+    // The ratio of the fastest repetitions and of the median ones (one figure without
+    // repetitions).
+    void print(const std::string& measured, const std::string& floor) const {
+        auto m = times_.find(measured);
+        auto f = times_.find(floor);
+        if (m == times_.end() || f == times_.end()) return;
+        const double fMin = least(f->second), fMedian = median(f->second);
+        if (fMin <= 0 || fMedian <= 0) return;
+        if (m->second.size() < 2 && f->second.size() < 2)
+            std::printf("ratio %s / %s = %.2f\n", measured.c_str(), floor.c_str(),
+                        least(m->second) / fMin);
+        else
+            std::printf("ratio %s / %s = %.2f (min) %.2f (median)\n", measured.c_str(),
+                        floor.c_str(), least(m->second) / fMin, median(m->second) / fMedian);
+    }
+    static double least(const std::vector<double>& v) {
+        return *std::min_element(v.begin(), v.end());
+    }
+    static double median(std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        const std::size_t n = v.size();
+        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    }
+    std::map<std::string, std::vector<double>> times_;
 };
 
 }  // namespace
