@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <pugixml.hpp>
 #include <string>
@@ -181,6 +182,34 @@ TEST_F(Shop, TheBackgroundAndTheBackButtonClose) {
         EXPECT_FALSE(shop().isOpen());
         EXPECT_TRUE(game->screens().get<MainScreen>(ScreenId::Main).isOpen());
         game.reset();
+    }
+}
+
+// Whoever changes the stock while the panel is closed (a competition prize, a level bonus, a
+// spent hint, a replaced document), the title counts it at the next opening.
+TEST_F(Shop, TheTitleCountsTheStockAtEveryOpening) {
+    start();
+    openShop();
+    ASSERT_EQ(text(shop().title()), "You have 10 hints");
+    const struct {
+        const char* what;
+        std::function<void(ProgressDocument&)> change;
+        const char* title;
+    } cases[] = {
+        {"a prize added", [](ProgressDocument& p) { p.addHints(300); }, "You have 310 hints"},
+        {"a hint spent", [](ProgressDocument& p) { p.addHints(-1); }, "You have 309 hints"},
+        {"the last hints spent", [](ProgressDocument& p) { p.setHints(0); }, "You have 0 hints"},
+        {"a single hint", [](ProgressDocument& p) { p.setHints(1); }, "You have 1 hints"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        shop().startExit();
+        game->advance(1000);
+        ASSERT_FALSE(shop().isOpen());
+        c.change(context().progress());
+        game->screens().handle([&] { game->screens().openOver(ScreenId::Shop); });
+        game->advance(700);
+        EXPECT_EQ(text(shop().title()), c.title);
     }
 }
 
