@@ -200,6 +200,14 @@ TEST_F(Shop, TheTitleCountsTheStockAtEveryOpening) {
         {"a hint spent", [](ProgressDocument& p) { p.addHints(-1); }, "You have 309 hints"},
         {"the last hints spent", [](ProgressDocument& p) { p.setHints(0); }, "You have 0 hints"},
         {"a single hint", [](ProgressDocument& p) { p.setHints(1); }, "You have 1 hints"},
+        {"the document replaced",
+         [](ProgressDocument& p) {
+             std::string reason;
+             ASSERT_TRUE(
+                 p.parse(R"(<update><data><hints>42</hints></data><words/></update>)", reason))
+                 << reason;
+         },
+         "You have 42 hints"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -211,6 +219,15 @@ TEST_F(Shop, TheTitleCountsTheStockAtEveryOpening) {
         game->advance(700);
         EXPECT_EQ(text(shop().title()), c.title);
     }
+    // The rows follow the flags set meanwhile too.
+    shop().startExit();
+    game->advance(1000);
+    context().progress().setFlag(Flag::FacebookClicked, true);
+    context().progress().setFlag(Flag::Shared, true);
+    openShop();
+    EXPECT_FALSE(shown(Row::Facebook));
+    EXPECT_FALSE(shown(Row::Share));
+    EXPECT_NEAR(footerBottom(), rowBottom(Row::Video) + 8, 2);
 }
 
 // A grant while the puzzle is open shows on its hint button at once.
