@@ -205,6 +205,27 @@ std::string findAssets() {
     return std::string(PONDRIX_SOURCE_DIR) + "/assets";
 }
 
+// The data folder of a demo run without --data-dir: a new empty folder under the system's
+// temporary folder, removed with everything in it at the end. The demo tours the game as a new
+// player and spends hints, solves quests and saves on the way; in the player's own folder it
+// would do so on the player's progress, and every later run would start from what the one
+// before had left (fewer hints each time, none after a few runs).
+struct DemoDataFolder {
+    std::string path;
+    DemoDataFolder() {
+        std::error_code ec;
+        std::string pattern =
+            (std::filesystem::temp_directory_path(ec) / "pondrix-demo-XXXXXX").string();
+        if (!ec && mkdtemp(pattern.data())) path = pattern;
+    }
+    ~DemoDataFolder() {
+        std::error_code ec;
+        if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+    DemoDataFolder(const DemoDataFolder&) = delete;
+    DemoDataFolder& operator=(const DemoDataFolder&) = delete;
+};
+
 // A second copy ends before it reads or writes anything: playing on in it would lose
 // whatever the player did there, and the player's progress is already open in the first.
 void refuseSecondCopy(const std::string& dataDir, bool window) {
@@ -242,11 +263,26 @@ int runFromCommandLine(int argc, char** argv) {
         scriptText = ss.str();
     }
 
+    // Declared before the lock and the game, so that it goes after their last save.
+    std::optional<DemoDataFolder> demoData;
+    if (!flags.demo.empty() && flags.dataDir.empty()) {
+        demoData.emplace();
+        if (demoData->path.empty()) {
+            std::fputs(
+                "pondrix: cannot make a data folder for the demo in the temporary folder "
+                "(TMPDIR); give one with --data-dir\n",
+                stderr);
+            return 2;
+        }
+    }
+
     px::RuntimeOptions ro;
     ro.headless = flags.headless;
     ro.width = flags.width;
     ro.height = flags.height;
-    ro.dataDir = flags.dataDir.empty() ? defaultDataDir() : flags.dataDir;
+    ro.dataDir = demoData                ? demoData->path
+                 : flags.dataDir.empty() ? defaultDataDir()
+                                         : flags.dataDir;
     ro.assetsDir = findAssets();
     if (!flags.clock.empty()) {
         if (!parseClockFlag(flags.clock, ro.clockStartMs, error)) {

@@ -120,6 +120,14 @@ TEST_F(CompetitionScreenTest, AThirdPlaceYesterdayIsClaimedOnce) {
     EXPECT_TRUE(game->competition().session().record().awarded(Period::PreviousDate));
     press(Period::PreviousDate);
     EXPECT_FALSE(claimShown(2));
+    // Back at the menu, the hints screen counts the prize.
+    game->run("key back");
+    game->advance(2500);
+    game->screens().handle([&] { game->screens().openOver(ScreenId::Shop); });
+    game->advance(700);
+    px::DisplayObject* title = game->screens().layer().findPath("shopScreen/container/title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(text(*title), "You have " + std::to_string(before + 3) + " hints");
 }
 
 TEST_F(CompetitionScreenTest, MonthPrizesAreThirtyTimesAndTheCurrentMonthNeverClaims) {

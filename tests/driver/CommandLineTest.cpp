@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -89,6 +92,67 @@ TEST(CommandLine, ASecondCopyOnTheSameDataFolderEndsAndLeavesItAlone) {
     EXPECT_FALSE(fs::exists(data + "/PondrixVBK.kvs.tmp-a1b2c3"));
     EXPECT_TRUE(fs::exists(data + "/air.vbk.pondrix/data.dtb"));
     EXPECT_TRUE(fs::exists(data + "/PondrixVBK.kvs"));
+}
+
+// An environment variable set for one test and put back afterwards.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) previous_ = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedVariable() {
+        if (previous_)
+            setenv(name_, previous_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> previous_;
+};
+
+std::map<std::string, std::string> contentsBelow(const std::string& folder) {
+    std::map<std::string, std::string> contents;
+    for (const std::string& name : filesBelow(folder)) {
+        if (fs::is_directory(folder + "/" + name)) continue;
+        std::ifstream in(folder + "/" + name, std::ios::binary);
+        contents[name] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return contents;
+}
+
+// The demo tours the game as a new player: it spends hints, solves quests and saves. It does
+// so in a data folder of its own, so the player's progress in the default folder is neither
+// read nor changed (a demo run there used to leave the player fewer hints each time), and the
+// folder is gone when the demo ends.
+TEST(CommandLine, TheDemoPlaysInAFolderOfItsOwnAndLeavesThePlayersAlone) {
+    px::test::TempFolder dir;
+    const ScopedVariable home("XDG_DATA_HOME", dir / "home");
+    const ScopedVariable temporary("TMPDIR", dir / "tmp");
+    fs::create_directories(dir / "tmp");
+    // A player's progress in the default folder, as a first start leaves it.
+    const std::string script = dir / "start.txt";
+    std::ofstream(script) << "wait 2500\n";
+    ASSERT_EQ(runWith({"--headless", "--script", script}).code, 0);
+    const std::string player = dir / "home/pondrix";
+    ASSERT_TRUE(fs::exists(player + "/PondrixVBK.kvs"));
+    const std::map<std::string, std::string> before = contentsBelow(player);
+
+    const Outcome demo = runWith({"--headless", "--demo", dir / "shots", "--size", "480x800"});
+    ASSERT_EQ(demo.code, 0) << demo.err;
+    EXPECT_TRUE(fs::exists(dir / "shots/12-hints.png"));
+    // Reported by name: the store alone is tens of kilobytes.
+    const std::map<std::string, std::string> after = contentsBelow(player);
+    EXPECT_EQ(after.size(), before.size());
+    for (const auto& [name, text] : before) {
+        const auto now = after.find(name);
+        EXPECT_TRUE(now != after.end() && now->second == text) << name << " changed or went";
+    }
+    EXPECT_TRUE(filesBelow(dir / "tmp").empty()) << "the demo's own folder is removed";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <pugixml.hpp>
 #include <string>
@@ -182,6 +183,51 @@ TEST_F(Shop, TheBackgroundAndTheBackButtonClose) {
         EXPECT_TRUE(game->screens().get<MainScreen>(ScreenId::Main).isOpen());
         game.reset();
     }
+}
+
+// Whoever changes the stock while the panel is closed (a competition prize, a level bonus, a
+// spent hint, a replaced document), the title counts it at the next opening.
+TEST_F(Shop, TheTitleCountsTheStockAtEveryOpening) {
+    start();
+    openShop();
+    ASSERT_EQ(text(shop().title()), "You have 10 hints");
+    const struct {
+        const char* what;
+        std::function<void(ProgressDocument&)> change;
+        const char* title;
+    } cases[] = {
+        {"a prize added", [](ProgressDocument& p) { p.addHints(300); }, "You have 310 hints"},
+        {"a hint spent", [](ProgressDocument& p) { p.addHints(-1); }, "You have 309 hints"},
+        {"the last hints spent", [](ProgressDocument& p) { p.setHints(0); }, "You have 0 hints"},
+        {"a single hint", [](ProgressDocument& p) { p.setHints(1); }, "You have 1 hints"},
+        {"the document replaced",
+         [](ProgressDocument& p) {
+             std::string reason;
+             ASSERT_TRUE(
+                 p.parse(R"(<update><data><hints>42</hints></data><words/></update>)", reason))
+                 << reason;
+         },
+         "You have 42 hints"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        shop().startExit();
+        game->advance(1000);
+        ASSERT_FALSE(shop().isOpen());
+        c.change(context().progress());
+        game->screens().handle([&] { game->screens().openOver(ScreenId::Shop); });
+        game->advance(700);
+        EXPECT_EQ(text(shop().title()), c.title);
+    }
+    // The rows follow the flags set meanwhile too.
+    shop().startExit();
+    game->advance(1000);
+    context().progress().setFlag(Flag::FacebookClicked, true);
+    context().progress().setFlag(Flag::Shared, true);
+    openShop();
+    EXPECT_FALSE(shown(Row::Facebook));
+    EXPECT_FALSE(shown(Row::Share));
+    EXPECT_NEAR(footerBottom(), rowBottom(Row::Video) + 8, 2);
 }
 
 // A grant while the puzzle is open shows on its hint button at once.
