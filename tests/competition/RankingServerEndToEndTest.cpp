@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,12 +29,17 @@ std::string plain(px::DisplayObject& row, const char* column) {
 
 TEST(RankingServerEndToEnd, TwoGamesReachTheRankingAndANewServerDayRollsThemOver) {
     px::test::TempFolder folder;
-    // Close enough to midnight that the server's day changes while the test runs.
-    ServerProgram server(
-        {"--listen", "127.0.0.1:0", "--data-dir", folder.path(), "--clock", "2017-01-31T23:59:30"});
-    ASSERT_GT(server.port(), 0);
+    // The games are played at noon, whatever the machine's speed; the server is then started
+    // again on the same port and data, a few seconds before its midnight.
+    auto startServer = [&](const std::string& listen, const std::string& clock) {
+        return std::make_unique<ServerProgram>(std::vector<std::string>{
+            "--listen", listen, "--data-dir", folder.path(), "--clock", clock});
+    };
+    std::unique_ptr<ServerProgram> server = startServer("127.0.0.1:0", "2017-01-31T12:00:00");
+    const int port = server->port();
+    ASSERT_GT(port, 0);
     HarnessOptions options;
-    options.server = "http://127.0.0.1:" + std::to_string(server.port());
+    options.server = "http://127.0.0.1:" + std::to_string(port);
     options.gameServices = [] { return std::make_unique<testing::InstantSignIn>(); };
     CompetitionGame game(options);
     CompetitionScreen& lobby = game.lobby();
@@ -55,15 +61,16 @@ TEST(RankingServerEndToEnd, TwoGamesReachTheRankingAndANewServerDayRollsThemOver
     }
     const std::int64_t total = session.record().total(Period::CurrentDate);
     ASSERT_GT(total, 200);
-    // Whatever the ranking of the day holds, the player's row shows the new total the server
-    // stored, highlighted.
-    if (session.dates().key(Period::CurrentDate) == day) {
-        ASSERT_TRUE(lobby.row(0).visible);
-        EXPECT_EQ(plain(lobby.row(0), "txt_name"), "1. Ann");
-        EXPECT_EQ(plain(lobby.row(0), "txt_score"), std::to_string(total));
-    }
+    // The player's row shows the new total the server stored, highlighted.
+    ASSERT_EQ(session.dates().key(Period::CurrentDate), day);
+    ASSERT_TRUE(lobby.row(0).visible);
+    EXPECT_EQ(plain(lobby.row(0), "txt_name"), "1. Ann");
+    EXPECT_EQ(plain(lobby.row(0), "txt_score"), std::to_string(total));
 
-    // The server's midnight passes; the next reply rolls the day over.
+    server.reset();
+    server = startServer("127.0.0.1:" + std::to_string(port), "2017-01-31T23:59:57");
+    ASSERT_EQ(server->port(), port);
+    // The server's midnight passes while the lobby is open; the next reply rolls the day over.
     // The server's clock runs in real time: ask again once a second for at most a minute.
     for (int i = 0; i < 60 && session.dates().key(Period::CurrentDate) == day; ++i) {
         std::this_thread::sleep_for(std::chrono::seconds(1));
