@@ -138,7 +138,9 @@ std::string NamePanel::confirm() {
         return reason;
     }
     showRefusal("");
-    startExit();
+    // Closed at once rather than slid out: the screen beneath answers the sign-in (the lobby
+    // opens again over it), and a panel still leaving would end up hidden beneath that screen.
+    screens().close(ScreenId::Name);
     return {};
 }
 

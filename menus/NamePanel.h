@@ -43,7 +43,7 @@ public:
     const std::string& refusal() const { return refusal_; }
     /// What OK does, without the input gate: gives the text to the waiting sign-in; a refused
     /// name stays in the box with the reason shown beneath it, an accepted one closes the
-    /// panel. Returns the reason, or empty.
+    /// panel at once. Returns the reason, or empty.
     std::string confirm();
 
     /// The class name shown in tree dumps.
