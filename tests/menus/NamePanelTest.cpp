@@ -87,6 +87,10 @@ TEST_F(NamePanelTest, OpensWithTheOfferedNameAndEditsWholeCharacters) {
         {"key backspace",
          "A\xC3\xA9"
          "Ann Le"},
+        // Characters that markup reads show as typed.
+        {"type <b>&amp;",
+         "A\xC3\xA9"
+         "Ann Le<b>&amp;"},
     };
     double caret = caretX();
     for (const Step& s : steps) {
