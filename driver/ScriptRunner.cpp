@@ -15,7 +15,9 @@
 #include "engine/FrameRate.h"
 #include "engine/Runtime.h"
 #include "engine/Stage.h"
+#include "engine/TextInput.h"
 #include "game/Game.h"
+#include "menus/NamePanel.h"
 #include "puzzle/GameScreen.h"
 #include "shell/GGS.h"
 #include "shell/ScreenStack.h"
@@ -40,6 +42,13 @@ bool fitsInt(double d) {
     return d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max();
 }
 
+// The words after the command joined by one space (names and typed text may hold spaces).
+std::string joined(const std::vector<std::string>& w) {
+    std::string text = w[1];
+    for (std::size_t i = 2; i < w.size(); ++i) text += " " + w[i];
+    return text;
+}
+
 bool parsePoint(const std::vector<std::string>& w, std::size_t i, px::Point& p,
                 std::string& reason) {
     if (parseNumber(w[i], p.x) && parseNumber(w[i + 1], p.y)) return true;
@@ -58,7 +67,8 @@ const ScriptRunner::Command ScriptRunner::kCommands[] = {
     {"drag", "drag X1 Y1 X2 Y2 [STEPS]", 4, 5, &ScriptRunner::drag},
     {"swipe", "swipe WORD", 1, 1, &ScriptRunner::swipeWord},
     {"quest", "quest L Q", 2, 2, &ScriptRunner::quest},
-    {"key", "key back", 1, 1, &ScriptRunner::key},
+    {"key", "key back | key backspace | key enter", 1, 1, &ScriptRunner::key},
+    {"type", "type TEXT", 1, 64, &ScriptRunner::type},
     {"sign-in", "sign-in NAME", 1, 24, &ScriptRunner::signIn},
     {"deactivate", "deactivate", 0, 0, &ScriptRunner::stageEvent<&px::Stage::deactivate>},
     {"activate", "activate", 0, 0, &ScriptRunner::stageEvent<&px::Stage::activate>},
@@ -187,19 +197,43 @@ bool ScriptRunner::quest(const Words& w, std::string& reason) {
 }
 
 bool ScriptRunner::signIn(const Words& w, std::string& reason) {
-    // The name may hold spaces; the words between are joined by one.
-    std::string name = w[1];
-    for (std::size_t i = 2; i < w.size(); ++i) name += " " + w[i];
-    reason = game_.context().ggs().completeSignIn(name);
+    const std::string name = joined(w);
+    // Through the name panel when it is open, as a player would; a sign-in that asked before
+    // the menu was up (and so before the panel could open) takes the name directly.
+    auto* panel = dynamic_cast<NamePanel*>(game_.screens().find(ScreenId::Name));
+    if (panel && panel->isOpen()) {
+        panel->setTyped(name);
+        reason = panel->confirm();
+    } else {
+        reason = game_.context().ggs().completeSignIn(name);
+    }
     return reason.empty();
 }
 
+bool ScriptRunner::type(const Words& w, std::string& reason) {
+    px::TextInput& input = runtime_.textInput();
+    if (!input.active()) {
+        reason = "nothing takes typed text";
+        return false;
+    }
+    input.type(joined(w));
+    return true;
+}
+
 bool ScriptRunner::key(const Words& w, std::string& reason) {
-    if (w[1] != "back") {
+    px::TextInput& input = runtime_.textInput();
+    if (w[1] == "back") {
+        runtime_.stage().backKey();
+    } else if (w[1] == "backspace" || w[1] == "enter") {
+        if (!input.active()) {
+            reason = "nothing takes typed text";
+            return false;
+        }
+        input.press(w[1] == "enter" ? px::EditKey::Enter : px::EditKey::Backspace);
+    } else {
         reason = "unknown key: " + w[1];
         return false;
     }
-    runtime_.stage().backKey();
     return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Runs a headless script: waits on the virtual clock, presses, moves, taps, drags, swipes of
-// words on the open puzzle, opening a quest directly, the back key, activation, screenshots
-// and display-list dumps.
+// words on the open puzzle, opening a quest directly, the back key, typed text and editing
+// keys, activation, screenshots and display-list dumps.
 
 #include <cstddef>
 #include <string>
@@ -57,7 +57,10 @@ private:
     bool drag(const Words& w, std::string& reason);
     bool swipeWord(const Words& w, std::string& reason);
     bool quest(const Words& w, std::string& reason);
+    /// key back, key backspace, key enter: the back key or an editing key.
     bool key(const Words& w, std::string& reason);
+    /// type TEXT: typed text, for whatever has started text entry.
+    bool type(const Words& w, std::string& reason);
     /// sign-in NAME: completes a sign-in that waits for the player's name.
     bool signIn(const Words& w, std::string& reason);
     /// deactivate and activate: a stage event without arguments.

@@ -7,6 +7,7 @@ struct SDL_Renderer;
 namespace px {
 
 class Stage;
+class TextInput;
 
 /// A place to draw and a source of input events.
 class Backend {
@@ -16,9 +17,11 @@ public:
     virtual SDL_Renderer* renderer() const = 0;
     /// True when there is no window (virtual clock, offscreen picture).
     virtual bool headless() const = 0;
-    /// Turns pending platform events into stage input; returns false once the player closed
-    /// the window.
-    virtual bool pumpEvents(Stage& stage) = 0;
+    /// Turns pending platform events into stage input and typed text; returns false once the
+    /// player closed the window.
+    virtual bool pumpEvents(Stage& stage, TextInput& text) = 0;
+    /// Turns the platform's text entry on or off (its input method or on-screen keyboard).
+    virtual void setTextInput(bool on) = 0;
     /// Shows the frame just drawn.
     virtual void present() = 0;
 };

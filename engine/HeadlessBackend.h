@@ -19,8 +19,11 @@ public:
     SDL_Renderer* renderer() const override { return renderer_; }
     /// Always true: there is no window.
     bool headless() const override { return true; }
-    /// Does nothing, since input comes only from the caller; the run never ends from here.
-    bool pumpEvents(Stage& stage) override { return true; }
+    /// Does nothing, since input and typed text come only from the caller; the run never ends
+    /// from here.
+    bool pumpEvents(Stage&, TextInput&) override { return true; }
+    /// Does nothing: typed text comes from the caller.
+    void setTextInput(bool) override {}
     /// Does nothing: the picture stays in the surface until read.
     void present() override {}
 

@@ -52,6 +52,7 @@ Runtime::Runtime(RuntimeOptions options)
             backend_ = std::make_unique<HeadlessBackend>(options_.width, options_.height);
         }
     }
+    textInput_ = std::make_unique<TextInput>([this](bool on) { backend_->setTextInput(on); });
     fonts_ = std::make_unique<FontLibrary>();
     renderer_ =
         std::make_unique<Renderer>(backend_->renderer(), *fonts_, options_.width, options_.height);
@@ -69,6 +70,7 @@ Runtime::~Runtime() {
     art_.reset();
     renderer_.reset();
     fonts_.reset();
+    textInput_.reset();
     backend_.reset();
     if (--liveRuntimes > 0) return;
     IMG_Quit();
@@ -76,7 +78,7 @@ Runtime::~Runtime() {
 }
 
 void Runtime::stepFrame(double dtMs) {
-    if (!backend_->pumpEvents(stage_) || stopSignal()) quit_ = true;
+    if (!backend_->pumpEvents(stage_, *textInput_) || stopSignal()) quit_ = true;
     loop_.frame(loop_.now() + dtMs);
     stage_.enterFrameAll(dtMs);
 }

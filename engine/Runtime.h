@@ -15,6 +15,7 @@
 #include "engine/Renderer.h"
 #include "engine/Stage.h"
 #include "engine/StopSignals.h"
+#include "engine/TextInput.h"
 #include "engine/Tweener.h"
 
 namespace px {
@@ -63,10 +64,12 @@ public:
     Tweener& tweens() { return *tweens_; }
     /// The player's documents folder.
     DocumentsFolder& documents() { return *documents_; }
+    /// Typed text and editing keys, while a piece of the game has started text entry.
+    TextInput& textInput() { return *textInput_; }
     /// The random engine every random choice of the game draws from (seeded by --seed).
     std::mt19937_64& random() { return random_; }
 
-    /// One frame of dtMs: input, due calls and tweens, enterFrame.
+    /// One frame of dtMs: input and typed text, due calls and tweens, enterFrame.
     void stepFrame(double dtMs);
     /// Moves the clock on by ms in frames of 1/60 s (headless runs); stops early when a stop
     /// signal arrives.
@@ -94,6 +97,7 @@ private:
     EventLoop loop_;
     Stage stage_;
     std::unique_ptr<Backend> backend_;
+    std::unique_ptr<TextInput> textInput_;  // goes before the backend it tells
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<ArtLibrary> art_;

@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/Stage.h"
+#include "engine/TextInput.h"
 
 namespace px {
 
@@ -36,6 +37,8 @@ SdlBackend::SdlBackend(int stageWidth, int stageHeight, const std::string& title
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (renderer_) SDL_RenderSetLogicalSize(renderer_, stageWidth, stageHeight);
+    // SDL starts its text input with the window; the game asks for it only while it wants text.
+    SDL_StopTextInput();
 }
 
 SdlBackend::~SdlBackend() {
@@ -43,7 +46,7 @@ SdlBackend::~SdlBackend() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
-bool SdlBackend::pumpEvents(Stage& stage) {
+bool SdlBackend::pumpEvents(Stage& stage, TextInput& text) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -84,6 +87,14 @@ bool SdlBackend::pumpEvents(Stage& stage) {
                 if (!e.key.repeat &&
                     (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
                     stage.backKey();
+                // Backspace repeats while held, as in any text box; Enter counts once.
+                if (e.key.keysym.sym == SDLK_BACKSPACE) text.press(EditKey::Backspace);
+                if (!e.key.repeat &&
+                    (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER))
+                    text.press(EditKey::Enter);
+                break;
+            case SDL_TEXTINPUT:
+                text.type(e.text.text);
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) stage.activate();
@@ -100,6 +111,15 @@ bool SdlBackend::pumpEvents(Stage& stage) {
         }
     }
     return true;
+}
+
+void SdlBackend::setTextInput(bool on) {
+    if (on == textInput_) return;
+    textInput_ = on;
+    if (on)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
 }
 
 void SdlBackend::present() {

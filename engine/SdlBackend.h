@@ -24,8 +24,11 @@ public:
     SDL_Renderer* renderer() const override { return renderer_; }
     /// Always false: there is a window.
     bool headless() const override { return false; }
-    /// Turns window, mouse, touch and key events into stage input; false once the window closed.
-    bool pumpEvents(Stage& stage) override;
+    /// Turns window, mouse, touch and key events into stage input, and text events into typed
+    /// text; false once the window closed.
+    bool pumpEvents(Stage& stage, TextInput& text) override;
+    /// Starts or stops SDL's text input.
+    void setTextInput(bool on) override;
     /// Shows the frame just drawn in the window.
     void present() override;
 
@@ -34,6 +37,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     int stageW_, stageH_;
     long long finger_ = -1;  // the one finger followed; others are ignored
+    bool textInput_ = false;
 };
 
 }  // namespace px

@@ -278,6 +278,13 @@ std::vector<TextField::LineMeasure> TextField::lines() const {
     return out;
 }
 
+double TextField::widthAt(double scale) const {
+    if (scale <= 0) return 0;
+    double w = 0;
+    for (const Line& line : layout(scale)) w = std::max(w, line.width);
+    return w / scale;
+}
+
 Rect TextField::contentBounds() const {
     if (boundsVersion_ == version_) return bounds_;
     auto lines = layout(1.0);

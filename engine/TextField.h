@@ -90,6 +90,9 @@ public:
     };
     /// The laid-out lines, top to bottom.
     std::vector<LineMeasure> lines() const;
+    /// The longest line's width in units as drawn at scale device pixels a unit: the glyphs'
+    /// hinting makes it differ a little from the width at scale 1.
+    double widthAt(double scale) const;
     /// The runs of a marked-up text starting from a format (exposed for tests).
     static std::vector<Run> parse(const std::string& html, const TextFormat& base);
 

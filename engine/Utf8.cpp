@@ -81,4 +81,24 @@ std::string_view Utf8::cut(std::string_view text, std::size_t maxBytes) {
     return text.substr(0, end);
 }
 
+std::string_view Utf8::dropLast(std::string_view text) {
+    if (text.empty()) return text;
+    // The last character starts at most three continuation bytes before the end.
+    std::size_t start = text.size() - 1;
+    while (start > 0 && text.size() - start < 4 &&
+           (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80)
+        --start;
+    if (sequenceLength(text, start) != text.size() - start) start = text.size() - 1;
+    return text.substr(0, start);
+}
+
+std::size_t Utf8::count(std::string_view text) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < text.size(); ++n) {
+        const std::size_t len = sequenceLength(text, i);
+        i += len == 0 ? 1 : len;
+    }
+    return n;
+}
+
 }  // namespace px

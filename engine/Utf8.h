@@ -26,6 +26,11 @@ public:
     static std::string clean(std::string_view text);
     /// The longest start of text of at most maxBytes bytes that ends between two characters.
     static std::string_view cut(std::string_view text, std::size_t maxBytes);
+    /// text without its last character (a byte that is not part of a well-formed sequence
+    /// counts as one); empty text stays empty.
+    static std::string_view dropLast(std::string_view text);
+    /// How many characters text holds, each broken byte counted as one.
+    static std::size_t count(std::string_view text);
 };
 
 }  // namespace px

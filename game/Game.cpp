@@ -8,6 +8,7 @@
 #include "menus/ExitScreen.h"
 #include "menus/LevelsScreen.h"
 #include "menus/MainScreen.h"
+#include "menus/NamePanel.h"
 #include "menus/RateScreen.h"
 #include "menus/SettingsScreen.h"
 #include "menus/ShopScreen.h"
@@ -80,7 +81,10 @@ ShellParts Game::parts() {
              entry<ShopScreen>(ScreenId::Shop, "shopScreen"),
              entry<SettingsScreen>(ScreenId::Settings, "settingsScreen"),
              entry<RateScreen>(ScreenId::Rate, "rateScreen"),
-             entry<ExitScreen>(ScreenId::Exit, "exitScreen")},
+             entry<ExitScreen>(ScreenId::Exit, "exitScreen"),
+             // A small panel, made in the exit screen's tick so the timetable keeps its length.
+             {ScreenId::Name, "panel_name",
+              [](GameContext& game) { return std::make_unique<NamePanel>(game); }, true}},
             checkLevelData};
 }
 

@@ -94,10 +94,12 @@ px::DisplayObject& PanelArt::icon(px::DisplayObject& parent, GameContext& game,
 
 px::DisplayObject& PanelArt::text(px::DisplayObject& parent, GameContext& game,
                                   const std::string& name, const std::string& text, double size,
-                                  px::Color color, px::Point at, double width, bool bold) {
+                                  px::Color color, px::Point at, double width, bool bold,
+                                  px::TextAlign align) {
     auto& box = MenuArt::textBox(parent, game.fonts(), name, size, color, bold);
     // A field wider than its text keeps the last glyph's overhang inside the snapshot.
     MenuArt::field(box).fieldWidth = width;
+    MenuArt::field(box).format.align = align;
     box.x = at.x;
     box.y = at.y;
     setText(game, box, text);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Geometry.h"
+#include "engine/TextField.h"
 #include "menus/MenuArt.h"
 
 namespace px {
@@ -42,11 +43,11 @@ public:
     static px::DisplayObject& icon(px::DisplayObject& parent, GameContext& game,
                                    const std::string& art, px::Point centre, double d);
     /// Adds a text container name with the text set and snapshotted, in a field width wide (0:
-    /// as wide as its text).
+    /// as wide as its text), placed in it by align.
     static px::DisplayObject& text(px::DisplayObject& parent, GameContext& game,
                                    const std::string& name, const std::string& text, double size,
                                    px::Color color, px::Point at, double width = 0,
-                                   bool bold = true);
+                                   bool bold = true, px::TextAlign align = px::TextAlign::Left);
     /// Adds a pill button named name, w x h at (x, y), with its label.
     static px::DisplayObject& button(px::DisplayObject& parent, GameContext& game,
                                      const std::string& name, const std::string& label,

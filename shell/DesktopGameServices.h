@@ -48,7 +48,7 @@ public:
     /// Takes the name typed for a waiting sign-in; returns why it was refused, or empty.
     std::string completeSignIn(const std::string& typed) override;
     /// The player closed the name panel: the waiting sign-in fails.
-    void cancelSignIn();
+    void cancelSignIn() override;
     /// Posts the IQ score (IQ times 100).
     void submitScore(const std::string& leaderboardId, std::int64_t score) override;
     /// Posts the achievement's number (1 to 6, its place among the ids).
@@ -57,9 +57,7 @@ public:
     void showLeaderboard(const std::string& leaderboardId) override;
 
     /// Whether a sign-in waits for the player's name.
-    bool waitingForName() const { return waiting_; }
-    /// A sign-in wants a name; the argument is the name to offer.
-    px::Signal<const std::string&>& onNameWanted() { return nameWanted_; }
+    bool waitingForName() const override { return waiting_; }
 
 private:
     using Reply = std::function<void(bool ok, const std::string& reason)>;
@@ -74,7 +72,6 @@ private:
     bool registering_ = false;
     std::string lastTyped_;
     std::set<px::RequestId> inFlight_;
-    px::Signal<const std::string&> nameWanted_;
 };
 
 }  // namespace pondrix

@@ -17,6 +17,10 @@ GGS::GGS(GameContext& game, std::unique_ptr<GameServicesBackend> backend, GameSe
     backend_->onSignInFailed().connect(
         [](const std::string& reason) { px::logLine("game services: sign-in failed: " + reason); });
     backend_->onSignedOut().connect([this] { signedOut(); });
+    backend_->onNameWanted().connect([this](const std::string& offer) {
+        offeredName_ = offer;
+        nameWanted_.emit();
+    });
 }
 
 void GGS::start() {
@@ -69,6 +73,10 @@ void GGS::showLeaderboards() {
 std::string GGS::completeSignIn(const std::string& name) {
     if (!supported_) return "The game services are missing.";
     return backend_->completeSignIn(name);
+}
+
+void GGS::cancelSignIn() {
+    if (supported_) backend_->cancelSignIn();
 }
 
 void GGS::signInSucceeded(const std::string& id, const std::string& name) {

@@ -50,6 +50,14 @@ public:
     /// Completes a sign-in that waits for the player's name; returns why the name was
     /// refused, or empty.
     std::string completeSignIn(const std::string& name);
+    /// Gives up the name a sign-in waits for: that sign-in fails.
+    void cancelSignIn();
+    /// Whether a sign-in waits for the player to type a name.
+    bool waitingForName() const { return supported_ && backend_->waitingForName(); }
+    /// The name offered by the last sign-in that asked for one.
+    const std::string& offeredName() const { return offeredName_; }
+    /// A sign-in waits for the player's name (offeredName holds the name to offer).
+    px::Signal<>& onNameWanted() { return nameWanted_; }
 
     /// The signed-in player's display name; none until a sign-in has succeeded.
     const std::optional<std::string>& playerName() const { return playerName_; }
@@ -78,7 +86,9 @@ private:
     bool signedIn_ = false;
     std::optional<std::string> playerId_, playerName_;
     Continuation continuation_ = Continuation::None;
+    std::string offeredName_;
     px::Signal<> competitionSignIn_;
+    px::Signal<> nameWanted_;
 };
 
 }  // namespace pondrix

@@ -38,6 +38,10 @@ public:
     virtual std::string completeSignIn(const std::string&) {
         return "No sign-in is waiting for a name.";
     }
+    /// The player gave up typing a name: the waiting sign-in fails.
+    virtual void cancelSignIn() {}
+    /// Whether a sign-in waits for the player's name.
+    virtual bool waitingForName() const { return false; }
 
     /// A sign-in succeeded, with the player's id and display name.
     px::Signal<const std::string&, const std::string&>& onSignedIn() { return signedIn_; }
@@ -45,11 +49,14 @@ public:
     px::Signal<const std::string&>& onSignInFailed() { return signInFailed_; }
     /// The player signed out.
     px::Signal<>& onSignedOut() { return signedOut_; }
+    /// A sign-in waits for the player's display name; the argument is the name to offer.
+    px::Signal<const std::string&>& onNameWanted() { return nameWanted_; }
 
 protected:
     px::Signal<const std::string&, const std::string&> signedIn_;
     px::Signal<const std::string&> signInFailed_;
     px::Signal<> signedOut_;
+    px::Signal<const std::string&> nameWanted_;
 };
 
 }  // namespace pondrix

@@ -50,6 +50,8 @@ Main::Main(px::Runtime& runtime, GameOptions options, ShellParts parts)
     listenToStage(stage.onResize(), [this] { resize(); });
     listenToStage(stage.onBackKey(), [this] { backKey(); });
     resize();
+    // The context, and with it the game services, go with the shell.
+    game_->ggs().onNameWanted().connect([this] { openNamePanel(); });
 
     // Screens are made one every 100 ms behind the intro panel, so their set-up is never seen;
     // the toast comes last.
@@ -163,6 +165,7 @@ void Main::initApp() {
     startUp_.after(4.0, [this] {
         screens().open(ScreenId::Main);
         state_ = ShellState::Running;
+        openNamePanel();  // a sign-in of the start-up may be waiting for a name
         running_.emit();
     });
     startUp_.after(4.2, [this] { game_->basicInfoAtTop(); });
@@ -175,6 +178,12 @@ void Main::backKey() {
         return;
     }
     screens().backKey();
+}
+
+void Main::openNamePanel() {
+    if (state() != ShellState::Running || !game_->ggs().waitingForName()) return;
+    if (Screen* panel = screens().find(ScreenId::Name); panel && !panel->isOpen())
+        screens().openOver(ScreenId::Name);
 }
 
 void Main::activated() {

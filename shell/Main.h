@@ -29,7 +29,7 @@ struct ScreenEntry {
     std::string name;  ///< its display name, as scripts and tests find it
     std::function<std::unique_ptr<Screen>(GameContext&)> make;  ///< builds it
     /// Made in the same moment as the entry before it, being a part of that screen (the
-    /// puzzle's ask-a-friend panel), so the start-up timetable stays one screen a tick.
+    /// puzzle's ask-a-friend panel) or a small panel, so the start-up timetable keeps its ticks.
     bool withPrevious = false;
 };
 
@@ -75,6 +75,9 @@ private:
     void progressReady();
     void initApp();
     void backKey();
+    /// Opens the name panel over what is open while a sign-in waits for the player's name;
+    /// before the main menu is up it waits for the menu, so the panel is never beneath it.
+    void openNamePanel();
     void activated();
     void deactivated();
     void gameTimerTick();

@@ -56,6 +56,7 @@ void OverlayScreen::backKey() {
 
 void OverlayScreen::startExit() {
     setAnimating(true);
+    exitStarted();
     Place rest = initial(*container_);
     tasks().to(*container_, 0.5, {.y = rest.y + 100, .alpha = 0},
                {.delay = exitDelay(), .ease = px::Ease::EaseInBack});

@@ -40,6 +40,8 @@ protected:
     virtual double exitDelay() const { return 0.1; }
     /// Builds the container's content; called once, before the overlay is laid out.
     virtual void buildContent() {}
+    /// Called as the exit starts, however it was asked for (a button, the cover, the back key).
+    virtual void exitStarted() {}
     void setUpScreen() override;
 
 private:

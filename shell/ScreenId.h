@@ -17,6 +17,7 @@ enum class ScreenId {
     Rate,             ///< the invitation to rate the game (over another)
     Exit,             ///< the question before leaving the game (over another)
     AskAFriend,       ///< the ask-a-friend panel (over the puzzle)
+    Name,  ///< the player's display name, asked by a game-services sign-in (over another)
 };
 
 /// The quest a player has chosen: the level list sets the level, the quest screen the quest,

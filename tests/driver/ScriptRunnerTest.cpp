@@ -28,12 +28,17 @@ TEST(ScriptRunner, BadLinesFailWithTheirReason) {
         {"press ten 20", "not a point"},
         {"drag 0 0 10 10 0", "not a step count"},
         {"key home", "unknown key: home"},
+        // Typed text and editing keys need something that has started text entry.
+        {"type Ann", "nothing takes typed text"},
+        {"key enter", "nothing takes typed text"},
+        {"key backspace", "nothing takes typed text"},
         {"tap mainScreen/no_such_button", "no object at mainScreen/no_such_button"},
         {"swipe CAT", "no puzzle is open"},
         {"quest 0 0", "has not finished starting"},
         // Arity comes first, for every command.
         {"deactivate now", "usage: deactivate"},
         {"key", "usage: key back"},
+        {"type", "usage: type TEXT"},
         {"drag 1 2 3", "usage: drag X1 Y1 X2 Y2 [STEPS]"},
         {"tree", "usage: tree FILE.json"},
         {"release 1", "usage: release X Y"},

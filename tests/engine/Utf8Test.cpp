@@ -61,5 +61,31 @@ TEST(Utf8, CutsOnlyBetweenCharacters) {
     }
 }
 
+TEST(Utf8, DropsAndCountsWholeCharacters) {
+    struct Case {
+        std::string text;
+        std::string withoutLast;
+        std::size_t count;
+    };
+    const std::string euro = "\xE2\x82\xAC", smile = "\xF0\x9F\x98\x80";
+    const Case cases[] = {
+        {"", "", 0},
+        {"a", "", 1},
+        {"ab\xC3\xA9", "ab", 3},
+        {"a" + euro, "a", 2},
+        {euro + smile, euro, 2},
+        {smile, "", 1},
+        // Broken bytes count, and go, one at a time.
+        {"a\xA9", "a", 2},
+        {"a\xC3", "a", 2},
+        {"\x82\xAC", "\x82", 2},
+        {"a\x80\x80\x80\x80", "a\x80\x80\x80", 5},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Utf8::dropLast(c.text), c.withoutLast) << c.text;
+        EXPECT_EQ(Utf8::count(c.text), c.count) << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace px

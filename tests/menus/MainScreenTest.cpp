@@ -256,16 +256,17 @@ TEST(MainMenu, CompetitionOpensFromAnIqOfTwenty) {
     }
 }
 
-// The buttons whose screens come later only sound; the brain button stays on the menu too.
+// The buttons whose screens come later only sound; the brain button's sign-in first asks for
+// the player's name over the menu.
 TEST(MainMenu, OtherButtonsSoundAndKeepTheMenu) {
     MenuGame game;
     ScreenStack& screens = game.screens();
     Main& shell = game.shell();
     game.advance(1800);
     EXPECT_EQ(game.screenViews("MainScreen"), 1);
-    // The hints and settings screens open over the menu, which stays open beneath them.
+    // The name panel, the hints and the settings open over the menu, which stays open beneath.
     const std::pair<const char*, ScreenId> presses[] = {
-        {"mainScreen/btn_iq", ScreenId::Main},
+        {"mainScreen/btn_iq", ScreenId::Name},
         {"mainScreen/btn_hints", ScreenId::Shop},
         {"mainScreen/btn_settings", ScreenId::Settings},
         {"mainScreen/btn_invite_friends", ScreenId::Main}};

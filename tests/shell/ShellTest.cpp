@@ -63,15 +63,23 @@ TEST(StartUp, ScreensArriveOnTimeBehindTheIntro) {
     game.advance(20);  // 610 ms
     ASSERT_NE(screens.find(ScreenId::Main), nullptr);
     EXPECT_EQ(shell.childAt(shell.numChildren() - 1), screens.find(ScreenId::Main));
-    // 1610 ms: all eleven made, each new one beneath the rest; the puzzle's ask-a-friend
-    // panel comes with the puzzle.
+    // 1610 ms: all twelve made, each new one beneath the rest; the puzzle's ask-a-friend
+    // panel comes with the puzzle, the name panel with the exit screen.
     game.advance(1000);
-    std::vector<std::string> expected = {
-        "mc_notification",   "exitScreen",   "rateScreen",
-        "settingsScreen",    "shopScreen",   "competitionGameScreen",
-        "competitionScreen", "levelsScreen", "categoryScreen",
-        "panel_askAFriend",  "gameScreen",   "gameBG",
-        "mainScreen"};
+    std::vector<std::string> expected = {"mc_notification",
+                                         "panel_name",
+                                         "exitScreen",
+                                         "rateScreen",
+                                         "settingsScreen",
+                                         "shopScreen",
+                                         "competitionGameScreen",
+                                         "competitionScreen",
+                                         "levelsScreen",
+                                         "categoryScreen",
+                                         "panel_askAFriend",
+                                         "gameScreen",
+                                         "gameBG",
+                                         "mainScreen"};
     EXPECT_EQ(names(), expected);
     EXPECT_TRUE(screens.get<MainScreen>(ScreenId::Main).intro().visible);
     game.advance(100);  // 1710 ms: init detached all but the menu
