@@ -46,11 +46,37 @@ void Bitmap::setTexture(TexturePtr texture, double w, double h) {
     version_ = nextDrawnVersion();
 }
 
+void Bitmap::setSource(Source source, double w, double h) {
+    source_ = std::move(source);
+    setTexture(nullptr, w, h);
+}
+
+void Bitmap::releasePicture() {
+    if (source_ && texture_) setTexture(nullptr, w_, h_);
+}
+
+void Bitmap::releasePictures(DisplayObject& root) {
+    if (auto* bitmap = dynamic_cast<Bitmap*>(&root)) bitmap->releasePicture();
+    for (DisplayObject* child : root.children()) releasePictures(*child);
+}
+
+void Bitmap::stageChanged() {
+    if (!stage()) releasePicture();
+}
+
+void Bitmap::prepareContent(Renderer& renderer, const Transform&) {
+    if (texture_ || !source_) return;
+    // The same picture comes back: what is drawn does not change, only its version.
+    texture_ = source_(renderer);
+    version_ = nextDrawnVersion();
+}
+
 Rect Bitmap::drawnRect(const Transform& t) const {
     return texture_ ? t.apply(contentBounds()) : Rect{};
 }
 
 void Bitmap::drawContent(Renderer& renderer, const Transform& t) {
+    prepareContent(renderer, t);
     if (!texture_) return;
     texture_->setSmoothing(smoothing);
     renderer.drawTexture(*texture_, t.apply(contentBounds()), t.alpha);

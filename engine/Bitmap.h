@@ -1,6 +1,8 @@
 #pragma once
 // A picture shown at a size in local units, whatever its pixel size.
 
+#include <functional>
+
 #include "engine/DisplayObject.h"
 #include "engine/Picture.h"
 #include "engine/Texture.h"
@@ -28,6 +30,19 @@ public:
 
     /// Replaces the picture and the size it is shown at.
     void setTexture(TexturePtr texture, double w, double h);
+
+    /// Makes the picture again, the same as it was made the first time.
+    using Source = std::function<TexturePtr(Renderer&)>;
+    /// Shows what source makes over w x h units: made when first drawn, let go whenever the
+    /// picture leaves the stage (or releasePicture is called) and made again when next drawn,
+    /// so pictures of hidden screens hold no memory. The source must stay valid as long as
+    /// this object.
+    void setSource(Source source, double w, double h);
+    /// Lets go of a picture that its source can make again.
+    void releasePicture();
+    /// Lets go of every picture in root's subtree that its source can make again.
+    static void releasePictures(DisplayObject& root);
+
     /// The picture shown, or null.
     const TexturePtr& texture() const { return texture_; }
     /// Smoothed pictures are scaled with linear filtering.
@@ -37,6 +52,8 @@ public:
     Rect contentBounds() const override { return {0, 0, w_, h_}; }
     /// Draws the texture over its box.
     void drawContent(Renderer& renderer, const Transform& t) override;
+    /// Makes the picture from its source when it has none.
+    void prepareContent(Renderer& renderer, const Transform& t) override;
     /// Where the picture is drawn under t.
     Rect drawnRect(const Transform& t) const override;
     /// The picture drawn.
@@ -46,8 +63,13 @@ public:
     /// The class name shown in tree dumps.
     const char* className() const override { return "Bitmap"; }
 
+protected:
+    /// A picture its source can make again is let go when it leaves the stage.
+    void stageChanged() override;
+
 private:
     TexturePtr texture_;
+    Source source_;
     double w_ = 0, h_ = 0;
     std::uint64_t version_ = 0;
 };

@@ -225,7 +225,10 @@ void LevelsScreen::onScrollerMove() {
     const double top = mask_->y, bottom = mask_->y + mask_->height();
     for (LevelGroup* group : groupsArray_) {
         const double p = content_->y + group->y;
-        group->visible = !(p < top - kFarOut || p > bottom + kFarOut);
+        const bool near = !(p < top - kFarOut || p > bottom + kFarOut);
+        // A group scrolled away lets go of its titles' pictures; they come back when shown.
+        if (group->visible && !near) px::Bitmap::releasePictures(*group);
+        group->visible = near;
     }
 }
 

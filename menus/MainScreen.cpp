@@ -283,6 +283,8 @@ void MainScreen::open() {
     animateItems();
     game_.gameBG().visible = true;
     intro_->visible = false;
+    // The intro never shows again: its pictures go.
+    px::Bitmap::releasePictures(*intro_);
     listenToButtons();
     game_.analytics().screenView("MainScreen");
     game_.basicInfoAtTop();
