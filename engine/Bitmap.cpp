@@ -51,17 +51,8 @@ void Bitmap::setSource(Source source, double w, double h) {
     setTexture(nullptr, w, h);
 }
 
-void Bitmap::releasePicture() {
+void Bitmap::releaseOwnPicture() {
     if (source_ && texture_) setTexture(nullptr, w_, h_);
-}
-
-void Bitmap::releasePictures(DisplayObject& root) {
-    if (auto* bitmap = dynamic_cast<Bitmap*>(&root)) bitmap->releasePicture();
-    for (DisplayObject* child : root.children()) releasePictures(*child);
-}
-
-void Bitmap::stageChanged() {
-    if (!stage()) releasePicture();
 }
 
 void Bitmap::prepareContent(Renderer& renderer, const Transform&) {

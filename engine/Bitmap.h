@@ -34,14 +34,10 @@ public:
     /// Makes the picture again, the same as it was made the first time.
     using Source = std::function<TexturePtr(Renderer&)>;
     /// Shows what source makes over w x h units: made when first drawn, let go whenever the
-    /// picture leaves the stage (or releasePicture is called) and made again when next drawn,
+    /// picture leaves the stage (or releasePictures is called) and made again when next drawn,
     /// so pictures of hidden screens hold no memory. The source must stay valid as long as
     /// this object.
     void setSource(Source source, double w, double h);
-    /// Lets go of a picture that its source can make again.
-    void releasePicture();
-    /// Lets go of every picture in root's subtree that its source can make again.
-    static void releasePictures(DisplayObject& root);
 
     /// The picture shown, or null.
     const TexturePtr& texture() const { return texture_; }
@@ -64,8 +60,8 @@ public:
     const char* className() const override { return "Bitmap"; }
 
 protected:
-    /// A picture its source can make again is let go when it leaves the stage.
-    void stageChanged() override;
+    /// Lets go of a picture that its source can make again.
+    void releaseOwnPicture() override;
 
 private:
     TexturePtr texture_;

@@ -281,7 +281,14 @@ void DisplayObject::drawSubtree(Renderer& renderer, const Transform& t) {
     if (mask_) renderer.popClip();
 }
 
+void DisplayObject::releasePictures() {
+    releaseOwnPicture();
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->releasePictures();
+}
+
 void DisplayObject::notifyStage() {
+    // Off the stage nothing is drawn: pictures that can be made again wait until it returns.
+    if (!stage()) releaseOwnPicture();
     stageChanged();
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->notifyStage();
 }

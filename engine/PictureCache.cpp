@@ -12,45 +12,37 @@ namespace px {
 PictureCache::PictureCache(Renderer& renderer, double density)
     : renderer_(renderer), density_(std::max(1.0, density)) {}
 
-bool PictureCache::large(const Rect& area) const {
-    // More than a quarter of the device's pixels: a backdrop, not a cell or a bar.
-    return area.w * area.h * density_ * density_ > renderer_.maxPicturePixels() / 16.0;
-}
-
 Picture PictureCache::picture(const std::string& key, const Rect& area, const Drawing& draw,
                               PictureOptions options) {
     auto it = pictures_.find(key);
-    if (it != pictures_.end()) {
-        if (it->second.kept.texture) return it->second.kept;
-        if (TexturePtr shown = it->second.shown.lock()) return {shown, it->second.area};
-    }
+    if (it != pictures_.end()) return it->second;
     // The drawing may place and scale its shape: the picture is of a holder around it.
     DisplayObject holder;
     draw(holder.make<Shape>());
     Picture made = renderer_.picture(holder, {area, density_, options.opaque});
-    Entry entry{large(area) ? Picture{} : made, made.texture, made.area};
-    pictures_.insert_or_assign(key, std::move(entry));
+    pictures_.emplace(key, made);
     return made;
 }
 
 Bitmap& PictureCache::add(DisplayObject& parent, const std::string& key, const Rect& area,
                           const Drawing& draw, PictureOptions options) {
-    Bitmap* bitmap = nullptr;
-    if (large(area)) {
-        const DisplayObject none;
-        const Rect covered = renderer_.pictureArea(none, {area, density_, options.opaque});
-        bitmap = &parent.make<Bitmap>();
-        bitmap->setSource([this, key, area, draw, options](
-                              Renderer&) { return picture(key, area, draw, options).texture; },
-                          covered.w, covered.h);
-        bitmap->x = covered.x;
-        bitmap->y = covered.y;
-    } else {
-        bitmap = &parent.make<Bitmap>(picture(key, area, draw, options));
-    }
-    bitmap->mouseEnabled = false;
-    bitmap->mouseChildren = false;
-    return *bitmap;
+    const DisplayObject none;
+    const Rect covered = renderer_.pictureArea(none, {area, density_, options.opaque});
+    auto& bitmap = parent.make<Bitmap>();
+    bitmap.setSource([this, key, area, draw,
+                      options](Renderer&) { return picture(key, area, draw, options).texture; },
+                     covered.w, covered.h);
+    bitmap.x = covered.x;
+    bitmap.y = covered.y;
+    bitmap.mouseEnabled = false;
+    bitmap.mouseChildren = false;
+    return bitmap;
+}
+
+void PictureCache::trim() {
+    std::erase_if(pictures_, [](const auto& entry) {
+        return !entry.second.texture || entry.second.texture.use_count() == 1;
+    });
 }
 
 void PictureCache::flatten(Shape& shape, bool opaque) const {

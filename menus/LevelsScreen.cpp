@@ -227,7 +227,7 @@ void LevelsScreen::onScrollerMove() {
         const double p = content_->y + group->y;
         const bool near = !(p < top - kFarOut || p > bottom + kFarOut);
         // A group scrolled away lets go of its titles' pictures; they come back when shown.
-        if (group->visible && !near) px::Bitmap::releasePictures(*group);
+        if (group->visible && !near) group->releasePictures();
         group->visible = near;
     }
 }
