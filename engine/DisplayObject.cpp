@@ -178,6 +178,20 @@ void DisplayObject::destroyOwned(DisplayObject& child) {
 void DisplayObject::destroyAllOwned() {
     std::vector<std::unique_ptr<DisplayObject>> doomed;
     doomed.swap(owned_);
+    // Detached in one pass: one by one, every removal would scan the children left.
+    std::vector<const DisplayObject*> gone;
+    gone.reserve(doomed.size());
+    for (const auto& d : doomed) gone.push_back(d.get());
+    std::sort(gone.begin(), gone.end());
+    const bool onStage = stage() != nullptr;
+    std::erase_if(children_, [&gone](const DisplayObject* c) {
+        return std::binary_search(gone.begin(), gone.end(), c);
+    });
+    for (const auto& d : doomed) {
+        if (d->parent_ != this) continue;
+        d->parent_ = nullptr;
+        if (onStage) d->notifyStage();
+    }
 }
 
 Rect DisplayObject::localBounds() const {
