@@ -22,8 +22,9 @@ public:
     explicit Bitmap(const Picture& picture);
 
     /// Puts a picture of drawing, made at density pixels a unit of its own, in its place: same
-    /// parent, index, name, position, scale, alpha, visibility and touch. The drawing is
-    /// destroyed when its parent owns it, otherwise only detached. Returns the picture, or the
+    /// parent, index, name, position, scale, alpha, visibility and touch. The drawing is kept
+    /// (off the stage) by the picture when its parent owns it, so the picture can be let go
+    /// off the stage and made again; otherwise it is only detached. Returns the picture, or the
     /// drawing itself when it has no parent or nothing to draw. Smooth gradients look the same
     /// at a small density and cost little memory; edges need the device's density.
     static DisplayObject& replace(DisplayObject& drawing, Renderer& renderer, double density);
@@ -66,6 +67,7 @@ protected:
 private:
     TexturePtr texture_;
     Source source_;
+    std::unique_ptr<DisplayObject> drawing_;  // what the source pictures, when it keeps one
     double w_ = 0, h_ = 0;
     std::uint64_t version_ = 0;
 };

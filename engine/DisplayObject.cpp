@@ -175,6 +175,18 @@ void DisplayObject::destroyOwned(DisplayObject& child) {
     }
 }
 
+std::unique_ptr<DisplayObject> DisplayObject::disown(DisplayObject& child) {
+    for (auto it = owned_.begin(); it != owned_.end(); ++it) {
+        if (it->get() == &child) {
+            std::unique_ptr<DisplayObject> taken = std::move(*it);
+            owned_.erase(it);
+            taken->removeFromParent();
+            return taken;
+        }
+    }
+    return nullptr;
+}
+
 void DisplayObject::destroyAllOwned() {
     std::vector<std::unique_ptr<DisplayObject>> doomed;
     doomed.swap(owned_);

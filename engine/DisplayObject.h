@@ -128,6 +128,8 @@ public:
     void destroyOwned(DisplayObject& child);
     /// Destroys every owned child.
     void destroyAllOwned();
+    /// Hands over an owned child (detached) to the caller; null for objects owned elsewhere.
+    std::unique_ptr<DisplayObject> disown(DisplayObject& child);
 
     // Bounds.
     /// The object's own drawing, in local space, without children.
