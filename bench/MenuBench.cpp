@@ -1,18 +1,23 @@
 // Costs of the level list: building it once at start-up for the shipped 225 levels and for
-// 10,000 (the cost per level must stay flat: the build grows linearly), and one frame (update
-// and draw at 720x1600) of the open list while it glides, against an empty frame of the same
-// size.
+// 10,000 (the cost per level must stay flat: the build grows linearly; the heap the list holds
+// is reported per level), one frame (update and draw at 720x1600) of the open list while it
+// glides, against an empty frame of the same size, and the most heap in use while it glides
+// beside the process's peak resident memory (which counts whatever ran before in the same
+// process: filter to run it alone).
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "engine/FrameRate.h"
+#include "engine/MemoryInfo.h"
 #include "engine/Runtime.h"
 #include "engine/Stage.h"
+#include "menus/LevelGroup.h"
 #include "menus/LevelsScreen.h"
 #include "menus/MainScreen.h"
 #include "menus/MobileScroller.h"
@@ -53,16 +58,26 @@ public:
     }
 };
 
+double heapBytes() {
+    return static_cast<double>(px::MemoryInfo::heapBytesInUse());
+}
+
 void BM_BuildLevelList(benchmark::State& state) {
     StartedGame game;
     const auto levels = static_cast<std::size_t>(state.range(0));
-    game.useLevels(levels);
     pondrix::LevelsScreen& list =
         game.screens().get<pondrix::LevelsScreen>(pondrix::ScreenId::Levels);
+    // A list of one group first, so the heap measured afterwards is the new list's alone.
+    game.useLevels(pondrix::LevelGroup::kItems);
+    list.init();
+    game.useLevels(levels);
+    const double before = heapBytes();
     for (auto _ : state) {
         list.init();
         benchmark::DoNotOptimize(list.levelsArray().data());
     }
+    state.counters["list_KB_per_level"] =
+        (heapBytes() - before) / 1024.0 / static_cast<double>(levels);
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * levels));
     state.SetComplexityN(static_cast<std::int64_t>(levels));
 }
@@ -102,6 +117,35 @@ void BM_LevelListGlideFrame(benchmark::State& state) {
     }
 }
 
+void BM_HeapLevelListGlide(benchmark::State& state) {
+    for (auto _ : state) {
+        StartedGame game;
+        game.context().progress().level(0).attribute("done").set_value("1");
+        game.runtime().advance(1800);
+        game.screens().open(pondrix::ScreenId::Levels);
+        double most = 0;
+        bool up = true;
+        // Ten seconds of the entrance and then throws to and fro, every frame drawn.
+        for (int frame = 0; frame < 600; ++frame) {
+            if (frame > 210 && !game.screens()
+                                    .get<pondrix::LevelsScreen>(pondrix::ScreenId::Levels)
+                                    .scroller()
+                                    ->gliding()) {
+                flick(game, up);
+                up = !up;
+            }
+            game.runtime().stepFrame(px::kFrameMs);
+            game.runtime().draw();
+            most = std::max(most, heapBytes());
+        }
+        constexpr double kMb = 1024.0 * 1024.0;
+        state.counters["heap_MB"] = most / kMb;
+        state.counters["x_threshold"] = most / kMb / 20.0;
+        state.counters["peak_RSS_MB"] =
+            static_cast<double>(px::MemoryInfo::peakResidentBytes()) / kMb;
+    }
+}
+
 void BM_LevelListGlideFrame_Floor(benchmark::State& state) {
     const std::string dir = pondrix::testing::GameHarness::makeTempDir();
     {
@@ -126,3 +170,4 @@ BENCHMARK(BM_BuildLevelList)
     ->Complexity(benchmark::oN);
 BENCHMARK(BM_LevelListGlideFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelListGlideFrame_Floor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeapLevelListGlide)->Iterations(1)->Unit(benchmark::kMillisecond);

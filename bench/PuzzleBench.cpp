@@ -6,9 +6,13 @@
 //   letter drop in flight, against BM_PuzzleFrame_Floor, an empty frame of the same size.
 // - BM_HeapAfterTenQuests: the heap in use after playing the ten quests of the first level,
 //   reported in MB and as a share of the 20 MB above which the game asks for memory back.
+// - BM_HeapLargestBoard: the most heap in use while the first quest of the largest board
+//   (size 42) is played to its end, every frame drawn, beside the process's peak resident
+//   memory (which counts whatever ran before in the same process: filter to run it alone).
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -49,6 +53,18 @@ struct Game {
     bool step(const std::string& line) {
         std::string reason;
         return runner->step(line, reason);
+    }
+    /// Runs ms of frames, every sixth one drawn (each picture a player would see is made,
+    /// at a sixth of the cost), and returns the most heap in use after any drawn frame.
+    double play(double ms) {
+        double most = 0;
+        for (int frame = 0; ms > 1e-9; ms -= px::kFrameMs, ++frame) {
+            runtime->stepFrame(std::min(ms, px::kFrameMs));
+            if (frame % 6 != 0 && ms > px::kFrameMs) continue;
+            runtime->draw();
+            most = std::max(most, static_cast<double>(px::MemoryInfo::heapBytesInUse()));
+        }
+        return most;
     }
     GameScreen& screen() { return app->screens().get<GameScreen>(ScreenId::Game); }
     /// The first level of the shape, or -1.
@@ -164,33 +180,57 @@ void BM_PuzzleFrame_Floor(benchmark::State& state) {
     }
 }
 
+constexpr double kMb = 1024.0 * 1024.0;
+
 void BM_HeapAfterTenQuests(benchmark::State& state) {
     for (auto _ : state) {
         Game game;
+        game.play(px::kFrameMs);
         const auto before = static_cast<double>(px::MemoryInfo::heapBytesInUse());
         int solved = 0;
         if (!game.step("quest 0 0")) {
             state.SkipWithError("cannot open the first quest");
             return;
         }
-        game.runtime->advance(1100);
+        game.play(1100);
         for (int quest = 0; quest < 10; ++quest) {
             for (const std::string& w : game.words(0, quest)) {
                 game.step("swipe " + w);
-                game.runtime->advance(1500);
+                game.play(1500);
             }
             // The panel, its wait and the next quest's entrance.
-            game.runtime->advance(8000);
+            game.play(8000);
             if (std::string(
                     game.app->context().progress().game(0, quest).attribute("done").value()) == "1")
                 ++solved;
         }
         const auto after = static_cast<double>(px::MemoryInfo::heapBytesInUse());
-        constexpr double kMb = 1024.0 * 1024.0;
         state.counters["quests_solved"] = solved;
         state.counters["heap_start_MB"] = before / kMb;
         state.counters["heap_MB"] = after / kMb;
         state.counters["x_threshold"] = after / kMb / 20.0;
+    }
+}
+
+void BM_HeapLargestBoard(benchmark::State& state) {
+    for (auto _ : state) {
+        Game game;
+        const int level = game.levelOfSize(42);
+        if (level < 0 || !game.step("quest " + std::to_string(level) + " 0")) {
+            state.SkipWithError("no level of size 42");
+            return;
+        }
+        double most = game.play(1100);
+        for (const std::string& w : game.words(level, 0)) {
+            game.step("swipe " + w);
+            most = std::max(most, game.play(1500));
+        }
+        // The completion panel and its wait.
+        most = std::max(most, game.play(8000));
+        state.counters["heap_MB"] = most / kMb;
+        state.counters["x_threshold"] = most / kMb / 20.0;
+        state.counters["peak_RSS_MB"] =
+            static_cast<double>(px::MemoryInfo::peakResidentBytes()) / kMb;
     }
 }
 
@@ -202,3 +242,4 @@ BENCHMARK(BM_PuzzleFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PuzzleRestFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PuzzleFrame_Floor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HeapAfterTenQuests)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeapLargestBoard)->Iterations(1)->Unit(benchmark::kMillisecond);

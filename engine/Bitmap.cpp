@@ -5,8 +5,24 @@
 #include <utility>
 
 #include "engine/Renderer.h"
+#include "engine/Shape.h"
 
 namespace px {
+
+namespace {
+
+// Lets go of the rasters of a drawing's shapes and texts, made again whenever it is drawn.
+void forgetShapePictures(DisplayObject& root) {
+    if (auto* shape = dynamic_cast<Shape*>(&root)) shape->releasePicture();
+    for (DisplayObject* child : root.children()) forgetShapePictures(*child);
+}
+
+void forgetPictures(DisplayObject& drawing) {
+    drawing.releasePictures();
+    forgetShapePictures(drawing);
+}
+
+}  // namespace
 
 Bitmap::Bitmap(TexturePtr texture, double w, double h) {
     setTexture(std::move(texture), w, h);
@@ -35,7 +51,18 @@ DisplayObject& Bitmap::replace(DisplayObject& drawing, Renderer& renderer, doubl
     Bitmap& placed = parent->adopt(std::move(picture));
     parent->setChildIndex(placed, index);
     drawing.removeFromParent();
-    parent->destroyOwned(drawing);
+    if (std::unique_ptr<DisplayObject> kept = parent->disown(drawing)) {
+        // The drawing's own pictures go: only the picture of it is shown.
+        forgetPictures(*kept);
+        const double k = std::max(0.05, density);
+        DisplayObject& source = *kept;
+        placed.drawing_ = std::move(kept);
+        placed.source_ = [&source, k](Renderer& r) {
+            TexturePtr again = r.picture(source, {.density = k}).texture;
+            forgetPictures(source);
+            return again;
+        };
+    }
     return placed;
 }
 
@@ -46,11 +73,28 @@ void Bitmap::setTexture(TexturePtr texture, double w, double h) {
     version_ = nextDrawnVersion();
 }
 
+void Bitmap::setSource(Source source, double w, double h) {
+    source_ = std::move(source);
+    setTexture(nullptr, w, h);
+}
+
+void Bitmap::releaseOwnPicture() {
+    if (source_ && texture_) setTexture(nullptr, w_, h_);
+}
+
+void Bitmap::prepareContent(Renderer& renderer, const Transform&) {
+    if (texture_ || !source_) return;
+    // The same picture comes back: what is drawn does not change, only its version.
+    texture_ = source_(renderer);
+    version_ = nextDrawnVersion();
+}
+
 Rect Bitmap::drawnRect(const Transform& t) const {
     return texture_ ? t.apply(contentBounds()) : Rect{};
 }
 
 void Bitmap::drawContent(Renderer& renderer, const Transform& t) {
+    prepareContent(renderer, t);
     if (!texture_) return;
     texture_->setSmoothing(smoothing);
     renderer.drawTexture(*texture_, t.apply(contentBounds()), t.alpha);

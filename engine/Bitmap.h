@@ -1,6 +1,8 @@
 #pragma once
 // A picture shown at a size in local units, whatever its pixel size.
 
+#include <functional>
+
 #include "engine/DisplayObject.h"
 #include "engine/Picture.h"
 #include "engine/Texture.h"
@@ -20,14 +22,24 @@ public:
     explicit Bitmap(const Picture& picture);
 
     /// Puts a picture of drawing, made at density pixels a unit of its own, in its place: same
-    /// parent, index, name, position, scale, alpha, visibility and touch. The drawing is
-    /// destroyed when its parent owns it, otherwise only detached. Returns the picture, or the
+    /// parent, index, name, position, scale, alpha, visibility and touch. The drawing is kept
+    /// (off the stage) by the picture when its parent owns it, so the picture can be let go
+    /// off the stage and made again; otherwise it is only detached. Returns the picture, or the
     /// drawing itself when it has no parent or nothing to draw. Smooth gradients look the same
     /// at a small density and cost little memory; edges need the device's density.
     static DisplayObject& replace(DisplayObject& drawing, Renderer& renderer, double density);
 
     /// Replaces the picture and the size it is shown at.
     void setTexture(TexturePtr texture, double w, double h);
+
+    /// Makes the picture again, the same as it was made the first time.
+    using Source = std::function<TexturePtr(Renderer&)>;
+    /// Shows what source makes over w x h units: made when first drawn, let go whenever the
+    /// picture leaves the stage (or releasePictures is called) and made again when next drawn,
+    /// so pictures of hidden screens hold no memory. The source must stay valid as long as
+    /// this object.
+    void setSource(Source source, double w, double h);
+
     /// The picture shown, or null.
     const TexturePtr& texture() const { return texture_; }
     /// Smoothed pictures are scaled with linear filtering.
@@ -37,6 +49,8 @@ public:
     Rect contentBounds() const override { return {0, 0, w_, h_}; }
     /// Draws the texture over its box.
     void drawContent(Renderer& renderer, const Transform& t) override;
+    /// Makes the picture from its source when it has none.
+    void prepareContent(Renderer& renderer, const Transform& t) override;
     /// Where the picture is drawn under t.
     Rect drawnRect(const Transform& t) const override;
     /// The picture drawn.
@@ -46,8 +60,14 @@ public:
     /// The class name shown in tree dumps.
     const char* className() const override { return "Bitmap"; }
 
+protected:
+    /// Lets go of a picture that its source can make again.
+    void releaseOwnPicture() override;
+
 private:
     TexturePtr texture_;
+    Source source_;
+    std::unique_ptr<DisplayObject> drawing_;  // what the source pictures, when it keeps one
     double w_ = 0, h_ = 0;
     std::uint64_t version_ = 0;
 };

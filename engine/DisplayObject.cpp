@@ -175,9 +175,35 @@ void DisplayObject::destroyOwned(DisplayObject& child) {
     }
 }
 
+std::unique_ptr<DisplayObject> DisplayObject::disown(DisplayObject& child) {
+    for (auto it = owned_.begin(); it != owned_.end(); ++it) {
+        if (it->get() == &child) {
+            std::unique_ptr<DisplayObject> taken = std::move(*it);
+            owned_.erase(it);
+            taken->removeFromParent();
+            return taken;
+        }
+    }
+    return nullptr;
+}
+
 void DisplayObject::destroyAllOwned() {
     std::vector<std::unique_ptr<DisplayObject>> doomed;
     doomed.swap(owned_);
+    // Detached in one pass: one by one, every removal would scan the children left.
+    std::vector<const DisplayObject*> gone;
+    gone.reserve(doomed.size());
+    for (const auto& d : doomed) gone.push_back(d.get());
+    std::sort(gone.begin(), gone.end());
+    const bool onStage = stage() != nullptr;
+    std::erase_if(children_, [&gone](const DisplayObject* c) {
+        return std::binary_search(gone.begin(), gone.end(), c);
+    });
+    for (const auto& d : doomed) {
+        if (d->parent_ != this) continue;
+        d->parent_ = nullptr;
+        if (onStage) d->notifyStage();
+    }
 }
 
 Rect DisplayObject::localBounds() const {
@@ -281,7 +307,14 @@ void DisplayObject::drawSubtree(Renderer& renderer, const Transform& t) {
     if (mask_) renderer.popClip();
 }
 
+void DisplayObject::releasePictures() {
+    releaseOwnPicture();
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->releasePictures();
+}
+
 void DisplayObject::notifyStage() {
+    // Off the stage nothing is drawn: pictures that can be made again wait until it returns.
+    if (!stage()) releaseOwnPicture();
     stageChanged();
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->notifyStage();
 }

@@ -128,6 +128,8 @@ public:
     void destroyOwned(DisplayObject& child);
     /// Destroys every owned child.
     void destroyAllOwned();
+    /// Hands over an owned child (detached) to the caller; null for objects owned elsewhere.
+    std::unique_ptr<DisplayObject> disown(DisplayObject& child);
 
     // Bounds.
     /// The object's own drawing, in local space, without children.
@@ -196,12 +198,19 @@ public:
     /// The frame shown, for tree dumps; 0 for objects without frames.
     virtual int frameNumber() const { return 0; }
 
+    /// Lets go of every picture in this subtree that is made again when next drawn (a screen
+    /// that closes, a part scrolled far away); what is drawn afterwards looks the same.
+    void releasePictures();
+
     /// Lets tweens notice that the object is gone.
     std::weak_ptr<void> lifetime() const { return lifetime_; }
 
 protected:
     /// Called after the object is attached to or detached from a stage.
     virtual void stageChanged() {}
+    /// Lets go of the object's own picture when it can be made again when next drawn; called
+    /// when the object leaves the stage and by releasePictures.
+    virtual void releaseOwnPicture() {}
 
 private:
     /// Whether the visible drawing of this subtree lies under a stage point, whatever the

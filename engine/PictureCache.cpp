@@ -26,10 +26,23 @@ Picture PictureCache::picture(const std::string& key, const Rect& area, const Dr
 
 Bitmap& PictureCache::add(DisplayObject& parent, const std::string& key, const Rect& area,
                           const Drawing& draw, PictureOptions options) {
-    auto& bitmap = parent.make<Bitmap>(picture(key, area, draw, options));
+    const DisplayObject none;
+    const Rect covered = renderer_.pictureArea(none, {area, density_, options.opaque});
+    auto& bitmap = parent.make<Bitmap>();
+    bitmap.setSource([this, key, area, draw,
+                      options](Renderer&) { return picture(key, area, draw, options).texture; },
+                     covered.w, covered.h);
+    bitmap.x = covered.x;
+    bitmap.y = covered.y;
     bitmap.mouseEnabled = false;
     bitmap.mouseChildren = false;
     return bitmap;
+}
+
+void PictureCache::trim() {
+    std::erase_if(pictures_, [](const auto& entry) {
+        return !entry.second.texture || entry.second.texture.use_count() == 1;
+    });
 }
 
 void PictureCache::flatten(Shape& shape, bool opaque) const {

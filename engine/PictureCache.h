@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/Geometry.h"
@@ -27,7 +28,9 @@ struct PictureOptions {
 };
 
 /// Pictures of drawings, one per key; translucent drawings and smooth edges keep their look.
-/// The renderer must outlive the cache and every picture.
+/// Pictures placed by add() are made when first drawn and let go off the stage; trim() then
+/// forgets those no one shows, so a screen that is not open holds none. The renderer must
+/// outlive the cache and every picture, and the cache every object add() placed.
 class PictureCache {
 public:
     /// Pictures are made at density device pixels per design unit.
@@ -40,7 +43,8 @@ public:
     Picture picture(const std::string& key, const Rect& area, const Drawing& draw,
                     PictureOptions options = {});
     /// Adds to parent a picture of the drawing (see picture()) placed over area, untouchable,
-    /// sized to whole pixels of the picture.
+    /// sized to whole pixels of the picture. The picture is made when first drawn and let go
+    /// while it is off the stage.
     Bitmap& add(DisplayObject& parent, const std::string& key, const Rect& area,
                 const Drawing& draw, PictureOptions options = {});
 
@@ -54,8 +58,10 @@ public:
 
     /// Device pixels per design unit the pictures are made at.
     double density() const { return density_; }
-    /// How many pictures have been made.
+    /// How many pictures are kept.
     std::size_t size() const { return pictures_.size(); }
+    /// Forgets the pictures that nothing shows now; they are made again, the same, when asked.
+    void trim();
 
 private:
     Renderer& renderer_;

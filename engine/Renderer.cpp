@@ -260,16 +260,16 @@ std::int64_t Renderer::maxPicturePixels() const {
     return 4 * static_cast<std::int64_t>(std::max(1, deviceWidth_)) * std::max(1, deviceHeight_);
 }
 
-Picture Renderer::picture(DisplayObject& obj, const PictureRequest& request) {
-    Rect area = request.area;
-    if (area.empty()) {
-        const Rect b = obj.localBounds();
-        area = {0, 0, std::max(0.0, b.right()), std::max(0.0, b.bottom())};
-    }
-    if (area.empty() || !(request.density > 0)) return {nullptr, area};
+Rect Renderer::requestedArea(const DisplayObject& obj, const PictureRequest& request) {
+    if (!request.area.empty()) return request.area;
+    const Rect b = obj.localBounds();
+    return {0, 0, std::max(0.0, b.right()), std::max(0.0, b.bottom())};
+}
+
+Renderer::PictureSize Renderer::pictureSize(const Rect& area, double density) const {
     // A picture larger than the device can show is made more coarsely over the same area, so
     // an absurd screen size never asks for gigabytes.
-    double k = request.density;
+    double k = density;
     const double most = static_cast<double>(maxPicturePixels());
     k = std::min({k, std::sqrt(most / (area.w * area.h)), maxTextureSide_ / area.w,
                   maxTextureSide_ / area.h});
@@ -280,8 +280,23 @@ Picture Renderer::picture(DisplayObject& obj, const PictureRequest& request) {
                         side(area.h) > maxTextureSide_);
          ++step)
         k *= 0.99;
-    const int pixelWidth = static_cast<int>(side(area.w));
-    const int pixelHeight = static_cast<int>(side(area.h));
+    return {k, static_cast<int>(side(area.w)), static_cast<int>(side(area.h))};
+}
+
+Rect Renderer::pictureArea(const DisplayObject& obj, const PictureRequest& request) const {
+    const Rect area = requestedArea(obj, request);
+    if (area.empty() || !(request.density > 0)) return area;
+    const PictureSize size = pictureSize(area, request.density);
+    return {area.x, area.y, size.pixelWidth / size.density, size.pixelHeight / size.density};
+}
+
+Picture Renderer::picture(DisplayObject& obj, const PictureRequest& request) {
+    const Rect area = requestedArea(obj, request);
+    if (area.empty() || !(request.density > 0)) return {nullptr, area};
+    const PictureSize size = pictureSize(area, request.density);
+    const double k = size.density;
+    const int pixelWidth = size.pixelWidth;
+    const int pixelHeight = size.pixelHeight;
     const Rect covered{area.x, area.y, pixelWidth / k, pixelHeight / k};
 
     SDL_Texture* tex = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,

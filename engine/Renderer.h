@@ -58,6 +58,9 @@ public:
     /// a few screens of the device (or a side longer than a texture may be): a larger one is
     /// made at a lower density and covers the same area.
     Picture picture(DisplayObject& obj, const PictureRequest& request);
+    /// The local rectangle picture() would cover for the same request, without drawing: a
+    /// picture can be placed now and made only when it is first shown.
+    Rect pictureArea(const DisplayObject& obj, const PictureRequest& request) const;
     /// Makes a texture from a surface (the surface stays the caller's).
     TexturePtr textureFromSurface(SDL_Surface* surface);
     /// Makes a texture from width x height pixels (0xAARRGGBB, straight colours, row by row).
@@ -87,6 +90,13 @@ public:
     std::int64_t maxPicturePixels() const;
 
 private:
+    /// How a picture of area at the asked density is sized: its pixels and the density used.
+    struct PictureSize {
+        double density = 0;
+        int pixelWidth = 0, pixelHeight = 0;
+    };
+    PictureSize pictureSize(const Rect& area, double density) const;
+    static Rect requestedArea(const DisplayObject& obj, const PictureRequest& request);
     void applyClip();
     /// Writes a surface to path; the reason of a failure, or empty.
     static std::string writeSurface(SDL_Surface* surface, const std::string& path);

@@ -96,6 +96,10 @@ public:
     /// The runs of a marked-up text starting from a format (exposed for tests).
     static std::vector<Run> parse(const std::string& html, const TextFormat& base);
 
+protected:
+    /// The picture is made again when next drawn.
+    void releaseOwnPicture() override { releasePicture(); }
+
 private:
     struct Piece {
         std::string text;

@@ -33,6 +33,10 @@ FramedScreen::FramedScreen(GameContext& game)
     MenuArt::backArrow(*backBtn_, game_.art(), *pictures_, kBackSize);
 }
 
+void FramedScreen::forgetUnusedPictures() {
+    pictures_->trim();
+}
+
 FramedScreen::~FramedScreen() = default;
 
 void FramedScreen::setUpFrame(const std::string& title) {

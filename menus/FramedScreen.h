@@ -45,6 +45,8 @@ protected:
     px::PictureCache& pictures() const { return *pictures_; }
     px::DisplayObject& title() const { return *title_; }
     px::DisplayObject& bottomBar() const { return *bottomBar_; }
+    /// Forgets the cached pictures that nothing shows.
+    void forgetUnusedPictures() override;
 
 private:
     std::unique_ptr<px::PictureCache> pictures_;

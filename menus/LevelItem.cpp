@@ -22,7 +22,11 @@ constexpr px::Color kTitleColours[] = {px::Color::hex(0xFFFFFF), px::Color::hex(
                                        px::Color::hex(0x7A3E00)};
 }  // namespace
 
-LevelItem::LevelItem(px::FontLibrary& fonts, px::ArtLibrary& art, px::PictureCache& pictures) {
+LevelItem::LevelItem(px::FontLibrary& fonts, px::ArtLibrary& art, px::PictureCache& pictures)
+    : fonts_(fonts), art_(art), pictures_(pictures) {}
+
+void LevelItem::build() {
+    if (built()) return;
     glow_ = &make<HexGlow>(kRadius, 10);
     glow_->name = "mc_hexa_glow";
     glow_->visible = false;
@@ -34,56 +38,47 @@ LevelItem::LevelItem(px::FontLibrary& fonts, px::ArtLibrary& art, px::PictureCac
     const FacePalette* faces[] = {&MenuArt::kSlate, &MenuArt::kHoney, &MenuArt::kCream};
     for (int f = 1; f <= 3; ++f) {
         const FacePalette& face = *faces[f - 1];
-        pictures.add(bg_->frameLayer(f), "level cell " + std::to_string(f),
-                     MenuArt::hexArea(kRadius),
-                     [&face](px::Shape& s) { MenuArt::hexCell(s, kRadius, face); });
+        pictures_.add(bg_->frameLayer(f), "level cell " + std::to_string(f),
+                      MenuArt::hexArea(kRadius),
+                      [&face](px::Shape& s) { MenuArt::hexCell(s, kRadius, face); });
     }
 
-    title_ = &MenuArt::textBox(*this, fonts, "title", 28, kTitleColours[0]);
+    title_ = &MenuArt::textBox(*this, fonts_, "title", 28, kTitleColours[0]);
 
     lock_ = &make<px::DisplayObject>();
     lock_->name = "mc_lock";
-    auto& lockArt = MenuArt::picture(*lock_, art, "lock", kBadge, kBadge);
+    auto& lockArt = MenuArt::picture(*lock_, art_, "lock", kBadge, kBadge);
     lockArt.x = -kBadge / 2;
     lockArt.y = 26 - kBadge / 2;
     MenuArt::untouchable(*lock_);
 
     check_ = &make<px::DisplayObject>();
     check_->name = "mc_check";
-    auto& tickArt = MenuArt::picture(*check_, art, "tick", kBadge, kBadge);
+    auto& tickArt = MenuArt::picture(*check_, art_, "tick", kBadge, kBadge);
     tickArt.x = -kBadge / 2;
     tickArt.y = 26 - kBadge / 2;
     MenuArt::untouchable(*check_);
-    setLook(LevelLook::Locked);
+    showLook();
 }
 
 void LevelItem::setLook(LevelLook look) {
-    const int frame = look == LevelLook::Locked ? 1 : look == LevelLook::Done ? 2 : 3;
+    look_ = look;
+    if (built()) showLook();
+}
+
+void LevelItem::showLook() {
+    const int frame = look_ == LevelLook::Locked ? 1 : look_ == LevelLook::Done ? 2 : 3;
     bg_->gotoAndStop(frame);
-    lock_->visible = look == LevelLook::Locked;
-    check_->visible = look == LevelLook::Done;
-    glow_->visible = look == LevelLook::Current;
+    lock_->visible = look_ == LevelLook::Locked;
+    check_->visible = look_ == LevelLook::Done;
+    glow_->visible = look_ == LevelLook::Current;
     auto& txt = MenuArt::field(*title_);
     txt.format.color = kTitleColours[frame - 1];
     txt.invalidate();
 }
 
-LevelLook LevelItem::look() const {
-    switch (bg_->currentFrame()) {
-        case 1:
-            return LevelLook::Locked;
-        case 2:
-            return LevelLook::Done;
-        default:
-            return LevelLook::Current;
-    }
-}
-
-bool LevelItem::canOpen() const {
-    return bg_->currentFrame() != 1;
-}
-
 void LevelItem::centreTitle() {
+    build();
     px::Rect b = title_->localBounds();
     title_->x = std::round(-b.w / 2);
     title_->y = std::round(-b.h / 2 - 7);

@@ -33,11 +33,7 @@ LevelsScreen::LevelsScreen(GameContext& game) : FramedScreen(game) {
     content_ = &make<ScrollContent>();
     content_->name = "levelsContainer";
     setChildIndex(*content_, 1);
-    // An empty picture that only gives the content its size, so the list can scroll a little
-    // past its last group.
-    contentBG_ = &content_->make<px::Bitmap>(nullptr, LevelGroup::kWidth, 100);
-    contentBG_->name = "BG";
-    MenuArt::untouchable(*contentBG_);
+    makeContentBackground();
     mask_ = &make<px::Shape>();
     mask_->name = "levelsMask";
     setChildIndex(*mask_, 2);
@@ -46,6 +42,14 @@ LevelsScreen::LevelsScreen(GameContext& game) : FramedScreen(game) {
 LevelsScreen::~LevelsScreen() {
     // The scroller lets go of the content's mask while both still exist.
     scroller_.reset();
+}
+
+void LevelsScreen::makeContentBackground() {
+    // An empty picture that only gives the content its size, so the list can scroll a little
+    // past its last group.
+    contentBG_ = &content_->make<px::Bitmap>(nullptr, LevelGroup::kWidth, 100);
+    contentBG_->name = "BG";
+    MenuArt::untouchable(*contentBG_);
 }
 
 px::DisplayObject& LevelsScreen::levelsMask() const {
@@ -84,9 +88,8 @@ int LevelsScreen::levelsDone() const {
 }
 
 void LevelsScreen::createLevels() {
-    std::vector<px::DisplayObject*> old(content_->children().begin(), content_->children().end());
-    for (px::DisplayObject* child : old)
-        if (child != contentBG_) content_->destroyOwned(*child);
+    content_->destroyAllOwned();
+    makeContentBackground();
     levelsArray_.clear();
     groupsArray_.clear();
     groupRestY_.clear();
@@ -114,10 +117,6 @@ void LevelsScreen::createLevels() {
                 item.setLook(LevelLook::Done);
             else
                 item.setLook(LevelLook::Locked);
-            game_.applySnapText(
-                item.title(),
-                MenuArt::escapeMarkup(words_->displayName(static_cast<std::size_t>(item.i))));
-            item.centreTitle();
             levelsArray_.push_back(&item);
         }
         group.y = groupY;
@@ -130,6 +129,25 @@ void LevelsScreen::createLevels() {
     contentBG_->setHeight(1);
     contentBG_->setWidth(std::floor(content_->width()));
     contentBG_->setHeight(std::floor(content_->height() + 20));
+    // The groups the list opens on are made now; the others when first scrolled to.
+    if (groups > 0) {
+        const int at = std::min(current / LevelGroup::kItems, static_cast<int>(groups) - 1);
+        const int last = std::min(static_cast<int>(groups) - 1, at + kGroupsAfter);
+        for (int g = std::max(0, at - kGroupsBefore); g <= last; ++g)
+            buildGroup(*groupsArray_[static_cast<std::size_t>(g)]);
+    }
+}
+
+void LevelsScreen::buildGroup(LevelGroup& group) {
+    for (int j = 0; j < LevelGroup::kItems; ++j) {
+        LevelItem& item = group.item(j);
+        if (item.built()) continue;
+        item.build();
+        game_.applySnapText(
+            item.title(),
+            MenuArt::escapeMarkup(words_->displayName(static_cast<std::size_t>(item.i))));
+        item.centreTitle();
+    }
 }
 
 void LevelsScreen::open() {
@@ -167,6 +185,8 @@ void LevelsScreen::close() {
 
 void LevelsScreen::refreshItem(LevelItem& item, bool current) {
     item.setLook(current ? LevelLook::Current : LevelLook::Done);
+    // An item not made yet takes its look when it is.
+    if (!item.built()) return;
     game_.applySnapText(item.title());
     item.centreTitle();
 }
@@ -225,7 +245,11 @@ void LevelsScreen::onScrollerMove() {
     const double top = mask_->y, bottom = mask_->y + mask_->height();
     for (LevelGroup* group : groupsArray_) {
         const double p = content_->y + group->y;
-        group->visible = !(p < top - kFarOut || p > bottom + kFarOut);
+        const bool near = !(p < top - kFarOut || p > bottom + kFarOut);
+        // A group scrolled away lets go of its titles' pictures; they come back when shown.
+        if (group->visible && !near) group->releasePictures();
+        if (near) buildGroup(*group);
+        group->visible = near;
     }
 }
 

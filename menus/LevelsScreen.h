@@ -71,6 +71,9 @@ protected:
 
 private:
     void createLevels();
+    void makeContentBackground();
+    /// Makes the parts and titles of the group's items that are not made yet.
+    void buildGroup(LevelGroup& group);
     void refreshItem(LevelItem& item, bool current);
     void navigateToLevel();
     void animateItems();

@@ -261,6 +261,10 @@ void MainScreen::layOutIntro() {
     loading.y = logo.y + logo.height() + 20;
 }
 
+void MainScreen::forgetUnusedPictures() {
+    pictures_->trim();
+}
+
 double MainScreen::iq() const {
     return game_.progress().iq();
 }
@@ -283,6 +287,9 @@ void MainScreen::open() {
     animateItems();
     game_.gameBG().visible = true;
     intro_->visible = false;
+    // The intro never shows again: its pictures go.
+    intro_->releasePictures();
+    pictures_->trim();
     listenToButtons();
     game_.analytics().screenView("MainScreen");
     game_.basicInfoAtTop();

@@ -67,6 +67,8 @@ public:
 
 protected:
     void setUpScreen() override;
+    /// Forgets the cached pictures that nothing shows.
+    void forgetUnusedPictures() override;
 
 private:
     px::ListenerId debugModeListener_ = 0, settingsListener_ = 0;

@@ -30,7 +30,13 @@ void Screen::close() {
 }
 
 void Screen::stageChanged() {
-    if (setUp_ || !stage()) return;
+    if (!stage()) {
+        // A screen that is not open holds no pictures: they are made again when it opens.
+        releasePictures();
+        forgetUnusedPictures();
+        return;
+    }
+    if (setUp_) return;
     setUp_ = true;
     visibleW_ = game_.visibleWidth();
     visibleH_ = game_.visibleHeight();

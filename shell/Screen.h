@@ -78,6 +78,9 @@ protected:
     /// The one-time set-up: lay out, snapshots, resting places. Runs on first attachment,
     /// after the visible area is measured.
     virtual void setUpScreen() {}
+    /// Forgets the screen's own pictures that nothing shows, once it has left the stage and
+    /// let go of those it showed.
+    virtual void forgetUnusedPictures() {}
     /// Attaches the screen on top of the shell's children.
     void attachOnTop();
     /// Calls onTap when control is tapped, until stopListening.

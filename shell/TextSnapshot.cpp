@@ -27,10 +27,41 @@ void TextSnapshot::apply(px::DisplayObject& container, std::optional<std::string
     // least twice the design size unless the text is drawn exactly as shown.
     const double shown = container.stage() ? std::abs(container.globalTransform().sx) : deviceScale;
     const double k = density == SnapDensity::AsShown ? shown : std::max(2.0, shown);
-    const px::Picture picture = renderer_.picture(container, {.density = k});
+    // A container holding more than its text may change its other parts later: its picture
+    // is taken now, as they look now.
+    const bool textAlone = container.numChildren() == 1;
+    if (!textAlone) {
+        const px::Picture picture = renderer_.picture(container, {.density = k});
+        field->visible = false;
+        field->releasePicture();
+        auto& snap = container.make<px::Bitmap>(picture);
+        snap.name = "snap";
+        snap.mouseEnabled = false;
+        return;
+    }
+    // A text alone is placed now and pictured when first drawn, so texts never shown cost no
+    // pixels; the picture is let go while off the stage and made again, the same, when shown.
+    const px::Rect area = renderer_.pictureArea(container, {.density = k});
     field->visible = false;
     field->releasePicture();
-    auto& snap = container.make<px::Bitmap>(picture);
+    auto& snap = container.make<px::Bitmap>();
+    snap.setSource(
+        [&container, k](px::Renderer& renderer) -> px::TexturePtr {
+            auto* txt = container.getChildByName("txt");
+            px::DisplayObject* self = container.getChildByName("snap");
+            if (!txt || !self) return nullptr;
+            const bool wasShown = self->visible;
+            txt->visible = true;
+            self->visible = false;
+            const px::Picture picture = renderer.picture(container, {.density = k});
+            self->visible = wasShown;
+            txt->visible = false;
+            if (auto* live = dynamic_cast<px::TextField*>(txt)) live->releasePicture();
+            return picture.texture;
+        },
+        area.w, area.h);
+    snap.x = area.x;
+    snap.y = area.y;
     snap.name = "snap";
     snap.mouseEnabled = false;
 }

@@ -162,6 +162,53 @@ TEST(RendererPicture, ReplacesADrawingInItsPlace) {
     }
 }
 
+// Pictures that can be made again (placed by a cache, or put in a drawing's place) hold no
+// pixels while off the stage, and come back pixel for pixel the same when shown again; a
+// trimmed cache forgets only what nothing shows.
+TEST(RendererPicture, AreLetGoOffTheStageAndComeBackTheSame) {
+    struct Case {
+        const char* what;
+        std::function<Bitmap&(DisplayObject& root, PictureCache& cache, Renderer& renderer)> place;
+    };
+    const Case cases[] = {
+        {"cached drawing",
+         [](DisplayObject& root, PictureCache& cache, Renderer&) -> Bitmap& {
+             return cache.add(root, "cell", {0, 0, 50, 30}, [](Shape& s) {
+                 s.fillRect({0, 0, 50, 30}, Color::hex(0xFFFFFF, 96), Color::hex(0xFFD54A, 200));
+             });
+         }},
+        {"drawing replaced by its picture",
+         [](DisplayObject& root, PictureCache&, Renderer& renderer) -> Bitmap& {
+             auto& shape = root.make<Shape>();
+             shape.x = 7.5;
+             shape.fillRect({0, 0, 50, 30}, Color::hex(0xE0306A, 140));
+             return static_cast<Bitmap&>(Bitmap::replace(shape, renderer, 1.5));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SmallStage small(80, 40);
+        Runtime& runtime = small.runtime;
+        PictureCache cache(runtime.renderer(), 1);
+        DisplayObject root;
+        runtime.stage().addChild(root);
+        Bitmap& picture = c.place(root, cache, runtime.renderer());
+        const std::vector<std::uint32_t> shown = test::stagePixels(runtime);
+        ASSERT_TRUE(picture.texture());
+
+        root.removeFromParent();
+        EXPECT_FALSE(picture.texture()) << "kept while off the stage";
+        cache.trim();
+        EXPECT_EQ(cache.size(), 0u);
+
+        runtime.stage().addChild(root);
+        EXPECT_EQ(test::stagePixels(runtime), shown);
+        cache.trim();
+        EXPECT_EQ(cache.size(), std::size_t{std::string(c.what) == "cached drawing"})
+            << "a picture shown stays";
+    }
+}
+
 // However large the area asked for, a picture holds at most four screens of the device's
 // pixels (a tall phone size once asked for 18 GB) and still covers the area it was asked for;
 // pictures within that size are made at the density asked.

@@ -33,13 +33,20 @@ const char* lookName(LevelLook look) {
     }
 }
 
-// Every item's look, and its parts agree with it.
+// Every item's look, and the parts of those made so far agree with it; the items on screen
+// have their parts and show their level's name (the others make them when first shown).
 void expectLooks(const LevelsScreen& list, int current, int done) {
     for (LevelItem* item : list.levelsArray()) {
         LevelLook want = item->i == current ? LevelLook::Current
                          : item->i < done   ? LevelLook::Done
                                             : LevelLook::Locked;
         ASSERT_EQ(lookName(item->look()), std::string(lookName(want))) << "level " << item->i;
+        if (!item->built()) {
+            EXPECT_FALSE(item->onStage()) << "level " << item->i << " is shown without its parts";
+            continue;
+        }
+        EXPECT_EQ(static_cast<const px::TextField&>(*item->findPath("title/txt")).text(),
+                  std::to_string(item->i + 1));
         EXPECT_EQ(item->findPath("mc_lock")->visible, want == LevelLook::Locked) << item->i;
         EXPECT_EQ(item->findPath("mc_check")->visible, want == LevelLook::Done) << item->i;
         EXPECT_EQ(item->findPath("mc_hexa_glow")->visible, want == LevelLook::Current) << item->i;
@@ -80,10 +87,12 @@ TEST(LevelList, LooksAndScrollFollowTheProgress) {
             EXPECT_DOUBLE_EQ(content.y + content.height(), maskBottom)
                 << "no empty space shows below the last group";
         }
-        // The items show the levels' names.
-        const px::TextField& title =
-            static_cast<const px::TextField&>(*list.levelsArray()[17]->findPath("title/txt"));
-        EXPECT_EQ(title.text(), "18");
+        // The items shown show the levels' names.
+        const LevelItem& shown =
+            *list.levelsArray()[static_cast<std::size_t>(c.lastGroup * LevelGroup::kItems + 2)];
+        ASSERT_TRUE(shown.built());
+        EXPECT_EQ(static_cast<const px::TextField&>(*shown.findPath("title/txt")).text(),
+                  std::to_string(shown.i + 1));
     }
 }
 
