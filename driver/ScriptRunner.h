@@ -1,7 +1,7 @@
 #pragma once
 // Runs a headless script: waits on the virtual clock, presses, moves, taps, drags, swipes of
 // words on the open puzzle, opening a quest directly, the back key, activation, screenshots
-// and display-list dumps.
+// and display-list dumps. In a window the same script runs in real time.
 
 #include <cstddef>
 #include <string>
@@ -65,6 +65,8 @@ private:
     bool stageEvent(const Words& w, std::string& reason);
     bool screenshot(const Words& w, std::string& reason);
     bool tree(const Words& w, std::string& reason);
+    /// note LABEL: labels the frame under way in the frame log, when there is one.
+    bool note(const Words& w, std::string& reason);
 
     bool tapPath(const std::string& path, std::string& reason);
     bool swipe(const std::string& word, std::string& reason);
