@@ -59,8 +59,9 @@ Runtime::Runtime(RuntimeOptions options)
     fonts_ = std::make_unique<FontLibrary>();
     renderer_ =
         std::make_unique<Renderer>(backend_->renderer(), *fonts_, options_.width, options_.height);
-    // The offscreen picture keeps its pixels between frames: only what changed is redrawn.
-    renderer_->setRetained(backend_->headless());
+    // Only what changed is redrawn: the offscreen picture keeps its pixels between frames,
+    // and a window is drawn through a kept copy of its frame.
+    renderer_->setRetained(true, backend_->headless());
     art_ = std::make_unique<ArtLibrary>(options_.assetsDir, *renderer_);
     tweens_ = std::make_unique<Tweener>(loop_);
     documents_ = std::make_unique<DocumentsFolder>(options_.dataDir, loop_);

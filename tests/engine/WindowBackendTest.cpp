@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/FrameRate.h"
 #include "engine/Runtime.h"
 #include "engine/Shape.h"
 #include "tests/engine/StagePixels.h"
@@ -60,6 +61,48 @@ TEST(WindowBackend, MaskedDrawingFillsAWindowSmallerThanTheStage) {
     const std::uint32_t at = window[static_cast<std::size_t>(y * w + x)];
     EXPECT_LE(test::colourGap(at, headless), 8)
         << std::hex << "window 0x" << at << ", headless 0x" << headless;
+}
+
+// A window's screen may lose its pixels once shown, yet frames redraw only what changed: after
+// frames that moved one block and then changed nothing, the window still shows exactly what
+// drawing the whole stage shows, with no trace of the block's old place.
+TEST(WindowBackend, FramesDrawingOnlyWhatChangedShowTheWholeStage) {
+    test::TempFolder folder;
+    RuntimeOptions o;
+    o.dataDir = folder.path();
+    o.width = 360;
+    o.height = 640;
+    o.headless = false;
+    Runtime runtime(o);
+    ASSERT_TRUE(runtime.ok());
+    if (runtime.headless()) GTEST_SKIP() << "no window could be opened";
+    Shape stripe, block;
+    stripe.fillRect({0, 300, 360, 40}, Color::hex(0x30A0E0));
+    block.fillRect({0, 0, 60, 60}, Color::hex(0xE0306A));
+    block.x = 20;
+    block.y = 100;
+    runtime.stage().addChild(stripe);
+    runtime.stage().addChild(block);
+    for (double x : {20.0, 140.0, 260.0}) {
+        block.x = x;
+        runtime.advance(kFrameMs);  // drawn and shown
+    }
+    runtime.advance(kFrameMs);  // nothing changed: nothing is drawn again
+    const int w = runtime.renderer().outputWidth(), h = runtime.renderer().outputHeight();
+    runtime.draw();
+    const std::vector<std::uint32_t> kept = runtime.renderer().readPixels(0, 0, w, h);
+    runtime.draw(true);
+    const std::vector<std::uint32_t> whole = runtime.renderer().readPixels(0, 0, w, h);
+    ASSERT_EQ(kept.size(), whole.size());
+    int worst = 0;
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        if (const int gap = test::colourGap(kept[i], whole[i]); gap > worst) {
+            worst = gap;
+            at = i;
+        }
+    EXPECT_LE(worst, 2) << "at window pixel " << at % static_cast<std::size_t>(w) << ", "
+                        << at / static_cast<std::size_t>(w);
 }
 
 }  // namespace
