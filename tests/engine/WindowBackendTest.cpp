@@ -12,6 +12,16 @@
 namespace px {
 namespace {
 
+// A runtime of a stage of w x h, in a window unless headless.
+RuntimeOptions stageOptions(const test::TempFolder& folder, int w, int h, bool headless) {
+    RuntimeOptions o;
+    o.dataDir = folder.path();
+    o.width = w;
+    o.height = h;
+    o.headless = headless;
+    return o;
+}
+
 // A stage larger than the desktop, shown in a window fitted to it.
 constexpr int kStageW = 1536, kStageH = 2048;
 
@@ -36,11 +46,7 @@ struct MaskedScene {
 // right column and everything below stage y 1621).
 TEST(WindowBackend, MaskedDrawingFillsAWindowSmallerThanTheStage) {
     test::TempFolder folder;
-    RuntimeOptions o;
-    o.dataDir = folder.path();
-    o.width = kStageW;
-    o.height = kStageH;
-    o.headless = true;
+    RuntimeOptions o = stageOptions(folder, kStageW, kStageH, true);
     std::uint32_t headless = 0;
     {
         Runtime runtime(o);
@@ -68,12 +74,7 @@ TEST(WindowBackend, MaskedDrawingFillsAWindowSmallerThanTheStage) {
 // drawing the whole stage shows, with no trace of the block's old place.
 TEST(WindowBackend, FramesDrawingOnlyWhatChangedShowTheWholeStage) {
     test::TempFolder folder;
-    RuntimeOptions o;
-    o.dataDir = folder.path();
-    o.width = 360;
-    o.height = 640;
-    o.headless = false;
-    Runtime runtime(o);
+    Runtime runtime(stageOptions(folder, 360, 640, false));
     ASSERT_TRUE(runtime.ok());
     if (runtime.headless()) GTEST_SKIP() << "no window could be opened";
     Shape stripe, block;
