@@ -1,7 +1,7 @@
 #pragma once
 // Runs a headless script: waits on the virtual clock, presses, moves, taps, drags, swipes of
 // words on the open puzzle, opening a quest directly, the back key, activation, screenshots
-// and display-list dumps. In a window the same script runs in real time.
+// and display-list dumps.
 
 #include <cstddef>
 #include <string>
@@ -24,7 +24,8 @@ struct ScriptLimits {
     bool writeFiles = true;  ///< false: screenshots and trees are made but not written
 };
 
-/// Executes script text against a running game. The runtime and the game must outlive it.
+/// Executes script text against a running game (in a window, in real time). The runtime and
+/// the game must outlive it.
 class ScriptRunner {
 public:
     /// Keeps the runtime and the game the script drives.
