@@ -14,6 +14,7 @@
 
 #include "driver/Demo.h"
 #include "driver/FlagValues.h"
+#include "driver/FrameNotes.h"
 #include "driver/ScriptRunner.h"
 #include "engine/FolderLock.h"
 #include "engine/Log.h"
@@ -31,6 +32,7 @@ const char* kUsage =
     "usage: pondrix [--size WxH] [--data-dir DIR] [--test-build] [--seed N]\n"
     "               [--clock YYYY-MM-DDTHH:MM:SS] [--server URL] [--settings-url URL]\n"
     "               [--quest L Q] [--exit-after MS] [--from-notification NAME]\n"
+    "               [--frame-log FILE] [--script FILE]\n"
     "       pondrix --headless --script FILE [options above]\n"
     "       pondrix --headless --demo DIR [options above]\n"
     "environment: PONDRIX_ANALYTICS_ID, PONDRIX_LEADERBOARD_ID, PONDRIX_ACHIEVEMENT_IDS\n"
@@ -40,7 +42,7 @@ const char* kUsage =
 
 struct Flags {
     bool headless = false;
-    std::string script, demo;
+    std::string script, demo, frameLog;
     int width = 720, height = 1280;
     std::string dataDir;
     bool testBuild = false;
@@ -90,6 +92,9 @@ bool parseFlags(int argc, char** argv, Flags& f, std::string& error) {
             if (!value(f.script)) return false;
         } else if (a == "--demo") {
             if (!value(f.demo)) return false;
+        } else if (a == "--frame-log") {
+            // Frame times of the window for measuring (bench/window-frames).
+            if (!value(f.frameLog)) return false;
         } else if (a == "--size") {
             if (!value(v)) return false;
             if (!parseSize(v, f.width, f.height)) {
@@ -156,8 +161,10 @@ bool parseFlags(int argc, char** argv, Flags& f, std::string& error) {
         error = "--script and --demo cannot be used together";
         return false;
     }
-    if ((!f.script.empty() || !f.demo.empty()) && !f.headless) {
-        error = "--script and --demo run headless: add --headless";
+    // A script in the window runs in real time (for measuring frames); the demo's pictures
+    // are made on the virtual clock only.
+    if (!f.demo.empty() && !f.headless) {
+        error = "--demo runs headless: add --headless";
         return false;
     }
     if (!f.server.empty() && f.server.rfind("http://", 0) != 0 &&
@@ -284,6 +291,7 @@ int runFromCommandLine(int argc, char** argv) {
                  : flags.dataDir.empty() ? defaultDataDir()
                                          : flags.dataDir;
     ro.assetsDir = findAssets();
+    ro.frameLog = flags.frameLog;
     if (!flags.clock.empty()) {
         if (!parseClockFlag(flags.clock, ro.clockStartMs, error)) {
             std::fprintf(stderr, "pondrix: %s\n", error.c_str());
@@ -326,6 +334,7 @@ int runFromCommandLine(int argc, char** argv) {
     {
         Game game(runtime, go);
         game.context().onExit = [&runtime] { runtime.quit(); };
+        FrameNotes notes(runtime, game);
         if (!flags.demo.empty()) {
             code = Demo(runtime, game).run(flags.demo);
         } else if (!flags.script.empty()) {

@@ -19,7 +19,9 @@
 #include "game/Game.h"
 #include "menus/NamePanel.h"
 #include "puzzle/GameScreen.h"
+#include "puzzle/SolutionString.h"
 #include "shell/GGS.h"
+#include "shell/LevelData.h"
 #include "shell/ScreenStack.h"
 
 namespace pondrix {
@@ -65,7 +67,7 @@ const ScriptRunner::Command ScriptRunner::kCommands[] = {
     {"release", "release X Y", 2, 2, &ScriptRunner::pointer<&px::Stage::pointerUp>},
     {"tap", "tap X Y | tap PATH", 1, 2, &ScriptRunner::tap},
     {"drag", "drag X1 Y1 X2 Y2 [STEPS]", 4, 5, &ScriptRunner::drag},
-    {"swipe", "swipe WORD", 1, 1, &ScriptRunner::swipeWord},
+    {"swipe", "swipe WORD | swipe #N", 1, 1, &ScriptRunner::swipeWord},
     {"quest", "quest L Q", 2, 2, &ScriptRunner::quest},
     {"key", "key back | key backspace | key enter", 1, 1, &ScriptRunner::key},
     {"type", "type TEXT", 1, 64, &ScriptRunner::type},
@@ -74,6 +76,7 @@ const ScriptRunner::Command ScriptRunner::kCommands[] = {
     {"activate", "activate", 0, 0, &ScriptRunner::stageEvent<&px::Stage::activate>},
     {"screenshot", "screenshot FILE.png", 1, 1, &ScriptRunner::screenshot},
     {"tree", "tree FILE.json", 1, 1, &ScriptRunner::tree},
+    {"note", "note LABEL", 1, 1, &ScriptRunner::note},
 };
 
 ScriptRunner::ScriptRunner(px::Runtime& runtime, Game& game, ScriptLimits limits)
@@ -180,7 +183,31 @@ bool ScriptRunner::drag(const Words& w, std::string& reason) {
 }
 
 bool ScriptRunner::swipeWord(const Words& w, std::string& reason) {
-    return swipe(w[1], reason);
+    if (w[1].size() < 2 || w[1][0] != '#') return swipe(w[1], reason);
+    // #N: the chosen quest's word N (from 0), whatever order the player's levels are in.
+    double n = 0;
+    if (!parseWhole(w[1].substr(1), n) || n < 0) {
+        reason = "not a word number: " + w[1];
+        return false;
+    }
+    const QuestChoice& choice = game_.context().choice();
+    if (choice.level < 0 || choice.quest < 0) {
+        reason = "no quest is chosen";
+        return false;
+    }
+    const pugi::xml_node quest = game_.context().levelData().game(
+        static_cast<std::size_t>(choice.level), static_cast<std::size_t>(choice.quest));
+    const std::vector<SolutionWord> words = SolutionString::parse(quest.text().get()).words;
+    if (n >= static_cast<double>(words.size())) {
+        reason = "the quest has no word " + w[1];
+        return false;
+    }
+    return swipe(words[static_cast<std::size_t>(n)].word, reason);
+}
+
+bool ScriptRunner::note(const Words& w, std::string&) {
+    if (px::FrameLog* log = runtime_.frameLog()) log->note(w[1]);
+    return true;
 }
 
 bool ScriptRunner::quest(const Words& w, std::string& reason) {

@@ -24,7 +24,8 @@ struct ScriptLimits {
     bool writeFiles = true;  ///< false: screenshots and trees are made but not written
 };
 
-/// Executes script text against a running game. The runtime and the game must outlive it.
+/// Executes script text against a running game (in a window, in real time). The runtime and
+/// the game must outlive it.
 class ScriptRunner {
 public:
     /// Keeps the runtime and the game the script drives.
@@ -68,6 +69,8 @@ private:
     bool stageEvent(const Words& w, std::string& reason);
     bool screenshot(const Words& w, std::string& reason);
     bool tree(const Words& w, std::string& reason);
+    /// note LABEL: labels the frame under way in the frame log, when there is one.
+    bool note(const Words& w, std::string& reason);
 
     bool tapPath(const std::string& path, std::string& reason);
     bool swipe(const std::string& word, std::string& reason);

@@ -161,6 +161,12 @@ void PolygonRaster::fill(const std::vector<Point>& points, Color top, Color bott
                 // of 1/255 (no library calls in the innermost loop).
                 const int a8 = static_cast<int>(static_cast<float>(c.a) * coverage + 0.5f);
                 if (a8 == 0) continue;
+                if (a8 == 255) {
+                    // Wholly covered by an opaque colour: the blend below gives the colour.
+                    out[x] = 0xFF000000u | std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 |
+                             std::uint32_t{c.b};
+                    continue;
+                }
                 const std::uint32_t d = out[x];
                 const int keep = 255 - a8;
                 auto blend = [a8, keep, d](int src, int shift) {
@@ -179,8 +185,9 @@ std::vector<std::uint32_t> PolygonRaster::pixels() const {
     for (std::size_t i = 0; i < out.size(); ++i) {
         const std::uint32_t p = premultiplied_[i];
         const std::uint32_t a = p >> 24;
-        if (a == 0) {
-            out[i] = 0;
+        if (a == 0 || a == 255) {
+            // Nothing drawn, or opaque: its colours are straight already.
+            out[i] = a == 0 ? 0 : p;
             continue;
         }
         auto straight = [a](std::uint32_t c) {

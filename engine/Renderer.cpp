@@ -47,6 +47,51 @@ Renderer::Renderer(SDL_Renderer* sdl, FontLibrary& fonts, int deviceWidth, int d
                           : 16384;
 }
 
+Renderer::~Renderer() {
+    if (frame_) SDL_DestroyTexture(frame_);
+}
+
+void Renderer::setRetained(bool retained, bool screenKeepsPixels) {
+    retained_ = retained;
+    throughTexture_ = retained && !screenKeepsPixels;
+    haveFrame_ = false;
+}
+
+SDL_Texture* Renderer::keptFrame(const Stage& stage) {
+    if (!throughTexture_) return nullptr;
+    const int w = stage.stageWidth(), h = stage.stageHeight();
+    if (frame_ && frameW_ == w && frameH_ == h) return frame_;
+    if (frame_) SDL_DestroyTexture(frame_);
+    frame_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    frameW_ = w;
+    frameH_ = h;
+    haveFrame_ = false;
+    if (!frame_) {
+        // Every frame is then drawn whole, straight to the screen.
+        logLine(std::string("renderer: cannot keep frames, drawing each whole: ") + SDL_GetError());
+        throughTexture_ = retained_ = false;
+        return nullptr;
+    }
+    // The kept frame is opaque: it replaces the screen's pixels.
+    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    return frame_;
+}
+
+bool Renderer::drawStage(Stage& stage, Color background, bool full) {
+    SDL_SetRenderTarget(sdl_, keptFrame(stage));
+    const bool drawn = drawFrame(stage, background, full);
+    if (frame_ && throughTexture_) {
+        // The screen loses its pixels once shown: the whole kept frame goes to it each time,
+        // scaled from stage pixels to the window's own.
+        SDL_SetRenderTarget(sdl_, nullptr);
+        SDL_RenderSetClipRect(sdl_, nullptr);
+        SDL_SetRenderDrawColor(sdl_, background.r, background.g, background.b, 255);
+        SDL_RenderClear(sdl_);
+        SDL_RenderCopy(sdl_, frame_, nullptr, nullptr);
+    }
+    return drawn;
+}
+
 namespace {
 
 Rect wholePixels(const Rect& r) {
@@ -126,8 +171,7 @@ std::vector<bool> keptOrder(const std::vector<std::size_t>& oldIndex) {
 
 }  // namespace
 
-bool Renderer::drawStage(Stage& stage, Color background, bool full) {
-    SDL_SetRenderTarget(sdl_, nullptr);
+bool Renderer::drawFrame(Stage& stage, Color background, bool full) {
     // Drawing and clipping are in stage pixels, whatever the window's own pixel size: the
     // renderer scales the stage to the window.
     targetRect_ = {0, 0, double(stage.stageWidth()), double(stage.stageHeight())};

@@ -26,6 +26,9 @@ public:
     /// Draws with sdl on a device of deviceWidth x deviceHeight pixels and writes text with
     /// fonts.
     Renderer(SDL_Renderer* sdl, FontLibrary& fonts, int deviceWidth, int deviceHeight);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
 
     /// The fonts text fields are drawn with.
     FontLibrary& fonts() const { return fonts_; }
@@ -34,9 +37,10 @@ public:
     /// something changed since the last frame (all of it when full is true) and nothing at
     /// all when nothing changed; returns whether anything was drawn.
     bool drawStage(Stage& stage, Color background, bool full = false);
-    /// Whether frames redraw only what changed: only where the target keeps its pixels from
-    /// one frame to the next (the headless picture).
-    void setRetained(bool retained) { retained_ = retained; }
+    /// Whether frames redraw only what changed. A screen that does not keep its pixels once
+    /// shown (a window's back buffer) is drawn through a texture of the stage that keeps
+    /// them, copied whole to the screen at the end of each frame.
+    void setRetained(bool retained, bool screenKeepsPixels = true);
     /// While a changed part is redrawn: content outside it can be skipped.
     bool redrawingPart() const { return partial_; }
     /// Whether a device rectangle meets the part being redrawn.
@@ -102,10 +106,18 @@ private:
     static std::string writeSurface(SDL_Surface* surface, const std::string& path);
     SDL_Renderer* sdl_;
     FontLibrary& fonts_;
+    /// Draws the stage into the current target (the screen or the kept frame).
+    bool drawFrame(Stage& stage, Color background, bool full);
+    /// The texture frames are kept in, made or remade at the stage's size; nullptr when
+    /// drawing straight to the screen.
+    SDL_Texture* keptFrame(const Stage& stage);
     void drawWhole(Stage& stage, Color background);
     void drawChanged(Stage& stage, Color background, const std::vector<Rect>& changed);
     int deviceWidth_, deviceHeight_;
     bool retained_ = false;
+    bool throughTexture_ = false;   // frames are kept in frame_ and copied to the screen
+    SDL_Texture* frame_ = nullptr;  // owned
+    int frameW_ = 0, frameH_ = 0;
     bool haveFrame_ = false;  // the target holds a whole frame over lastBackground_
     Color lastBackground_;
     bool partial_ = false;

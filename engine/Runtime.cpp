@@ -20,6 +20,10 @@ int liveRuntimes = 0;
 
 Runtime::Runtime(RuntimeOptions options)
     : options_(std::move(options)), loop_(options_.clockStartMs), random_(options_.seed) {
+    if (!options_.frameLog.empty()) {
+        frameLog_ = std::make_unique<FrameLog>(options_.frameLog);
+        frameLog_->note("runtime");
+    }
     // Only headless runs keep a virtual wall clock; a window's follows the system's, from the
     // starting time it was given.
     if (!options_.headless)
@@ -56,8 +60,9 @@ Runtime::Runtime(RuntimeOptions options)
     fonts_ = std::make_unique<FontLibrary>();
     renderer_ =
         std::make_unique<Renderer>(backend_->renderer(), *fonts_, options_.width, options_.height);
-    // The offscreen picture keeps its pixels between frames: only what changed is redrawn.
-    renderer_->setRetained(backend_->headless());
+    // Only what changed is redrawn: the offscreen picture keeps its pixels between frames,
+    // and a window is drawn through a kept copy of its frame.
+    renderer_->setRetained(true, backend_->headless());
     art_ = std::make_unique<ArtLibrary>(options_.assetsDir, *renderer_);
     tweens_ = std::make_unique<Tweener>(loop_);
     documents_ = std::make_unique<DocumentsFolder>(options_.dataDir, loop_);
@@ -65,6 +70,7 @@ Runtime::Runtime(RuntimeOptions options)
 }
 
 Runtime::~Runtime() {
+    if (frameLog_) frameLog_->write();
     documents_.reset();  // finishes background writes
     tweens_.reset();
     art_.reset();
@@ -84,6 +90,12 @@ void Runtime::stepFrame(double dtMs) {
 }
 
 void Runtime::advance(double ms) {
+    if (!headless()) {
+        const double until = loop_.now() + ms;
+        if (lastFrameTicks_ == 0) lastFrameTicks_ = SDL_GetTicks64();
+        while (loop_.now() < until - 1e-9 && !quit_ && !stopSignal()) windowFrame();
+        return;
+    }
     const double step = kFrameMs;
     while (ms > 1e-9 && !stopSignal()) {
         double dt = std::min(step, ms);
@@ -102,17 +114,23 @@ bool Runtime::screenshot(const std::string& path) {
     return renderer_->savePng(path);
 }
 
+void Runtime::windowFrame() {
+    if (frameLog_) frameLog_->beginFrame();
+    const Uint64 now = SDL_GetTicks64();
+    const double dt = static_cast<double>(now - lastFrameTicks_);
+    lastFrameTicks_ = now;
+    stepFrame(std::min(dt, 250.0));  // a stall never turns into a jump of seconds
+    const bool drawn = draw();
+    if (frameLog_) frameLog_->workDone(drawn);
+    backend_->present();
+    if (frameLog_) frameLog_->endFrame();
+    if (headless()) SDL_Delay(16);
+}
+
 int Runtime::runWindow() {
-    Uint64 last = SDL_GetTicks64();
-    while (!quit_) {
-        Uint64 now = SDL_GetTicks64();
-        double dt = static_cast<double>(now - last);
-        last = now;
-        stepFrame(std::min(dt, 250.0));  // a stall never turns into a jump of seconds
-        draw();
-        backend_->present();
-        if (headless()) SDL_Delay(16);
-    }
+    if (frameLog_) frameLog_->note("clock");
+    lastFrameTicks_ = SDL_GetTicks64();
+    while (!quit_) windowFrame();
     return stopSignal() ? 128 + stopSignal() : 0;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/DocumentsFolder.h"
 #include "engine/EventLoop.h"
 #include "engine/FontLibrary.h"
+#include "engine/FrameLog.h"
 #include "engine/Renderer.h"
 #include "engine/Stage.h"
 #include "engine/StopSignals.h"
@@ -32,6 +33,7 @@ struct RuntimeOptions {
     std::int64_t clockStartMs = 0;
     std::uint64_t seed = 0;         ///< seeds the random engine, so a run can be repeated
     std::string title = "Pondrix";  ///< the window's title
+    std::string frameLog;  ///< where the window's frame times go at the end (none when empty)
 };
 
 /// Owns the platform pieces. Members are destroyed in reverse order, so everything drawn
@@ -71,8 +73,8 @@ public:
 
     /// One frame of dtMs: input and typed text, due calls and tweens, enterFrame.
     void stepFrame(double dtMs);
-    /// Moves the clock on by ms in frames of 1/60 s (headless runs); stops early when a stop
-    /// signal arrives.
+    /// Moves the clock on by ms: headless in frames of 1/60 s at once, in a window by drawing
+    /// and showing frames in real time; stops early when a stop signal arrives.
     void advance(double ms);
     /// Draws the stage now: where it changed since the last frame, or all of it when full is
     /// true; returns whether anything was drawn.
@@ -87,11 +89,15 @@ public:
     /// The signal (SIGINT or SIGTERM) by which the system asked the game to end, or 0. The
     /// game then ends at the end of its frame, as when its window is closed.
     int stopSignal() const { return stopSignals_.received(); }
+    /// The record of the window's frames asked for by the options, or nullptr.
+    FrameLog* frameLog() { return frameLog_.get(); }
 
     /// The colour the stage is drawn over.
     Color background = Color::hex(0x1B2A49);
 
 private:
+    /// One frame in real time in the window: input, clock, drawing and showing.
+    void windowFrame();
     RuntimeOptions options_;
     StopSignals stopSignals_;
     EventLoop loop_;
@@ -104,7 +110,9 @@ private:
     std::unique_ptr<Tweener> tweens_;
     std::unique_ptr<DocumentsFolder> documents_;
     std::mt19937_64 random_;
+    std::unique_ptr<FrameLog> frameLog_;
     bool quit_ = false;
+    std::uint64_t lastFrameTicks_ = 0;  // when the last window frame began, SDL's ms
 };
 
 }  // namespace px

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/FrameRate.h"
 #include "engine/Runtime.h"
 #include "engine/Shape.h"
 #include "tests/engine/StagePixels.h"
@@ -10,6 +11,16 @@
 
 namespace px {
 namespace {
+
+// A runtime of a stage of w x h, in a window unless headless.
+RuntimeOptions stageOptions(const test::TempFolder& folder, int w, int h, bool headless) {
+    RuntimeOptions o;
+    o.dataDir = folder.path();
+    o.width = w;
+    o.height = h;
+    o.headless = headless;
+    return o;
+}
 
 // A stage larger than the desktop, shown in a window fitted to it.
 constexpr int kStageW = 1536, kStageH = 2048;
@@ -35,11 +46,7 @@ struct MaskedScene {
 // right column and everything below stage y 1621).
 TEST(WindowBackend, MaskedDrawingFillsAWindowSmallerThanTheStage) {
     test::TempFolder folder;
-    RuntimeOptions o;
-    o.dataDir = folder.path();
-    o.width = kStageW;
-    o.height = kStageH;
-    o.headless = true;
+    RuntimeOptions o = stageOptions(folder, kStageW, kStageH, true);
     std::uint32_t headless = 0;
     {
         Runtime runtime(o);
@@ -60,6 +67,43 @@ TEST(WindowBackend, MaskedDrawingFillsAWindowSmallerThanTheStage) {
     const std::uint32_t at = window[static_cast<std::size_t>(y * w + x)];
     EXPECT_LE(test::colourGap(at, headless), 8)
         << std::hex << "window 0x" << at << ", headless 0x" << headless;
+}
+
+// A window's screen may lose its pixels once shown, yet frames redraw only what changed: after
+// frames that moved one block and then changed nothing, the window still shows exactly what
+// drawing the whole stage shows, with no trace of the block's old place.
+TEST(WindowBackend, FramesDrawingOnlyWhatChangedShowTheWholeStage) {
+    test::TempFolder folder;
+    Runtime runtime(stageOptions(folder, 360, 640, false));
+    ASSERT_TRUE(runtime.ok());
+    if (runtime.headless()) GTEST_SKIP() << "no window could be opened";
+    Shape stripe, block;
+    stripe.fillRect({0, 300, 360, 40}, Color::hex(0x30A0E0));
+    block.fillRect({0, 0, 60, 60}, Color::hex(0xE0306A));
+    block.x = 20;
+    block.y = 100;
+    runtime.stage().addChild(stripe);
+    runtime.stage().addChild(block);
+    for (double x : {20.0, 140.0, 260.0}) {
+        block.x = x;
+        runtime.advance(kFrameMs);  // drawn and shown
+    }
+    runtime.advance(kFrameMs);  // nothing changed: nothing is drawn again
+    const int w = runtime.renderer().outputWidth(), h = runtime.renderer().outputHeight();
+    runtime.draw();
+    const std::vector<std::uint32_t> kept = runtime.renderer().readPixels(0, 0, w, h);
+    runtime.draw(true);
+    const std::vector<std::uint32_t> whole = runtime.renderer().readPixels(0, 0, w, h);
+    ASSERT_EQ(kept.size(), whole.size());
+    int worst = 0;
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        if (const int gap = test::colourGap(kept[i], whole[i]); gap > worst) {
+            worst = gap;
+            at = i;
+        }
+    EXPECT_LE(worst, 2) << "at window pixel " << at % static_cast<std::size_t>(w) << ", "
+                        << at / static_cast<std::size_t>(w);
 }
 
 }  // namespace
