@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <random>
+#include <utility>
 
 #include "engine/ArtLibrary.h"
 #include "engine/Bitmap.h"
@@ -189,6 +190,49 @@ void MainScreen::setUpScreen() {
     layOutIntro();
     sendData_->visible = false;
     loadData_->visible = false;
+    prepareBeneathIntro();
+}
+
+void MainScreen::prepareBeneathIntro() {
+    // The menu lies beneath the intro panel until it opens, so drawing it there is never
+    // seen; its pictures are made a few pieces at a time, between the shell's start-up ticks,
+    // so that no frame of the intro makes them all.
+    // The brain stays: its animations run on frames it must not miss.
+    const std::vector<std::vector<px::DisplayObject*>> steps = {
+        {bg_}, {topBar_, bottomBar_, topTitle_}, {play_, competition_}};
+    for (const auto& step : steps)
+        for (px::DisplayObject* o : step) {
+            waiting_.push_back({o, o->visible});
+            o->visible = false;
+        }
+    // The shell's common background lies beneath every screen: a picture of it costs little.
+    preparing_.push_back([this] {
+        if (auto* shape = dynamic_cast<px::Shape*>(&game_.gameBG()))
+            pictures_->flatten(*shape, true);
+    });
+    std::size_t from = 0;
+    for (const auto& step : steps) {
+        preparing_.push_back([this, from, count = step.size()] {
+            for (std::size_t i = from; i < from + count; ++i) show(waiting_[i]);
+        });
+        from += step.size();
+    }
+    for (std::size_t i = 0; i < preparing_.size(); ++i)
+        tasks().after(kFirstStepAfter + kStepGap * static_cast<double>(i), [this, i] {
+            if (i < preparing_.size() && preparing_[i]) std::exchange(preparing_[i], nullptr)();
+        });
+}
+
+void MainScreen::show(const Waiting& w) {
+    // A debug switch may have shown a support button meanwhile: it stays shown.
+    w.object->visible = w.object->visible || w.visible;
+}
+
+void MainScreen::finishPreparing() {
+    for (auto& step : preparing_)
+        if (step) std::exchange(step, nullptr)();
+    preparing_.clear();
+    waiting_.clear();
 }
 
 void MainScreen::layOut() {
@@ -226,8 +270,6 @@ void MainScreen::layOut() {
     sendData_->y = loadData_->y = 12;
     maximizeObject(game_.gameBG());
     centerObject(game_.gameBG());
-    // The shell's common background lies beneath every screen: a picture of it costs little.
-    if (auto* shape = dynamic_cast<px::Shape*>(&game_.gameBG())) pictures_->flatten(*shape, true);
     for (px::DisplayObject* o :
          {static_cast<px::DisplayObject*>(play_), static_cast<px::DisplayObject*>(competition_),
           static_cast<px::DisplayObject*>(hints_), static_cast<px::DisplayObject*>(settings_),
@@ -276,6 +318,7 @@ std::string MainScreen::iqText() const {
 }
 
 void MainScreen::open() {
+    finishPreparing();
     attachOnTop();
     setAnimating(true);
     if (!created) {

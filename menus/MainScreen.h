@@ -4,8 +4,10 @@
 // everything.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/TaskScope.h"
 #include "shell/Screen.h"
@@ -76,6 +78,17 @@ private:
     void buildMenu();
     void layOut();
     void layOutIntro();
+    /// A menu piece hidden beneath the intro until its pictures' turn comes.
+    struct Waiting {
+        px::DisplayObject* object;
+        bool visible;  ///< what it showed before it was hidden
+    };
+    void prepareBeneathIntro();
+    void show(const Waiting& w);
+    /// Runs every preparation step still waiting, at once.
+    void finishPreparing();
+    // The steps start between the shell's ticks, which make a screen every 100 ms.
+    static constexpr double kFirstStepAfter = 0.05, kStepGap = 0.1;
     void animateItems();
     void listenToButtons();
     void onCompetition();
@@ -101,6 +114,8 @@ private:
     // The end of the game after a support download: kept apart from the screen's own tasks, so
     // leaving the menu in that second does not keep the game open.
     px::TaskScope exitTasks_;
+    std::vector<Waiting> waiting_;
+    std::vector<std::function<void()>> preparing_;  ///< the steps not yet run are set
     bool created = false;  ///< whether the brain animations have been set up
 };
 

@@ -91,7 +91,12 @@ void Main::createScreens(std::size_t tick) {
             game_->serverRecord().lookUpSisterApp();
             addChild(screens().create(0));
         } else {
-            addChildAt(screens().create(index), 0);
+            // The intro panel covers it whole: drawing it would only make pictures that go
+            // again when it is detached at the end of the timeline. The puzzle screen is
+            // still drawn there, since what its first drawing makes stays with it.
+            Screen& screen = screens().create(index);
+            if (screen.id() != ScreenId::Game) screen.visible = false;
+            addChildAt(screen, 0);
         }
     }
 }
@@ -99,8 +104,11 @@ void Main::createScreens(std::size_t tick) {
 void Main::init() {
     state_ = ShellState::Loading;
     Screen* menu = screens().find(ScreenId::Main);
-    for (Screen* s : screens().screens())
-        if (s != menu) s->removeFromParent();
+    for (Screen* s : screens().screens()) {
+        if (s == menu) continue;
+        s->removeFromParent();
+        s->visible = true;
+    }
     game_->notification().removeFromParent();
     loadWordsXML();
     gameTimer_ = std::make_unique<px::Timer>(runtime_.loop(), 1.0);
