@@ -4,6 +4,7 @@
 #include "competition/CompetitionGameScreen.h"
 #include "competition/CompetitionScreen.h"
 #include "engine/Log.h"
+#include "engine/PictureCache.h"
 #include "menus/CategoryScreen.h"
 #include "menus/ExitScreen.h"
 #include "menus/LevelsScreen.h"
@@ -61,8 +62,13 @@ ScreenEntry competitionEntry(ScreenId id, const char* name,
 
 ShellParts Game::parts() {
     auto competition = std::make_shared<SharedCompetition>();
+    // The intro's picture, made before the menu that shows it.
+    auto introPictures = std::make_shared<std::unique_ptr<px::PictureCache>>();
     // The main menu first: it shows the intro while the others are made beneath it.
-    return {{entry<MainScreen>(ScreenId::Main, "mainScreen"),
+    return {{{ScreenId::Main, "mainScreen",
+              [introPictures](GameContext& game) {
+                  return std::make_unique<MainScreen>(game, std::move(*introPictures));
+              }},
              entry<GameScreen>(ScreenId::Game, "gameScreen"),
              {ScreenId::AskAFriend, "panel_askAFriend",
               [](GameContext& game) {
@@ -85,7 +91,8 @@ ShellParts Game::parts() {
              // A small panel, made in the exit screen's tick so the timetable keeps its length.
              {ScreenId::Name, "panel_name",
               [](GameContext& game) { return std::make_unique<NamePanel>(game); }, true}},
-            checkLevelData};
+            checkLevelData,
+            [introPictures](GameContext& game) { *introPictures = MainScreen::prepareIntro(game); }};
 }
 
 Game::Game(px::Runtime& runtime, GameOptions options)

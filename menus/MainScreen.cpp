@@ -91,9 +91,44 @@ MainButton& supportButton(px::DisplayObject& parent, GameContext& game, px::Pict
 }
 }  // namespace
 
-MainScreen::MainScreen(GameContext& game)
+namespace {
+
+// The intro's blue, drawn filled to a visible area of w x h as the fill rule would show it.
+void addIntroBackdrop(px::PictureCache& pictures, px::DisplayObject* parent, double w, double h) {
+    const double fill = std::max(w / kDesignWidth, h / kDesignHeight);
+    const px::Rect area{0, 0, std::ceil(kDesignWidth * fill), std::ceil(kDesignHeight * fill)};
+    auto draw = [fill](px::Shape& s) {
+        s.scaleX = s.scaleY = fill;
+        s.fillRect({-2, -2, kDesignWidth + 4, kDesignHeight + 4}, px::Color::hex(0x3A66B5),
+                   px::Color::hex(0x1B2F63));
+    };
+    // Named by its size: one made for another size is never taken for it.
+    char key[64];
+    std::snprintf(key, sizeof key, "intro %.0fx%.0f", area.w, area.h);
+    if (parent)
+        pictures.add(*parent, key, area, draw, {.opaque = true});
+    else
+        pictures.picture(key, area, draw, {.opaque = true});
+}
+
+std::unique_ptr<px::PictureCache> menuPictures(GameContext& game,
+                                               std::unique_ptr<px::PictureCache> prepared) {
+    const double density = std::max(1.0, game.scale());
+    if (prepared && prepared->density() == density) return prepared;
+    return std::make_unique<px::PictureCache>(game.runtime().renderer(), game.scale());
+}
+
+}  // namespace
+
+std::unique_ptr<px::PictureCache> MainScreen::prepareIntro(GameContext& game) {
+    auto pictures = std::make_unique<px::PictureCache>(game.runtime().renderer(), game.scale());
+    addIntroBackdrop(*pictures, nullptr, game.visibleWidth(), game.visibleHeight());
+    return pictures;
+}
+
+MainScreen::MainScreen(GameContext& game, std::unique_ptr<px::PictureCache> prepared)
     : Screen(game),
-      pictures_(std::make_unique<px::PictureCache>(game.runtime().renderer(), game.scale())),
+      pictures_(menuPictures(game, std::move(prepared))),
       exitTasks_(game.tweens()) {
     buildMenu();
     buildIntro();
@@ -287,16 +322,7 @@ void MainScreen::layOutIntro() {
     px::DisplayObject& bg = *intro_->getChildByName("BG");
     px::DisplayObject& logo = *intro_->getChildByName("logo");
     px::DisplayObject& loading = *intro_->getChildByName("mc_preloader");
-    // The intro's blue, drawn filled to the screen as the fill rule would show it.
-    const double fill = std::max(visibleWidth() / kDesignWidth, visibleHeight() / kDesignHeight);
-    pictures_->add(bg, "intro",
-                   {0, 0, std::ceil(kDesignWidth * fill), std::ceil(kDesignHeight * fill)},
-                   [fill](px::Shape& s) {
-                       s.scaleX = s.scaleY = fill;
-                       s.fillRect({-2, -2, kDesignWidth + 4, kDesignHeight + 4},
-                                  px::Color::hex(0x3A66B5), px::Color::hex(0x1B2F63));
-                   },
-                   {.opaque = true});
+    addIntroBackdrop(*pictures_, &bg, visibleWidth(), visibleHeight());
     centerObject(bg);
     centerObject(logo);
     centerObject(loading, "x");

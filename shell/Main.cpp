@@ -35,7 +35,8 @@ Main::Main(px::Runtime& runtime, GameOptions options, ShellParts parts)
     : runtime_(runtime),
       game_(std::make_unique<GameContext>(runtime, std::move(options), *this)),
       startUp_(runtime.tweens()),
-      checkLevelData_(std::move(parts.checkLevelData)) {
+      checkLevelData_(std::move(parts.checkLevelData)),
+      prepareMenu_(std::move(parts.prepareMenu)) {
     name = "shell";
     for (ScreenEntry& e : parts.screens)
         game_->screens().add(e.id, e.name,
@@ -58,6 +59,10 @@ Main::Main(px::Runtime& runtime, GameOptions options, ShellParts parts)
     for (std::size_t i = 0; i <= ticks_.size(); ++i)
         startUp_.after(0.6 + 0.1 * static_cast<double>(i), [this, i] { createScreens(i); });
     startUp_.after(1.7, [this] { init(); });
+    // Nothing else happens in this frame, well before the menu's.
+    startUp_.after(0.5, [this] {
+        if (prepareMenu_) prepareMenu_(*game_);
+    });
 }
 
 Main::~Main() {

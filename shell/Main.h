@@ -38,6 +38,8 @@ struct ScreenEntry {
 struct ShellParts {
     std::vector<ScreenEntry> screens;                      ///< the main menu first
     std::function<void(const LevelData&)> checkLevelData;  ///< may be empty
+    /// Makes, in an idle frame before the main menu, what its first frame would; may be empty.
+    std::function<void(GameContext&)> prepareMenu;
 };
 
 /// Where start-up has got to.
@@ -86,6 +88,7 @@ private:
     std::unique_ptr<GameContext> game_;
     px::TaskScope startUp_;  // the start-up timeline; goes first, with everything it calls
     std::function<void(const LevelData&)> checkLevelData_;
+    std::function<void(GameContext&)> prepareMenu_;
     std::vector<std::vector<std::size_t>> ticks_;  // the screens made at each tick, by index
     ShellState state_ = ShellState::SettingUp;
     int wordsAttempts_ = 0;
