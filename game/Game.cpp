@@ -58,17 +58,26 @@ ScreenEntry competitionEntry(ScreenId id, const char* name,
             [shared](GameContext& game) { return std::make_unique<T>(game, shared->get(game)); }};
 }
 
+// The intro's picture, made before the main menu that shows it.
+using IntroPictures = std::shared_ptr<std::unique_ptr<px::PictureCache>>;
+
+ScreenEntry mainMenu(const IntroPictures& pictures) {
+    return {ScreenId::Main, "mainScreen", [pictures](GameContext& game) {
+                return std::make_unique<MainScreen>(game, std::move(*pictures));
+            }};
+}
+
+std::function<void(GameContext&)> prepareIntro(const IntroPictures& pictures) {
+    return [pictures](GameContext& game) { *pictures = MainScreen::prepareIntro(game); };
+}
+
 }  // namespace
 
 ShellParts Game::parts() {
     auto competition = std::make_shared<SharedCompetition>();
-    // The intro's picture, made before the menu that shows it.
-    auto introPictures = std::make_shared<std::unique_ptr<px::PictureCache>>();
+    auto intro = std::make_shared<std::unique_ptr<px::PictureCache>>();
     // The main menu first: it shows the intro while the others are made beneath it.
-    return {{{ScreenId::Main, "mainScreen",
-              [introPictures](GameContext& game) {
-                  return std::make_unique<MainScreen>(game, std::move(*introPictures));
-              }},
+    return {{mainMenu(intro),
              entry<GameScreen>(ScreenId::Game, "gameScreen"),
              {ScreenId::AskAFriend, "panel_askAFriend",
               [](GameContext& game) {
@@ -92,7 +101,7 @@ ShellParts Game::parts() {
              {ScreenId::Name, "panel_name",
               [](GameContext& game) { return std::make_unique<NamePanel>(game); }, true}},
             checkLevelData,
-            [introPictures](GameContext& game) { *introPictures = MainScreen::prepareIntro(game); }};
+            prepareIntro(intro)};
 }
 
 Game::Game(px::Runtime& runtime, GameOptions options)

@@ -127,9 +127,7 @@ std::unique_ptr<px::PictureCache> MainScreen::prepareIntro(GameContext& game) {
 }
 
 MainScreen::MainScreen(GameContext& game, std::unique_ptr<px::PictureCache> prepared)
-    : Screen(game),
-      pictures_(menuPictures(game, std::move(prepared))),
-      exitTasks_(game.tweens()) {
+    : Screen(game), pictures_(menuPictures(game, std::move(prepared))), exitTasks_(game.tweens()) {
     buildMenu();
     buildIntro();
     // The remote settings may arrive while the menu is open: the buttons follow at once.

@@ -15,6 +15,7 @@
 #include "menus/MainScreen.h"
 #include "shell/Notification.h"
 #include "tests/menus/MenuGame.h"
+#include "tests/support/GameHarness.h"
 
 namespace pondrix {
 namespace {
@@ -73,6 +74,27 @@ TEST(MainMenu, LayoutFollowsTheBottomBarOnEveryScreen) {
         EXPECT_FALSE(menu.btn_send_data().visible);
         EXPECT_FALSE(menu.btn_load_data().visible);
     }
+}
+
+// The menu beneath the intro is shown a few pieces at a time, all of them well before it
+// opens; the support buttons stay hidden throughout.
+TEST(MainMenu, EveryPieceIsBackBeneathTheIntroBeforeTheMenuOpens) {
+    testing::GameHarness game;
+    game.advance(1500);
+    MainScreen& menu = game.screens().get<MainScreen>(ScreenId::Main);
+    EXPECT_TRUE(menu.intro().visible);
+    auto check = [&menu] {
+        // (The competition button follows its own rule once the menu opens.)
+        for (const char* path : {"BG", "topBar", "bottomBar", "mc_toptitle", "btn_play", "btn_iq",
+                                 "btn_settings", "btn_hints", "btn_invite_friends"})
+            EXPECT_TRUE(menu.findPath(path)->visible) << path;
+        EXPECT_FALSE(menu.btn_send_data().visible);
+        EXPECT_FALSE(menu.btn_load_data().visible);
+    };
+    check();
+    game.startUp();
+    EXPECT_FALSE(menu.intro().visible);
+    check();
 }
 
 // Presses in the first 1.7 s of the entrance do nothing, yet the button shows its feedback.

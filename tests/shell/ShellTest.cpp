@@ -84,6 +84,8 @@ TEST(StartUp, ScreensArriveOnTimeBehindTheIntro) {
     EXPECT_TRUE(screens.get<MainScreen>(ScreenId::Main).intro().visible);
     game.advance(100);  // 1710 ms: init detached all but the menu
     EXPECT_EQ(names(), (std::vector<std::string>{"gameBG", "mainScreen"}));
+    // Kept from drawing while beneath the intro, they show whenever they open.
+    for (Screen* s : screens.screens()) EXPECT_TRUE(s->visible) << s->name;
     EXPECT_NE(shell.state(), ShellState::Running);
     game.startUp();
     EXPECT_EQ(shell.state(), ShellState::Running);
