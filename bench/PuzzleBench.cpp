@@ -4,6 +4,8 @@
 //   quest's solution string, the least any load has to do.
 // - BM_PuzzleFrame: one frame (update and draw on the software renderer) of the puzzle with a
 //   letter drop in flight, against BM_PuzzleFrame_Floor, an empty frame of the same size.
+// - BM_PuzzleSwipeFrame: one frame of a finger tracing a word on the same board (the path, its
+//   tiles and the caption change as the finger crosses tiles), against BM_PuzzleSwipeFrame_Floor.
 // - BM_HeapAfterTenQuests: the heap in use after playing the ten quests of the first level,
 //   reported in MB and as a share of the 20 MB above which the game asks for memory back.
 
@@ -17,6 +19,7 @@
 #include "engine/FrameRate.h"
 #include "engine/MemoryInfo.h"
 #include "engine/Runtime.h"
+#include "engine/Stage.h"
 #include "game/Game.h"
 #include "puzzle/BoardShape.h"
 #include "puzzle/GameScreen.h"
@@ -154,6 +157,45 @@ void BM_PuzzleRestFrame(benchmark::State& state) {
     }
 }
 
+// A finger goes along the tiles of the longest word and back, never lifting, so the path grows
+// and shrinks tile by tile; four moves take it from one tile to the next.
+void BM_PuzzleSwipeFrame(benchmark::State& state) {
+    Game game;
+    const int level = game.levelOfSize(42);
+    if (level < 0 || !game.step("quest " + std::to_string(level) + " 0")) {
+        state.SkipWithError("no level of size 42");
+        return;
+    }
+    game.runtime->advance(3000);
+    std::string longest;
+    for (const std::string& w : game.words(level, 0))
+        if (w.size() > longest.size()) longest = w;
+    const std::vector<px::Point> tiles = game.screen().swipePath(longest);
+    if (tiles.size() < 2) {
+        state.SkipWithError("no path for the longest word");
+        return;
+    }
+    constexpr int kMovesPerTile = 4;
+    std::vector<px::Point> finger;
+    for (std::size_t i = 1; i < tiles.size(); ++i)
+        for (int m = 1; m <= kMovesPerTile; ++m) {
+            const double k = double(m) / kMovesPerTile;
+            finger.push_back({tiles[i - 1].x + (tiles[i].x - tiles[i - 1].x) * k,
+                              tiles[i - 1].y + (tiles[i].y - tiles[i - 1].y) * k});
+        }
+    for (std::size_t i = finger.size() - 1; i-- > 0;) finger.push_back(finger[i]);
+    px::Stage& stage = game.runtime->stage();
+    stage.pointerDown(tiles.front());
+    std::size_t at = 0;
+    for (auto _ : state) {
+        stage.pointerMove(finger[at]);
+        at = (at + 1) % finger.size();
+        game.runtime->stepFrame(px::kFrameMs);
+        game.runtime->draw();
+    }
+    stage.pointerUp(finger[at]);
+}
+
 void BM_PuzzleFrame_Floor(benchmark::State& state) {
     px::Runtime runtime(testing::GameHarness::runtimeOptions(quietPhone(), "/tmp/pondrix-bench"));
     for (auto _ : state) {
@@ -162,6 +204,10 @@ void BM_PuzzleFrame_Floor(benchmark::State& state) {
         // where nothing changed now draws nothing at all).
         runtime.draw(true);
     }
+}
+
+void BM_PuzzleSwipeFrame_Floor(benchmark::State& state) {
+    BM_PuzzleFrame_Floor(state);
 }
 
 void BM_HeapAfterTenQuests(benchmark::State& state) {
@@ -201,4 +247,6 @@ BENCHMARK(BM_BuildQuest_Floor)->Apply(eachShape)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PuzzleFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PuzzleRestFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PuzzleFrame_Floor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PuzzleSwipeFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PuzzleSwipeFrame_Floor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HeapAfterTenQuests)->Iterations(1)->Unit(benchmark::kMillisecond);
