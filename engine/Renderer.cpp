@@ -94,6 +94,13 @@ public:
             if (overlap(x, r)) return true;
         return false;
     }
+    // Whether one rectangle holds all of r.
+    bool holds(const Rect& r) const {
+        for (const Rect& x : rects_)
+            if (x.x <= r.x && x.y <= r.y && x.right() >= r.right() && x.bottom() >= r.bottom())
+                return true;
+        return false;
+    }
     const std::vector<Rect>& rects() const { return rects_; }
 
 private:
@@ -178,14 +185,18 @@ bool Renderer::drawStage(Stage& stage, Color background, bool full) {
         lastFrame_ = std::move(now);
         return false;
     }
-    // A piece that is not copied pixel for pixel (a scaled picture) may come out differently
-    // when cut at a part's border: where one is touched, the whole stage is drawn again.
-    for (const DrawnPart& p : now) {
-        const Rect a = wholePixels(area(p)).intersected(targetRect_);
-        if (p.exact || a.empty() || !changed.meets(a)) continue;
-        drawWhole(stage, background);
-        lastFrame_ = std::move(now);
-        return true;
+    // A piece that is not copied pixel for pixel (a scaled picture, polygons) may come out
+    // differently when cut at a part's border: where one is touched, the part grows to hold all
+    // of it that is on screen, so it is drawn uncut, as a whole frame draws it.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const DrawnPart& p : now) {
+            if (p.exact) continue;
+            const Rect a = wholePixels(area(p)).intersected(targetRect_);
+            if (a.empty() || !changed.meets(a) || changed.holds(a)) continue;
+            changed.add(a);
+            grown = true;
+        }
     }
     drawChanged(stage, background, changed.rects());
     lastFrame_ = std::move(now);
