@@ -144,17 +144,20 @@ bool Renderer::drawStage(Stage& stage, Color background, bool full) {
         drawWhole(stage, background);
         return true;
     }
-    std::vector<DrawnPart> now;
+    // The lists of both frames keep their room from frame to frame.
+    std::vector<DrawnPart>& now = now_;
+    now.clear();
     stage.collectDrawn(*this, Transform{}, targetRect_, false, now);
     if (full || !haveFrame_ || background != lastBackground_) {
         drawWhole(stage, background);
         haveFrame_ = true;
         lastBackground_ = background;
-        lastFrame_ = std::move(now);
+        lastFrame_.swap(now);
         return true;
     }
     ChangedArea changed(targetRect_);
-    std::unordered_map<const DisplayObject*, std::size_t> before;
+    std::unordered_map<const DisplayObject*, std::size_t>& before = lastIndex_;
+    before.clear();
     for (std::size_t i = 0; i < lastFrame_.size(); ++i) before[lastFrame_[i].object] = i;
     std::vector<bool> seen(lastFrame_.size(), false);
     std::vector<std::size_t> common, oldIndex;
@@ -182,7 +185,7 @@ bool Renderer::drawStage(Stage& stage, Color background, bool full) {
         changed.add(area(now[common[k]]));
     }
     if (changed.rects().empty()) {
-        lastFrame_ = std::move(now);
+        lastFrame_.swap(now);
         return false;
     }
     // A piece that is not copied pixel for pixel (a scaled picture, polygons) may come out
@@ -199,7 +202,7 @@ bool Renderer::drawStage(Stage& stage, Color background, bool full) {
         }
     }
     drawChanged(stage, background, changed.rects());
-    lastFrame_ = std::move(now);
+    lastFrame_.swap(now);
     return true;
 }
 

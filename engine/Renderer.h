@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/DisplayObject.h"
@@ -101,6 +102,8 @@ private:
     bool partial_ = false;
     Rect part_;
     std::vector<DrawnPart> lastFrame_;
+    std::vector<DrawnPart> now_;                                       // the frame being drawn
+    std::unordered_map<const DisplayObject*, std::size_t> lastIndex_;  // in lastFrame_
     int maxTextureSide_;
     struct Clip {
         Rect rect;
