@@ -59,9 +59,9 @@ TEST_P(RetainedDrawing, EveryFrameOfTheDemoMatchesAWholeRedraw) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, RetainedDrawing,
                          ::testing::Values(ScreenSize{480, 800}, ScreenSize{720, 1280}),
-                         [](const ::testing::TestParamInfo<ScreenSize>& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
+                         [](const ::testing::TestParamInfo<ScreenSize>& size) {
+                             return std::to_string(size.param.width) + "x" +
+                                    std::to_string(size.param.height);
                          });
 
 }  // namespace
