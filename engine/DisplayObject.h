@@ -28,7 +28,8 @@ struct DrawnPart {
     bool clipped = false;       ///< whether a mask clips it
     std::uint64_t version = 0;  ///< changes with what the content shows
     double alpha = 1;           ///< the opacity it is drawn with
-    bool exact = false;  ///< copied pixel for pixel: drawing a part of it gives the same pixels
+    bool exact = false;   ///< copied pixel for pixel: drawing a part of it gives the same pixels
+    bool opaque = false;  ///< copied pixel for pixel without blending: hides what lies beneath
     /// Whether both would draw the same pixels.
     bool sameAs(const DrawnPart& o) const;
 };

@@ -63,6 +63,17 @@ Rect area(const DrawnPart& p) {
     return p.clipped ? p.rect.intersected(p.clip) : p.rect;
 }
 
+// Whether a piece copies its own pixels over all of r, whatever lay beneath. The pixels it
+// surely sets stay a pixel inside its rectangle, however its corner is rounded.
+bool covers(const DrawnPart& p, const Rect& r) {
+    if (!p.opaque) return false;
+    const double l = std::ceil(p.drawn.x) + 1, t = std::ceil(p.drawn.y) + 1;
+    Rect sure{l, t, std::floor(p.drawn.right()) - 1 - l, std::floor(p.drawn.bottom()) - 1 - t};
+    if (p.clipped) sure = sure.intersected(p.clip);
+    return sure.x <= r.x && sure.y <= r.y && sure.right() >= r.right() &&
+           sure.bottom() >= r.bottom();
+}
+
 // Rectangles to redraw, kept apart while they do not overlap.
 class ChangedArea {
 public:
@@ -218,23 +229,37 @@ void Renderer::drawChanged(Stage& stage, Color background, const std::vector<Rec
     for (const Rect& r : changed) {
         clips_ = {{r, true}};
         applyClip();
-        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(sdl_, background.r, background.g, background.b, 255);
-        const SDL_Rect fill{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
-                            static_cast<int>(r.h)};
-        SDL_RenderFillRect(sdl_, &fill);
-        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+        // What a picture copied without blending covers all of r with cannot show there: the
+        // topmost such cover (a backdrop) is where drawing starts.
+        hidden_.clear();
+        std::size_t cover = now_.size();
+        for (std::size_t i = now_.size(); i-- > 0;)
+            if (covers(now_[i], r)) {
+                cover = i;
+                break;
+            }
+        for (std::size_t i = 0; i < cover && cover < now_.size(); ++i)
+            hidden_.insert(now_[i].object);
+        if (cover == now_.size()) {
+            SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(sdl_, background.r, background.g, background.b, 255);
+            const SDL_Rect fill{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
+                                static_cast<int>(r.h)};
+            SDL_RenderFillRect(sdl_, &fill);
+            SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+        }
         partial_ = true;
         part_ = r;
         stage.render(*this, Transform{});
         partial_ = false;
     }
+    hidden_.clear();
     clips_.clear();
     SDL_RenderSetClipRect(sdl_, nullptr);
 }
 
-bool Renderer::meets(const Rect& device) const {
-    return !device.empty() && overlap(wholePixels(device), part_);
+bool Renderer::shows(const DisplayObject& obj, const Rect& device) const {
+    return !device.empty() && overlap(wholePixels(device), part_) && !hidden_.contains(&obj);
 }
 
 void Renderer::drawTexture(const Texture& texture, const Rect& device, double alpha) {
