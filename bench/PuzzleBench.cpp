@@ -61,6 +61,16 @@ struct Game {
                 return static_cast<int>(l);
         return -1;
     }
+    /// Opens the first quest of the largest board (size 42) and returns its level, or -1 with
+    /// the benchmark skipped.
+    int openLargest(benchmark::State& state) {
+        const int level = levelOfSize(42);
+        if (level < 0 || !step("quest " + std::to_string(level) + " 0")) {
+            state.SkipWithError("no level of size 42");
+            return -1;
+        }
+        return level;
+    }
     std::vector<std::string> words(int level, int quest) const {
         std::vector<std::string> out;
         pugi::xml_node game = app->context().levelData().game(level, quest);
@@ -108,11 +118,8 @@ void BM_BuildQuest_Floor(benchmark::State& state) {
 void BM_PuzzleFrame(benchmark::State& state) {
     Game game;
     // A large board of many words, so each drop flies several tiles over a full screen.
-    const int level = game.levelOfSize(42);
-    if (level < 0 || !game.step("quest " + std::to_string(level) + " 0")) {
-        state.SkipWithError("no level of size 42");
-        return;
-    }
+    const int level = game.openLargest(state);
+    if (level < 0) return;
     const std::vector<std::string> words = game.words(level, 0);
     std::size_t next = 0;
     auto startDrop = [&] {
@@ -145,11 +152,8 @@ void BM_PuzzleFrame(benchmark::State& state) {
 // The largest board at rest: nothing moves, so a frame should draw (nearly) nothing.
 void BM_PuzzleRestFrame(benchmark::State& state) {
     Game game;
-    const int level = game.levelOfSize(42);
-    if (level < 0 || !game.step("quest " + std::to_string(level) + " 0")) {
-        state.SkipWithError("no level of size 42");
-        return;
-    }
+    const int level = game.openLargest(state);
+    if (level < 0) return;
     game.runtime->advance(3000);
     for (auto _ : state) {
         game.runtime->stepFrame(px::kFrameMs);
@@ -161,11 +165,8 @@ void BM_PuzzleRestFrame(benchmark::State& state) {
 // and shrinks tile by tile; four moves take it from one tile to the next.
 void BM_PuzzleSwipeFrame(benchmark::State& state) {
     Game game;
-    const int level = game.levelOfSize(42);
-    if (level < 0 || !game.step("quest " + std::to_string(level) + " 0")) {
-        state.SkipWithError("no level of size 42");
-        return;
-    }
+    const int level = game.openLargest(state);
+    if (level < 0) return;
     game.runtime->advance(3000);
     std::string longest;
     for (const std::string& w : game.words(level, 0))
