@@ -187,7 +187,7 @@ void GameContext::showBackdrop(px::DisplayObject& holder, const std::string& des
     const px::Rect area{0, 0, std::ceil(kDesignWidth * fill), std::ceil(kDesignHeight * fill)};
     backdrops_->add(holder, design + " " + std::to_string(area.w) + "x" + std::to_string(area.h),
                     area,
-                    [fill, &draw](px::Shape& s) {
+                    [fill, draw](px::Shape& s) {
                         s.scaleX = s.scaleY = fill;
                         draw(s);
                     },
