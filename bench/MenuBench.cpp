@@ -1,9 +1,10 @@
-// Costs of the level list: building it once at start-up for the shipped 225 levels and for
-// 10,000 (the cost per level must stay flat: the build grows linearly; the heap the list holds
-// is reported per level), one frame (update and draw at 720x1600) of the open list while it
-// glides, against an empty frame of the same size, and the most heap in use while it glides
+// Costs of the menus: building the level list once at start-up for the shipped 225 levels and
+// for 10,000 (the cost per level must stay flat: the build grows linearly; the heap the list
+// holds is reported per level), one frame (update and draw at 720x1600) of the open list while
+// it glides, against an empty frame of the same size, the most heap in use while it glides
 // beside the process's peak resident memory (which counts whatever ran before in the same
-// process: filter to run it alone).
+// process: filter to run it alone), and one frame of the main menu's entrance (its buttons
+// flying in), against its own empty frame.
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +22,7 @@
 #include "menus/LevelsScreen.h"
 #include "menus/MainScreen.h"
 #include "menus/MobileScroller.h"
+#include "shell/ScreenStack.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -146,6 +148,24 @@ void BM_HeapLevelListGlide(benchmark::State& state) {
     }
 }
 
+void BM_MenuEntranceFrame(benchmark::State& state) {
+    StartedGame game;
+    game.runtime().advance(1800);
+    pondrix::ScreenStack& screens = game.screens();
+    for (auto _ : state) {
+        if (!screens.animating()) {
+            // The menu comes back from the level list, as after the back button.
+            state.PauseTiming();
+            screens.open(pondrix::ScreenId::Levels);
+            game.runtime().advance(3500);
+            screens.open(pondrix::ScreenId::Main);
+            state.ResumeTiming();
+        }
+        game.runtime().stepFrame(px::kFrameMs);
+        game.runtime().draw();
+    }
+}
+
 void BM_LevelListGlideFrame_Floor(benchmark::State& state) {
     const std::string dir = pondrix::testing::GameHarness::makeTempDir();
     {
@@ -161,6 +181,10 @@ void BM_LevelListGlideFrame_Floor(benchmark::State& state) {
     std::filesystem::remove_all(dir, ec);
 }
 
+void BM_MenuEntranceFrame_Floor(benchmark::State& state) {
+    BM_LevelListGlideFrame_Floor(state);
+}
+
 }  // namespace
 
 BENCHMARK(BM_BuildLevelList)
@@ -171,3 +195,5 @@ BENCHMARK(BM_BuildLevelList)
 BENCHMARK(BM_LevelListGlideFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelListGlideFrame_Floor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HeapLevelListGlide)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MenuEntranceFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MenuEntranceFrame_Floor)->Unit(benchmark::kMicrosecond);

@@ -4,6 +4,8 @@
 //   quest's solution string, the least any load has to do.
 // - BM_PuzzleFrame: one frame (update and draw on the software renderer) of the puzzle with a
 //   letter drop in flight, against BM_PuzzleFrame_Floor, an empty frame of the same size.
+// - BM_PuzzleSwipeFrame: one frame of a finger tracing a word on the same board (the path, its
+//   tiles and the caption change as the finger crosses tiles), against BM_PuzzleSwipeFrame_Floor.
 // - BM_HeapAfterTenQuests: the heap in use after playing the ten quests of the first level,
 //   reported in MB and as a share of the 20 MB above which the game asks for memory back.
 // - BM_HeapLargestBoard: the most heap in use while the first quest of the largest board
@@ -21,6 +23,7 @@
 #include "engine/FrameRate.h"
 #include "engine/MemoryInfo.h"
 #include "engine/Runtime.h"
+#include "engine/Stage.h"
 #include "game/Game.h"
 #include "puzzle/BoardShape.h"
 #include "puzzle/GameScreen.h"
@@ -74,6 +77,16 @@ struct Game {
                 return static_cast<int>(l);
         return -1;
     }
+    /// Opens the first quest of the largest board (size 42) and returns its level, or -1 with
+    /// the benchmark skipped.
+    int openLargest(benchmark::State& state) {
+        const int level = levelOfSize(42);
+        if (level < 0 || !step("quest " + std::to_string(level) + " 0")) {
+            state.SkipWithError("no level of size 42");
+            return -1;
+        }
+        return level;
+    }
     std::vector<std::string> words(int level, int quest) const {
         std::vector<std::string> out;
         pugi::xml_node game = app->context().levelData().game(level, quest);
@@ -121,11 +134,8 @@ void BM_BuildQuest_Floor(benchmark::State& state) {
 void BM_PuzzleFrame(benchmark::State& state) {
     Game game;
     // A large board of many words, so each drop flies several tiles over a full screen.
-    const int level = game.levelOfSize(42);
-    if (level < 0 || !game.step("quest " + std::to_string(level) + " 0")) {
-        state.SkipWithError("no level of size 42");
-        return;
-    }
+    const int level = game.openLargest(state);
+    if (level < 0) return;
     const std::vector<std::string> words = game.words(level, 0);
     std::size_t next = 0;
     auto startDrop = [&] {
@@ -158,16 +168,49 @@ void BM_PuzzleFrame(benchmark::State& state) {
 // The largest board at rest: nothing moves, so a frame should draw (nearly) nothing.
 void BM_PuzzleRestFrame(benchmark::State& state) {
     Game game;
-    const int level = game.levelOfSize(42);
-    if (level < 0 || !game.step("quest " + std::to_string(level) + " 0")) {
-        state.SkipWithError("no level of size 42");
-        return;
-    }
+    const int level = game.openLargest(state);
+    if (level < 0) return;
     game.runtime->advance(3000);
     for (auto _ : state) {
         game.runtime->stepFrame(px::kFrameMs);
         game.runtime->draw();
     }
+}
+
+// A finger goes along the tiles of the longest word and back, never lifting, so the path grows
+// and shrinks tile by tile; four moves take it from one tile to the next.
+void BM_PuzzleSwipeFrame(benchmark::State& state) {
+    Game game;
+    const int level = game.openLargest(state);
+    if (level < 0) return;
+    game.runtime->advance(3000);
+    std::string longest;
+    for (const std::string& w : game.words(level, 0))
+        if (w.size() > longest.size()) longest = w;
+    const std::vector<px::Point> tiles = game.screen().swipePath(longest);
+    if (tiles.size() < 2) {
+        state.SkipWithError("no path for the longest word");
+        return;
+    }
+    constexpr int kMovesPerTile = 4;
+    std::vector<px::Point> finger;
+    for (std::size_t i = 1; i < tiles.size(); ++i)
+        for (int m = 1; m <= kMovesPerTile; ++m) {
+            const double k = double(m) / kMovesPerTile;
+            finger.push_back({tiles[i - 1].x + (tiles[i].x - tiles[i - 1].x) * k,
+                              tiles[i - 1].y + (tiles[i].y - tiles[i - 1].y) * k});
+        }
+    for (std::size_t i = finger.size() - 1; i-- > 0;) finger.push_back(finger[i]);
+    px::Stage& stage = game.runtime->stage();
+    stage.pointerDown(tiles.front());
+    std::size_t at = 0;
+    for (auto _ : state) {
+        stage.pointerMove(finger[at]);
+        at = (at + 1) % finger.size();
+        game.runtime->stepFrame(px::kFrameMs);
+        game.runtime->draw();
+    }
+    stage.pointerUp(finger[at]);
 }
 
 void BM_PuzzleFrame_Floor(benchmark::State& state) {
@@ -178,6 +221,10 @@ void BM_PuzzleFrame_Floor(benchmark::State& state) {
         // where nothing changed now draws nothing at all).
         runtime.draw(true);
     }
+}
+
+void BM_PuzzleSwipeFrame_Floor(benchmark::State& state) {
+    BM_PuzzleFrame_Floor(state);
 }
 
 constexpr double kMb = 1024.0 * 1024.0;
@@ -215,11 +262,8 @@ void BM_HeapAfterTenQuests(benchmark::State& state) {
 void BM_HeapLargestBoard(benchmark::State& state) {
     for (auto _ : state) {
         Game game;
-        const int level = game.levelOfSize(42);
-        if (level < 0 || !game.step("quest " + std::to_string(level) + " 0")) {
-            state.SkipWithError("no level of size 42");
-            return;
-        }
+        const int level = game.openLargest(state);
+        if (level < 0) return;
         double most = game.play(1100);
         for (const std::string& w : game.words(level, 0)) {
             game.step("swipe " + w);
@@ -241,5 +285,7 @@ BENCHMARK(BM_BuildQuest_Floor)->Apply(eachShape)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PuzzleFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PuzzleRestFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PuzzleFrame_Floor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PuzzleSwipeFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PuzzleSwipeFrame_Floor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HeapAfterTenQuests)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HeapLargestBoard)->Iterations(1)->Unit(benchmark::kMillisecond);

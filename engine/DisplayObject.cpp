@@ -52,6 +52,7 @@ void DisplayObject::collectDrawn(Renderer& renderer, const Transform& parentTran
         const Texture* tex = drawnTexture();
         part.exact = tex && std::abs(r.w - tex->pixelWidth()) < 1e-6 &&
                      std::abs(r.h - tex->pixelHeight()) < 1e-6;
+        part.opaque = part.exact && tex->opaque() && t.alpha >= 1;
         out.push_back(part);
     }
     for (std::size_t i = 0; i < children_.size(); ++i) {
@@ -298,7 +299,7 @@ void DisplayObject::drawSubtree(Renderer& renderer, const Transform& t) {
     // Only masked objects touch the clip: setting it costs a renderer call per object.
     if (mask_) renderer.pushClip(mask_->getBounds(nullptr), true);
     // While only changed parts are redrawn, content wholly outside them is skipped.
-    if (!renderer.redrawingPart() || renderer.meets(drawnRect(t))) drawContent(renderer, t);
+    if (!renderer.redrawingPart() || renderer.shows(*this, drawnRect(t))) drawContent(renderer, t);
     for (std::size_t i = 0; i < children_.size(); ++i) {
         DisplayObject* c = children_[i];
         if (c->maskUsers_ > 0) continue;

@@ -28,7 +28,8 @@ struct DrawnPart {
     bool clipped = false;       ///< whether a mask clips it
     std::uint64_t version = 0;  ///< changes with what the content shows
     double alpha = 1;           ///< the opacity it is drawn with
-    bool exact = false;  ///< copied pixel for pixel: drawing a part of it gives the same pixels
+    bool exact = false;   ///< copied pixel for pixel: drawing a part of it gives the same pixels
+    bool opaque = false;  ///< copied pixel for pixel without blending: hides what lies beneath
     /// Whether both would draw the same pixels.
     bool sameAs(const DrawnPart& o) const;
 };
@@ -188,8 +189,12 @@ public:
     /// order, as render() would draw them under parentTransform.
     void collectDrawn(Renderer& renderer, const Transform& parentTransform, const Rect& clip,
                       bool clipped, std::vector<DrawnPart>& out);
-    /// Called once a frame for every attached object (clips advance their frames here).
-    virtual void enterFrame(double dtMs) {}
+    /// Called once a frame for every attached object (clips advance their frames here). This
+    /// one does nothing and says so, and the stage then leaves the object out of later frames:
+    /// an override never calls it.
+    virtual void enterFrame(double /*dtMs*/) { framesUnused_ = true; }
+    /// Whether enterFrame is known to do nothing for this object.
+    bool framesUnused() const { return framesUnused_; }
     /// The class name shown in tree dumps.
     virtual const char* className() const { return "DisplayObject"; }
     /// The plain text of a text field, for tree dumps; empty for other objects.
@@ -219,6 +224,7 @@ private:
     void notifyStage();
     DisplayObject* parent_ = nullptr;
     DisplayObject* mask_ = nullptr;
+    bool framesUnused_ = false;
     int maskUsers_ = 0;  // objects using this one as their mask: it is neither drawn nor touched
     std::vector<DisplayObject*> children_;
     std::vector<std::unique_ptr<DisplayObject>> owned_;

@@ -108,6 +108,17 @@ Rect area(const DrawnPart& p) {
     return p.clipped ? p.rect.intersected(p.clip) : p.rect;
 }
 
+// Whether a piece copies its own pixels over all of r, whatever lay beneath. The pixels it
+// surely sets stay a pixel inside its rectangle, however its corner is rounded.
+bool covers(const DrawnPart& p, const Rect& r) {
+    if (!p.opaque) return false;
+    const double l = std::ceil(p.drawn.x) + 1, t = std::ceil(p.drawn.y) + 1;
+    Rect sure{l, t, std::floor(p.drawn.right()) - 1 - l, std::floor(p.drawn.bottom()) - 1 - t};
+    if (p.clipped) sure = sure.intersected(p.clip);
+    return sure.x <= r.x && sure.y <= r.y && sure.right() >= r.right() &&
+           sure.bottom() >= r.bottom();
+}
+
 // Rectangles to redraw, kept apart while they do not overlap.
 class ChangedArea {
 public:
@@ -137,6 +148,13 @@ public:
     bool meets(const Rect& r) const {
         for (const Rect& x : rects_)
             if (overlap(x, r)) return true;
+        return false;
+    }
+    // Whether one rectangle holds all of r.
+    bool holds(const Rect& r) const {
+        for (const Rect& x : rects_)
+            if (x.x <= r.x && x.y <= r.y && x.right() >= r.right() && x.bottom() >= r.bottom())
+                return true;
         return false;
     }
     const std::vector<Rect>& rects() const { return rects_; }
@@ -181,17 +199,20 @@ bool Renderer::drawFrame(Stage& stage, Color background, bool full) {
         drawWhole(stage, background);
         return true;
     }
-    std::vector<DrawnPart> now;
+    // The lists of both frames keep their room from frame to frame.
+    std::vector<DrawnPart>& now = now_;
+    now.clear();
     stage.collectDrawn(*this, Transform{}, targetRect_, false, now);
     if (full || !haveFrame_ || background != lastBackground_) {
         drawWhole(stage, background);
         haveFrame_ = true;
         lastBackground_ = background;
-        lastFrame_ = std::move(now);
+        lastFrame_.swap(now);
         return true;
     }
     ChangedArea changed(targetRect_);
-    std::unordered_map<const DisplayObject*, std::size_t> before;
+    std::unordered_map<const DisplayObject*, std::size_t>& before = lastIndex_;
+    before.clear();
     for (std::size_t i = 0; i < lastFrame_.size(); ++i) before[lastFrame_[i].object] = i;
     std::vector<bool> seen(lastFrame_.size(), false);
     std::vector<std::size_t> common, oldIndex;
@@ -219,20 +240,24 @@ bool Renderer::drawFrame(Stage& stage, Color background, bool full) {
         changed.add(area(now[common[k]]));
     }
     if (changed.rects().empty()) {
-        lastFrame_ = std::move(now);
+        lastFrame_.swap(now);
         return false;
     }
-    // A piece that is not copied pixel for pixel (a scaled picture) may come out differently
-    // when cut at a part's border: where one is touched, the whole stage is drawn again.
-    for (const DrawnPart& p : now) {
-        const Rect a = wholePixels(area(p)).intersected(targetRect_);
-        if (p.exact || a.empty() || !changed.meets(a)) continue;
-        drawWhole(stage, background);
-        lastFrame_ = std::move(now);
-        return true;
+    // A piece that is not copied pixel for pixel (a scaled picture, polygons) may come out
+    // differently when cut at a part's border: where one is touched, the part grows to hold all
+    // of it that is on screen, so it is drawn uncut, as a whole frame draws it.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const DrawnPart& p : now) {
+            if (p.exact) continue;
+            const Rect a = wholePixels(area(p)).intersected(targetRect_);
+            if (a.empty() || !changed.meets(a) || changed.holds(a)) continue;
+            changed.add(a);
+            grown = true;
+        }
     }
     drawChanged(stage, background, changed.rects());
-    lastFrame_ = std::move(now);
+    lastFrame_.swap(now);
     return true;
 }
 
@@ -248,23 +273,37 @@ void Renderer::drawChanged(Stage& stage, Color background, const std::vector<Rec
     for (const Rect& r : changed) {
         clips_ = {{r, true}};
         applyClip();
-        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(sdl_, background.r, background.g, background.b, 255);
-        const SDL_Rect fill{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
-                            static_cast<int>(r.h)};
-        SDL_RenderFillRect(sdl_, &fill);
-        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+        // What a picture copied without blending covers all of r with cannot show there: the
+        // topmost such cover (a backdrop) is where drawing starts.
+        hidden_.clear();
+        std::size_t cover = now_.size();
+        for (std::size_t i = now_.size(); i-- > 0;)
+            if (covers(now_[i], r)) {
+                cover = i;
+                break;
+            }
+        for (std::size_t i = 0; i < cover && cover < now_.size(); ++i)
+            hidden_.insert(now_[i].object);
+        if (cover == now_.size()) {
+            SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(sdl_, background.r, background.g, background.b, 255);
+            const SDL_Rect fill{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
+                                static_cast<int>(r.h)};
+            SDL_RenderFillRect(sdl_, &fill);
+            SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+        }
         partial_ = true;
         part_ = r;
         stage.render(*this, Transform{});
         partial_ = false;
     }
+    hidden_.clear();
     clips_.clear();
     SDL_RenderSetClipRect(sdl_, nullptr);
 }
 
-bool Renderer::meets(const Rect& device) const {
-    return !device.empty() && overlap(wholePixels(device), part_);
+bool Renderer::shows(const DisplayObject& obj, const Rect& device) const {
+    return !device.empty() && overlap(wholePixels(device), part_) && !hidden_.contains(&obj);
 }
 
 void Renderer::drawTexture(const Texture& texture, const Rect& device, double alpha) {

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/DisplayObject.h"
@@ -43,8 +45,9 @@ public:
     void setRetained(bool retained, bool screenKeepsPixels = true);
     /// While a changed part is redrawn: content outside it can be skipped.
     bool redrawingPart() const { return partial_; }
-    /// Whether a device rectangle meets the part being redrawn.
-    bool meets(const Rect& device) const;
+    /// Whether obj's content, drawn over a device rectangle, shows in the part being redrawn:
+    /// it meets the part, and no picture copied without blending covers the part above it.
+    bool shows(const DisplayObject& obj, const Rect& device) const;
 
     /// Draws a texture into a device rectangle with an opacity.
     void drawTexture(const Texture& texture, const Rect& device, double alpha);
@@ -123,6 +126,9 @@ private:
     bool partial_ = false;
     Rect part_;
     std::vector<DrawnPart> lastFrame_;
+    std::vector<DrawnPart> now_;                                       // the frame being drawn
+    std::unordered_map<const DisplayObject*, std::size_t> lastIndex_;  // in lastFrame_
+    std::unordered_set<const DisplayObject*> hidden_;  // under a cover of the part redrawn
     int maxTextureSide_;
     struct Clip {
         Rect rect;

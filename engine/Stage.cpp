@@ -96,8 +96,12 @@ void Stage::enterFrameAll(double dtMs) {
     while (!todo.empty()) {
         DisplayObject* o = todo.back();
         todo.pop_back();
-        order.push_back(o);
-        alive.push_back(o->lifetime());
+        // Most objects have nothing to do each frame; only the others are called (and watched,
+        // in case an earlier call destroys them).
+        if (!o->framesUnused()) {
+            order.push_back(o);
+            alive.push_back(o->lifetime());
+        }
         const auto& kids = o->children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) todo.push_back(*it);
     }

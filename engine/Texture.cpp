@@ -19,7 +19,9 @@ void Texture::setSmoothing(bool smooth) {
 }
 
 void Texture::setOpaque(bool opaque) {
-    if (tex_) SDL_SetTextureBlendMode(tex_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (!tex_) return;
+    opaque_ = opaque;
+    SDL_SetTextureBlendMode(tex_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 }  // namespace px

@@ -26,6 +26,8 @@ public:
     /// Opaque pictures are copied without blending: much cheaper for a full-screen backdrop,
     /// but they cannot fade.
     void setOpaque(bool opaque);
+    /// Whether it is copied without blending.
+    bool opaque() const { return opaque_; }
 
 private:
     friend class Renderer;
@@ -33,6 +35,7 @@ private:
     Texture(SDL_Texture* tex, int pixelWidth, int pixelHeight);
     SDL_Texture* tex_;
     int w_, h_;
+    bool opaque_ = false;
     int smoothing_ = -1;  // the scale mode last set, so drawing sets it only when it changes
 };
 

@@ -270,9 +270,7 @@ void MainScreen::finishPreparing() {
 
 void MainScreen::layOut() {
     const double w = visibleWidth(), h = visibleHeight();
-    // The backdrop is drawn filled to the screen already: it needs only centring.
-    MenuArt::addBackdrop(*bg_, *pictures_, w, h);
-    centerObject(*bg_);
+    game_.showBackdrop(*bg_, "menu backdrop", &MenuArt::backdrop);
     topBar_->setWidth(w);
     bottomBar_->setWidth(w);
     bottomBar_->y = h - bottomBar_->height();

@@ -76,18 +76,6 @@ void MenuArt::bar(px::Shape& shape, double w, double h, bool top) {
     shape.fillRect({-2, top ? h - 6 : 4, w + 4, 2}, px::Color::hex(0xFFE08A, 160));
 }
 
-void MenuArt::addBackdrop(px::DisplayObject& bg, px::PictureCache& pictures, double w, double h) {
-    // The scale at which the fill rule will show the design-sized backdrop on this screen.
-    const double fill = std::max(w / kDesignWidth, h / kDesignHeight);
-    pictures.add(bg, "backdrop",
-                 {0, 0, std::ceil(kDesignWidth * fill), std::ceil(kDesignHeight * fill)},
-                 [fill](px::Shape& s) {
-                     s.scaleX = s.scaleY = fill;
-                     backdrop(s);
-                 },
-                 {.opaque = true});
-}
-
 void MenuArt::addBar(px::DisplayObject& bar, px::PictureCache& pictures, double h, bool top) {
     pictures.add(bar, std::string(top ? "top bar " : "bottom bar ") + std::to_string(h),
                  {0, 0, kDesignWidth, h},

@@ -44,11 +44,6 @@ public:
     /// (below it for a top bar, above it for a bottom bar), a little past its rectangle so a
     /// picture of the rectangle has no smooth edge inside.
     static void bar(px::Shape& shape, double w, double h, bool top);
-    /// Adds to bg the backdrop's picture as the fill rule shows it on a screen of w x h design
-    /// units: as wide as the screen, or as high where that is more, keeping its proportions.
-    /// Made at that size, it is copied one to one with the device's pixels; bg only needs
-    /// centring.
-    static void addBackdrop(px::DisplayObject& bg, px::PictureCache& pictures, double w, double h);
     /// Adds to bar a picture of a bar of the design width x h (it is stretched to the screen's
     /// width after).
     static void addBar(px::DisplayObject& bar, px::PictureCache& pictures, double h, bool top);

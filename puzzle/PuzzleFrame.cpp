@@ -16,11 +16,8 @@
 namespace pondrix {
 
 PuzzleFrame::PuzzleFrame(Screen& screen, GameContext& game) : screen_(screen), game_(game) {
-    auto& bg = screen.make<px::Shape>();
-    bg.name = "BG";
-    bg.fillRect({0, 0, kDesignWidth, kDesignHeight}, px::Color::hex(0x4A7BD0),
-                px::Color::hex(0x23438E));
-    bg_ = &bg;
+    bg_ = &screen.make<px::DisplayObject>();
+    bg_->name = "BG";
 
     auto& top = screen.make<px::Shape>();
     top.name = "topBar";
@@ -60,15 +57,16 @@ void PuzzleFrame::layOut(HintsButton& hints) {
 
 void PuzzleFrame::layOutBars() {
     const int w = screen_.visibleWidth(), h = screen_.visibleHeight();
-    screen_.maximizeObject(*bg_);
-    screen_.centerObject(*bg_);
+    // Drawn a little past the design area, so the picture has no soft edge to blend.
+    game_.showBackdrop(*bg_, "puzzle backdrop", [](px::Shape& s) {
+        s.fillRect({-2, -2, kDesignWidth + 4, kDesignHeight + 4}, px::Color::hex(0x4A7BD0),
+                   px::Color::hex(0x23438E));
+    });
     topBar_->setWidth(w);
     bottomBar_->setWidth(w);
     bottomBar_->y = h - bottomBar_->height();
-    // The gradient is smooth enough to be kept at a quarter pixel a unit; the bars keep their
-    // thin edges at the device's density.
+    // The bars keep their thin edges at the device's density.
     px::Renderer& renderer = game_.runtime().renderer();
-    bg_ = &px::Bitmap::replace(*bg_, renderer, 0.25);
     topBar_ = &px::Bitmap::replace(*topBar_, renderer, game_.scale());
     bottomBar_ = &px::Bitmap::replace(*bottomBar_, renderer, game_.scale());
 }

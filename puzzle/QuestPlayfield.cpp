@@ -37,7 +37,7 @@ constexpr px::Point kHandUnderLetter{50, 50};
 }  // namespace
 
 QuestPlayfield::QuestPlayfield(PlayfieldHost& host, int visibleWidth)
-    : host_(host), visibleWidth_(visibleWidth) {
+    : visibleWidth_(visibleWidth) {
     name = "playfield";
     hintsButton_ = std::make_unique<HintsButton>(host);
     band_ = &make<px::Shape>();

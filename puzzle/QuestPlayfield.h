@@ -125,7 +125,6 @@ private:
     void checkAllWords();
     bool chain(const std::string& word, std::size_t k, std::vector<LetterItem*>& path) const;
 
-    PlayfieldHost& host_;
     int visibleWidth_;
     double stackTop_ = 0, stackBottom_ = 0, clearAbove_ = 0;
     BoardModel model_;

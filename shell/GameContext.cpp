@@ -1,5 +1,6 @@
 #include "shell/GameContext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -7,6 +8,7 @@
 #include "engine/HttpClient.h"
 #include "engine/KeyValueStore.h"
 #include "engine/MemoryInfo.h"
+#include "engine/PictureCache.h"
 #include "engine/Shape.h"
 #include "engine/SoundPlayer.h"
 #include "engine/UrlOpener.h"
@@ -170,6 +172,28 @@ void GameContext::measureStage() {
     const double ratio = double(stageWidth_) / stageHeight_;
     scale_ = ratio < kDesignWidth / kDesignHeight ? stageWidth_ / kDesignWidth
                                                   : stageHeight_ / kDesignHeight;
+}
+
+void GameContext::showBackdrop(px::DisplayObject& holder, const std::string& design,
+                               const std::function<void(px::Shape&)>& draw) {
+    // A new stage scale makes new pictures; screens keep showing the old ones until they lay out.
+    if (!backdrops_ || backdropsDensity_ != scale_) {
+        backdrops_ = std::make_unique<px::PictureCache>(runtime_.renderer(), scale_);
+        backdropsDensity_ = scale_;
+    }
+    while (holder.numChildren() > 0) holder.destroyOwned(*holder.childAt(0));
+    const double w = visibleWidth(), h = visibleHeight();
+    const double fill = std::max(w / kDesignWidth, h / kDesignHeight);
+    const px::Rect area{0, 0, std::ceil(kDesignWidth * fill), std::ceil(kDesignHeight * fill)};
+    backdrops_->add(holder, design + " " + std::to_string(area.w) + "x" + std::to_string(area.h),
+                    area,
+                    [fill, draw](px::Shape& s) {
+                        s.scaleX = s.scaleY = fill;
+                        draw(s);
+                    },
+                    {.opaque = true});
+    holder.x = std::floor((w - holder.width()) / 2);
+    holder.y = std::floor((h - holder.height()) / 2);
 }
 
 int GameContext::visibleWidth() const {

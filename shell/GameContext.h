@@ -28,6 +28,8 @@
 
 namespace px {
 class Clipboard;
+class PictureCache;
+class Shape;
 class HttpClient;
 class KeyValueStore;
 class SoundPlayer;
@@ -143,6 +145,12 @@ public:
     Notification& notification() { return *notification_; }
     /// The backdrop behind every screen.
     px::DisplayObject& gameBG() { return *gameBG_; }
+    /// Shows in holder (in place of what it held) a full-screen backdrop: draw paints the
+    /// design area, which is scaled to fill the visible area and centred on it. The picture is
+    /// made once per design at the device's pixels and shared by every screen that shows it, so
+    /// it is copied pixel for pixel and what moves above it redraws only where it moved.
+    void showBackdrop(px::DisplayObject& holder, const std::string& design,
+                      const std::function<void(px::Shape&)>& draw);
     /// Shows container's "txt" field (with text, when given) as a picture of itself.
     void applySnapText(px::DisplayObject& container, std::optional<std::string> text = std::nullopt,
                        SnapDensity density = SnapDensity::AtLeastDouble);
@@ -230,6 +238,8 @@ private:
     std::unique_ptr<DailyReward> dailyReward_;
     std::unique_ptr<HintRewards> rewards_;
     px::DisplayObject* gameBG_ = nullptr;
+    std::unique_ptr<px::PictureCache> backdrops_;  // at the density backdropsDensity_
+    double backdropsDensity_ = 0;
     // Screens go first, before every piece they use; the toast before the stack it listens by.
     std::unique_ptr<ScreenStack> screens_;
     std::unique_ptr<Notification> notification_;

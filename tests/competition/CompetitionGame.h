@@ -3,8 +3,10 @@
 // signed in as "Ann" and the competition initialised; the puzzle opens on a drawn game.
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "competition/Competition.h"
@@ -91,12 +93,16 @@ public:
         advanceUntil([&] { return puzzle().phase() == CompetitionGameScreen::Phase::Completed; },
                      3000);
     }
+    // Replies of the loopback servers come from other threads: each frame also lets a
+    // millisecond of real time pass, so they arrive within limitMs of game time however fast
+    // frames are drawn.
     template <class F>
     bool advanceUntil(F done, double limitMs) {
         const double end = now() + limitMs;
         while (!done()) {
             if (now() >= end) return false;
             advance(px::kFrameMs);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;
     }

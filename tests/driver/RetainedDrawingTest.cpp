@@ -13,13 +13,21 @@
 namespace pondrix {
 namespace {
 
+struct ScreenSize {
+    int width, height;
+};
+
+class RetainedDrawing : public ::testing::TestWithParam<ScreenSize> {};
+
 // Every frame of the demo's tour (menus, level list, puzzle, swipes, drops, completion) is
 // drawn the way the headless game draws, redrawing only what changed; every few frames that
-// picture is checked pixel for pixel against the whole stage drawn afresh.
-TEST(RetainedDrawing, EveryFrameOfTheDemoMatchesAWholeRedraw) {
+// picture is checked pixel for pixel against the whole stage drawn afresh. At a scale of one
+// design unit to one pixel, and at one and a half, where pictures stand at half pixels and
+// text pictures are scaled down, so redrawn parts must hold them whole.
+TEST_P(RetainedDrawing, EveryFrameOfTheDemoMatchesAWholeRedraw) {
     testing::HarnessOptions o;
-    o.width = 480;
-    o.height = 800;
+    o.width = GetParam().width;
+    o.height = GetParam().height;
     testing::GameHarness harness(o);
     px::Runtime& runtime = harness.runtime();
     px::test::TempFolder shots;
@@ -48,6 +56,13 @@ TEST(RetainedDrawing, EveryFrameOfTheDemoMatchesAWholeRedraw) {
     EXPECT_GT(compared, 300);
     EXPECT_EQ(mismatched, 0) << "first at " << first;
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, RetainedDrawing,
+                         ::testing::Values(ScreenSize{480, 800}, ScreenSize{720, 1280}),
+                         [](const ::testing::TestParamInfo<ScreenSize>& size) {
+                             return std::to_string(size.param.width) + "x" +
+                                    std::to_string(size.param.height);
+                         });
 
 }  // namespace
 }  // namespace pondrix
