@@ -34,6 +34,18 @@ bool straighten(std::vector<Uint32>& argb) {
     }
     return changed;
 }
+
+// Whether every row of a width x height picture is one colour between its first and last
+// pixels (those may differ: the soft rims of a gradient ending inside the picture).
+bool rowsUniform(const std::vector<Uint32>& argb, int width, int height) {
+    for (int y = 0; y < height; ++y) {
+        const auto row = argb.begin() + static_cast<std::ptrdiff_t>(y) * width;
+        if (std::find_if(row + 1, row + width - 1,
+                         [body = row[1]](Uint32 p) { return p != body; }) != row + width - 1)
+            return false;
+    }
+    return true;
+}
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* sdl, FontLibrary& fonts, int deviceWidth, int deviceHeight)
@@ -310,9 +322,49 @@ void Renderer::drawTexture(const Texture& texture, const Rect& device, double al
     if (!texture.tex_ || device.empty() || alpha <= 0) return;
     SDL_SetTextureAlphaMod(texture.tex_,
                            static_cast<Uint8>(std::lround(std::min(1.0, alpha) * 255)));
+    if (texture.column_) {
+        drawColumns(texture, device);
+        return;
+    }
     SDL_FRect dst{static_cast<float>(device.x), static_cast<float>(device.y),
                   static_cast<float>(device.w), static_cast<float>(device.h)};
     SDL_RenderCopyF(sdl_, texture.tex_, nullptr, &dst);
+}
+
+void Renderer::drawColumns(const Texture& texture, const Rect& device) {
+    // The first and last pixels of each row keep their own width; the column between is
+    // stretched over the rest.
+    const double k = device.w / texture.w_;
+    const double inner = (texture.w_ - 2) * k;
+    const Rect pieces[3] = {{device.x, device.y, k, device.h},
+                            {device.x + k, device.y, inner, device.h},
+                            {device.x + k + inner, device.y, k, device.h}};
+    auto whole = [](double v) { return v == std::floor(v); };
+    const bool rowForRow = whole(device.x) && whole(device.y) && whole(device.w) &&
+                           device.w == texture.w_ && device.h == texture.h_;
+    Rect within = targetRect_;
+    if (!clips_.empty() && clips_.back().active) {
+        const Rect& c = clips_.back().rect;
+        within =
+            within.intersected({std::floor(c.x), std::floor(c.y), std::ceil(c.w), std::ceil(c.h)});
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (!rowForRow) {
+            const SDL_Rect src{i, 0, 1, texture.h_};
+            const SDL_FRect dst{static_cast<float>(pieces[i].x), static_cast<float>(pieces[i].y),
+                                static_cast<float>(pieces[i].w), static_cast<float>(pieces[i].h)};
+            SDL_RenderCopyF(sdl_, texture.tex_, &src, &dst);
+            continue;
+        }
+        // Row for row on whole pixels each piece is cut to the clip first, so the stretch
+        // never has to cut a one-pixel-wide source itself, which could lose it or shift rows.
+        const Rect shown = pieces[i].intersected(within);
+        if (shown.empty()) continue;
+        const SDL_Rect src{i, static_cast<int>(shown.y - device.y), 1, static_cast<int>(shown.h)};
+        const SDL_Rect dst{static_cast<int>(shown.x), static_cast<int>(shown.y),
+                           static_cast<int>(shown.w), static_cast<int>(shown.h)};
+        SDL_RenderCopy(sdl_, texture.tex_, &src, &dst);
+    }
 }
 
 void Renderer::pushClip(const Rect& device, bool active) {
@@ -411,7 +463,33 @@ Picture Renderer::picture(DisplayObject& obj, const PictureRequest& request) {
     // A picture that cannot be corrected is still shown, only with darker soft edges.
     if (!read || (straighten(pixels) && SDL_UpdateTexture(tex, nullptr, pixels.data(), pitch) != 0))
         logLine(std::string("renderer: cannot correct a picture's colours: ") + SDL_GetError());
+    bool column = false;
+    if (read && pixelWidth >= 4 && request.uniformRows &&
+        rowsUniform(pixels, pixelWidth, pixelHeight)) {
+        // Three columns stand for the whole: each row's first pixel, the colour between, and
+        // its last pixel.
+        std::vector<Uint32> kept(static_cast<std::size_t>(pixelHeight) * 3);
+        for (std::size_t y = 0; y < static_cast<std::size_t>(pixelHeight); ++y) {
+            const std::size_t row = y * static_cast<std::size_t>(pixelWidth);
+            kept[y * 3] = pixels[row];
+            kept[y * 3 + 1] = pixels[row + 1];
+            kept[y * 3 + 2] = pixels[row + static_cast<std::size_t>(pixelWidth) - 1];
+        }
+        SDL_Texture* held = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888,
+                                              SDL_TEXTUREACCESS_STATIC, 3, pixelHeight);
+        if (held && SDL_UpdateTexture(held, nullptr, kept.data(), 3 * 4) == 0) {
+            SDL_DestroyTexture(tex);
+            tex = held;
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
+            column = true;
+        } else if (held) {
+            SDL_DestroyTexture(held);
+        }
+    }
     auto texture = std::shared_ptr<Texture>(new Texture(tex, pixelWidth, pixelHeight));
+    texture->column_ = column;
+    if (column) texture->smoothing_ = 0;
     if (request.opaque) texture->setOpaque(true);
     return {std::move(texture), covered};
 }
@@ -444,7 +522,7 @@ TexturePtr Renderer::textureFromPixels(const std::vector<std::uint32_t>& pixels,
 bool Renderer::updatePixels(Texture& texture, const std::vector<std::uint32_t>& pixels) {
     const std::size_t count =
         static_cast<std::size_t>(texture.w_) * static_cast<std::size_t>(texture.h_);
-    if (!texture.tex_ || pixels.size() < count) return false;
+    if (!texture.tex_ || texture.column_ || pixels.size() < count) return false;
     return SDL_UpdateTexture(texture.tex_, nullptr, pixels.data(), texture.w_ * 4) == 0;
 }
 

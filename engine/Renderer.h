@@ -103,6 +103,8 @@ private:
         int pixelWidth = 0, pixelHeight = 0;
     };
     PictureSize pictureSize(const Rect& area, double density) const;
+    /// Draws a picture held as columns over a device rectangle, stretched across.
+    void drawColumns(const Texture& texture, const Rect& device);
     static Rect requestedArea(const DisplayObject& obj, const PictureRequest& request);
     void applyClip();
     /// Writes a surface to path; the reason of a failure, or empty.

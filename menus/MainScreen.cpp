@@ -225,7 +225,8 @@ void MainScreen::layOut() {
     maximizeObject(game_.gameBG());
     centerObject(game_.gameBG());
     // The shell's common background lies beneath every screen: a picture of it costs little.
-    if (auto* shape = dynamic_cast<px::Shape*>(&game_.gameBG())) pictures_->flatten(*shape, true);
+    if (auto* shape = dynamic_cast<px::Shape*>(&game_.gameBG()))
+        pictures_->flatten(*shape, {.opaque = true, .uniformRows = true});
     for (px::DisplayObject* o :
          {static_cast<px::DisplayObject*>(play_), static_cast<px::DisplayObject*>(competition_),
           static_cast<px::DisplayObject*>(hints_), static_cast<px::DisplayObject*>(settings_),
