@@ -26,7 +26,7 @@ struct PictureOptions {
     /// background, but it cannot fade.
     bool opaque = false;
     /// The drawing is one colour across each row of the area, but for soft side rims (a
-    /// vertical gradient): the picture is then kept as a few columns, drawn stretched, the
+    /// vertical gradient): the picture is then kept as a narrow strip, repeated across, the
     /// same pixels.
     bool uniformRows = false;
 };

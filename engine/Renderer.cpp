@@ -332,39 +332,44 @@ void Renderer::drawTexture(const Texture& texture, const Rect& device, double al
 }
 
 void Renderer::drawColumns(const Texture& texture, const Rect& device) {
-    // The first and last pixels of each row keep their own width; the column between is
-    // stretched over the rest.
+    // The first and last pixels of each row keep their own width; the strip between is
+    // repeated over the rest.
     const double k = device.w / texture.w_;
     const double inner = (texture.w_ - 2) * k;
-    const Rect pieces[3] = {{device.x, device.y, k, device.h},
-                            {device.x + k, device.y, inner, device.h},
-                            {device.x + k + inner, device.y, k, device.h}};
     auto whole = [](double v) { return v == std::floor(v); };
-    const bool rowForRow = whole(device.x) && whole(device.y) && whole(device.w) &&
-                           device.w == texture.w_ && device.h == texture.h_;
+    if (!whole(device.x) || !whole(device.y) || device.w != texture.w_ || device.h != texture.h_) {
+        // Scaled: the rims and one column between, stretched.
+        const Rect pieces[3] = {{device.x, device.y, k, device.h},
+                                {device.x + k, device.y, inner, device.h},
+                                {device.x + k + inner, device.y, k, device.h}};
+        const int from[3] = {0, 1, kStripWidth + 1};
+        for (int i = 0; i < 3; ++i) {
+            const SDL_Rect src{from[i], 0, 1, texture.h_};
+            const SDL_FRect dst{static_cast<float>(pieces[i].x), static_cast<float>(pieces[i].y),
+                                static_cast<float>(pieces[i].w), static_cast<float>(pieces[i].h)};
+            SDL_RenderCopyF(sdl_, texture.tex_, &src, &dst);
+        }
+        return;
+    }
+    // Pixel for pixel, every piece is an unscaled copy, as the whole picture's was; pieces
+    // outside the clip are not copied at all.
     Rect within = targetRect_;
     if (!clips_.empty() && clips_.back().active) {
         const Rect& c = clips_.back().rect;
         within =
             within.intersected({std::floor(c.x), std::floor(c.y), std::ceil(c.w), std::ceil(c.h)});
     }
-    for (int i = 0; i < 3; ++i) {
-        if (!rowForRow) {
-            const SDL_Rect src{i, 0, 1, texture.h_};
-            const SDL_FRect dst{static_cast<float>(pieces[i].x), static_cast<float>(pieces[i].y),
-                                static_cast<float>(pieces[i].w), static_cast<float>(pieces[i].h)};
-            SDL_RenderCopyF(sdl_, texture.tex_, &src, &dst);
-            continue;
-        }
-        // Row for row on whole pixels each piece is cut to the clip first, so the stretch
-        // never has to cut a one-pixel-wide source itself, which could lose it or shift rows.
-        const Rect shown = pieces[i].intersected(within);
-        if (shown.empty()) continue;
-        const SDL_Rect src{i, static_cast<int>(shown.y - device.y), 1, static_cast<int>(shown.h)};
-        const SDL_Rect dst{static_cast<int>(shown.x), static_cast<int>(shown.y),
-                           static_cast<int>(shown.w), static_cast<int>(shown.h)};
+    const int left = static_cast<int>(device.x), top = static_cast<int>(device.y);
+    auto copy = [&](int from, int to, int width) {
+        if (!overlap(Rect{double(to), device.y, double(width), device.h}, within)) return;
+        const SDL_Rect src{from, 0, width, texture.h_};
+        const SDL_Rect dst{to, top, width, texture.h_};
         SDL_RenderCopy(sdl_, texture.tex_, &src, &dst);
-    }
+    };
+    copy(0, left, 1);
+    const int end = left + texture.w_ - 1;
+    for (int x = left + 1; x < end; x += kStripWidth) copy(1, x, std::min(kStripWidth, end - x));
+    copy(kStripWidth + 1, end, 1);
 }
 
 void Renderer::pushClip(const Rect& device, bool active) {
@@ -464,20 +469,22 @@ Picture Renderer::picture(DisplayObject& obj, const PictureRequest& request) {
     if (!read || (straighten(pixels) && SDL_UpdateTexture(tex, nullptr, pixels.data(), pitch) != 0))
         logLine(std::string("renderer: cannot correct a picture's colours: ") + SDL_GetError());
     bool column = false;
-    if (read && pixelWidth >= 4 && request.uniformRows &&
+    if (read && pixelWidth > kStripWidth + 2 && request.uniformRows &&
         rowsUniform(pixels, pixelWidth, pixelHeight)) {
-        // Three columns stand for the whole: each row's first pixel, the colour between, and
-        // its last pixel.
-        std::vector<Uint32> kept(static_cast<std::size_t>(pixelHeight) * 3);
+        // A narrow strip stands for the whole: each row's first pixel, a few pixels of the
+        // colour between, and its last pixel.
+        constexpr std::size_t kept = kStripWidth + 2;
+        std::vector<Uint32> strip(static_cast<std::size_t>(pixelHeight) * kept);
         for (std::size_t y = 0; y < static_cast<std::size_t>(pixelHeight); ++y) {
             const std::size_t row = y * static_cast<std::size_t>(pixelWidth);
-            kept[y * 3] = pixels[row];
-            kept[y * 3 + 1] = pixels[row + 1];
-            kept[y * 3 + 2] = pixels[row + static_cast<std::size_t>(pixelWidth) - 1];
+            std::fill_n(strip.begin() + static_cast<std::ptrdiff_t>(y * kept), kept,
+                        pixels[row + 1]);
+            strip[y * kept] = pixels[row];
+            strip[y * kept + kept - 1] = pixels[row + static_cast<std::size_t>(pixelWidth) - 1];
         }
         SDL_Texture* held = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888,
-                                              SDL_TEXTUREACCESS_STATIC, 3, pixelHeight);
-        if (held && SDL_UpdateTexture(held, nullptr, kept.data(), 3 * 4) == 0) {
+                                              SDL_TEXTUREACCESS_STATIC, int{kept}, pixelHeight);
+        if (held && SDL_UpdateTexture(held, nullptr, strip.data(), int{kept} * 4) == 0) {
             SDL_DestroyTexture(tex);
             tex = held;
             SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);

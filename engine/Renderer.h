@@ -103,7 +103,9 @@ private:
         int pixelWidth = 0, pixelHeight = 0;
     };
     PictureSize pictureSize(const Rect& area, double density) const;
-    /// Draws a picture held as columns over a device rectangle, stretched across.
+    /// The pixels of the colour between the rims that a picture of uniform rows keeps.
+    static constexpr int kStripWidth = 64;
+    /// Draws a picture held as a strip over a device rectangle, repeated across.
     void drawColumns(const Texture& texture, const Rect& device);
     static Rect requestedArea(const DisplayObject& obj, const PictureRequest& request);
     void applyClip();

@@ -17,7 +17,7 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    /// Width in pixels (of the picture shown, even when only columns of it are held).
+    /// Width in pixels (of the picture shown, even when only a strip of it is held).
     int pixelWidth() const { return w_; }
     /// Height in pixels.
     int pixelHeight() const { return h_; }
@@ -28,10 +28,10 @@ public:
     void setOpaque(bool opaque);
     /// Whether it is copied without blending.
     bool opaque() const { return opaque_; }
-    /// Whether only columns are held, every row being one colour between its first and last
-    /// pixels: the first, the last and one between, stretched across its width, always with
-    /// the nearest pixel, show the pixels of the whole.
-    bool heldAsColumn() const { return column_; }
+    /// Whether only a narrow strip is held, every row being one colour between its first and
+    /// last pixels: the rims and a few pixels between, repeated across its width (stretched,
+    /// always with the nearest pixel, when shown at another size), show the whole.
+    bool heldAsStrip() const { return column_; }
 
 private:
     friend class Renderer;

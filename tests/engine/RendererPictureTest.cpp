@@ -209,11 +209,11 @@ TEST(RendererPicture, AreLetGoOffTheStageAndComeBackTheSame) {
     }
 }
 
-// A drawing one colour across each row (a gradient, soft side rims and all) is kept as a few
-// columns and shows the very pixels of the whole picture: on whole frames, and on frames that
+// A drawing one colour across each row (a gradient, soft side rims and all) is kept as a narrow
+// strip and shows the very pixels of the whole picture: on whole frames, and on frames that
 // redraw only where something moved over it, so it still counts as a cover copied pixel for
 // pixel. A drawing whose rows differ between their rims is kept whole.
-TEST(RendererPicture, UniformRowsAreKeptAsAColumnOfTheSamePixels) {
+TEST(RendererPicture, UniformRowsAreKeptAsAStripOfTheSamePixels) {
     struct Case {
         const char* what;
         PictureCache::Drawing draw;
@@ -222,29 +222,29 @@ TEST(RendererPicture, UniformRowsAreKeptAsAColumnOfTheSamePixels) {
     const Case cases[] = {
         {"gradient past the sides",
          [](Shape& s) {
-             s.fillRect({-2, -2, 64, 48}, Color::hex(0x4A7BD0), Color::hex(0x23438E));
+             s.fillRect({-2, -2, 184, 48}, Color::hex(0x4A7BD0), Color::hex(0x23438E));
          },
          true},
         {"gradient with a cell on it",
          [](Shape& s) {
-             s.fillRect({-2, -2, 64, 48}, Color::hex(0x4A7BD0), Color::hex(0x23438E));
-             s.fillPolygon(Shape::hexagonPoints({30, 20}, 6), Color::hex(0xFFFFFF, 40));
+             s.fillRect({-2, -2, 184, 48}, Color::hex(0x4A7BD0), Color::hex(0x23438E));
+             s.fillPolygon(Shape::hexagonPoints({90, 20}, 6), Color::hex(0xFFFFFF, 40));
          },
          false},
         {"gradient with soft sides",
          [](Shape& s) {
-             s.fillRect({0.5, 0, 59, 47}, Color::hex(0x4A7BD0), Color::hex(0x23438E));
+             s.fillRect({0.5, 0, 179, 47}, Color::hex(0x4A7BD0), Color::hex(0x23438E));
          },
          true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SmallStage small(70, 52);
+        SmallStage small(200, 52);
         Runtime& runtime = small.runtime;
         ASSERT_TRUE(runtime.ok());
         // Shown at the density it was made at, pixel for pixel.
         PictureCache cache(runtime.renderer(), 1);
-        const Rect area{0, 0, 60, 45};
+        const Rect area{0, 0, 180, 45};
         DisplayObject root;
         runtime.stage().addChild(root);
         // Something small above the backdrop, moved between frames.
@@ -263,15 +263,15 @@ TEST(RendererPicture, UniformRowsAreKeptAsAColumnOfTheSamePixels) {
         EXPECT_EQ(column, whole);
         const Picture made = cache.picture("column", area, c.draw, {.uniformRows = true});
         ASSERT_TRUE(made.texture);
-        EXPECT_EQ(made.texture->heldAsColumn(), c.column);
-        EXPECT_EQ(made.texture->pixelWidth(), 60) << "the width shown stays the whole";
+        EXPECT_EQ(made.texture->heldAsStrip(), c.column);
+        EXPECT_EQ(made.texture->pixelWidth(), 180) << "the width shown stays the whole";
 
-        for (const Point to : {Point{20.5, 11}, Point{33, 30.25}, Point{52, 3}}) {
+        for (const Point to : {Point{20.5, 11}, Point{100, 30.25}, Point{170, 3}}) {
             chip.x = to.x;
             chip.y = to.y;
             const std::vector<std::uint32_t> changed = test::stagePixels(runtime);
             runtime.draw(true);
-            EXPECT_EQ(changed, runtime.renderer().readPixels(0, 0, 70, 52))
+            EXPECT_EQ(changed, runtime.renderer().readPixels(0, 0, 200, 52))
                 << "with the chip at " << to.x << "," << to.y;
         }
     }
