@@ -337,7 +337,11 @@ void Renderer::drawColumns(const Texture& texture, const Rect& device) {
     const double k = device.w / texture.w_;
     const double inner = (texture.w_ - 2) * k;
     auto whole = [](double v) { return v == std::floor(v); };
-    if (!whole(device.x) || !whole(device.y) || device.w != texture.w_ || device.h != texture.h_) {
+    // Unscaled as exact pieces are told; a piece half a pixel down is placed by the renderer
+    // as it placed the whole picture, every strip alike.
+    const bool unscaled =
+        std::abs(device.w - texture.w_) < 1e-6 && std::abs(device.h - texture.h_) < 1e-6;
+    if (!whole(device.x) || !unscaled) {
         // Scaled: the rims and one column between, stretched.
         const Rect pieces[3] = {{device.x, device.y, k, device.h},
                                 {device.x + k, device.y, inner, device.h},
@@ -359,12 +363,13 @@ void Renderer::drawColumns(const Texture& texture, const Rect& device) {
         within =
             within.intersected({std::floor(c.x), std::floor(c.y), std::ceil(c.w), std::ceil(c.h)});
     }
-    const int left = static_cast<int>(device.x), top = static_cast<int>(device.y);
+    const int left = static_cast<int>(device.x);
     auto copy = [&](int from, int to, int width) {
         if (!overlap(Rect{double(to), device.y, double(width), device.h}, within)) return;
         const SDL_Rect src{from, 0, width, texture.h_};
-        const SDL_Rect dst{to, top, width, texture.h_};
-        SDL_RenderCopy(sdl_, texture.tex_, &src, &dst);
+        const SDL_FRect dst{static_cast<float>(to), static_cast<float>(device.y),
+                            static_cast<float>(width), static_cast<float>(device.h)};
+        SDL_RenderCopyF(sdl_, texture.tex_, &src, &dst);
     };
     copy(0, left, 1);
     const int end = left + texture.w_ - 1;
