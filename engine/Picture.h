@@ -16,6 +16,10 @@ struct PictureRequest {
     double density = 1;
     /// Copied without blending: much cheaper for a backdrop, but it cannot fade.
     bool opaque = false;
+    /// The picture may be kept as a narrow strip when every row of it comes out one colour
+    /// between its first and last pixels (a vertical gradient): the same pixels at a sliver
+    /// of the memory. A picture whose rows are not uniform is kept whole.
+    bool uniformRows = false;
 };
 
 /// A picture of part of a subtree and the local rectangle it shows.

@@ -19,7 +19,7 @@ Picture PictureCache::picture(const std::string& key, const Rect& area, const Dr
     // The drawing may place and scale its shape: the picture is of a holder around it.
     DisplayObject holder;
     draw(holder.make<Shape>());
-    Picture made = renderer_.picture(holder, {area, density_, options.opaque});
+    Picture made = renderer_.picture(holder, {area, density_, options.opaque, options.uniformRows});
     pictures_.emplace(key, made);
     return made;
 }
@@ -27,7 +27,8 @@ Picture PictureCache::picture(const std::string& key, const Rect& area, const Dr
 Bitmap& PictureCache::add(DisplayObject& parent, const std::string& key, const Rect& area,
                           const Drawing& draw, PictureOptions options) {
     const DisplayObject none;
-    const Rect covered = renderer_.pictureArea(none, {area, density_, options.opaque});
+    const Rect covered =
+        renderer_.pictureArea(none, {area, density_, options.opaque, options.uniformRows});
     auto& bitmap = parent.make<Bitmap>();
     bitmap.setSource([this, key, area, draw,
                       options](Renderer&) { return picture(key, area, draw, options).texture; },
@@ -45,11 +46,12 @@ void PictureCache::trim() {
     });
 }
 
-void PictureCache::flatten(Shape& shape, bool opaque) const {
+void PictureCache::flatten(Shape& shape, PictureOptions options) const {
     const Rect b = shape.localBounds();
     if (b.empty()) return;
     const double k = shape.stage() ? std::abs(shape.globalTransform().sx) : density_;
-    Picture made = renderer_.picture(shape, {{0, 0, b.right(), b.bottom()}, k, opaque});
+    Picture made = renderer_.picture(
+        shape, {{0, 0, b.right(), b.bottom()}, k, options.opaque, options.uniformRows});
     if (!made.texture) return;  // the polygons stay: slower, but the same look
     shape.clear();
     shape.make<Bitmap>(made);

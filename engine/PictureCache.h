@@ -25,6 +25,10 @@ struct PictureOptions {
     /// inside): the picture is then copied without blending, which costs far less for a
     /// background, but it cannot fade.
     bool opaque = false;
+    /// The drawing is one colour across each row of the area, but for soft side rims (a
+    /// vertical gradient): the picture is then kept as a narrow strip, repeated across, the
+    /// same pixels.
+    bool uniformRows = false;
 };
 
 /// Pictures of drawings, one per key; translucent drawings and smooth edges keep their look.
@@ -54,7 +58,7 @@ public:
     /// picture is copied without blending: much cheaper for a full-screen background, but it
     /// cannot fade, and the smooth edge of the drawing shows as a thin line at its border, so
     /// it suits backgrounds that other screens cover.
-    void flatten(Shape& shape, bool opaque = false) const;
+    void flatten(Shape& shape, PictureOptions options = {}) const;
 
     /// Device pixels per design unit the pictures are made at.
     double density() const { return density_; }

@@ -34,6 +34,18 @@ bool straighten(std::vector<Uint32>& argb) {
     }
     return changed;
 }
+
+// Whether every row of a width x height picture is one colour between its first and last
+// pixels (those may differ: the soft rims of a gradient ending inside the picture).
+bool rowsUniform(const std::vector<Uint32>& argb, int width, int height) {
+    for (int y = 0; y < height; ++y) {
+        const auto row = argb.begin() + static_cast<std::ptrdiff_t>(y) * width;
+        if (std::find_if(row + 1, row + width - 1,
+                         [body = row[1]](Uint32 p) { return p != body; }) != row + width - 1)
+            return false;
+    }
+    return true;
+}
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* sdl, FontLibrary& fonts, int deviceWidth, int deviceHeight)
@@ -310,9 +322,59 @@ void Renderer::drawTexture(const Texture& texture, const Rect& device, double al
     if (!texture.tex_ || device.empty() || alpha <= 0) return;
     SDL_SetTextureAlphaMod(texture.tex_,
                            static_cast<Uint8>(std::lround(std::min(1.0, alpha) * 255)));
+    if (texture.column_) {
+        drawColumns(texture, device);
+        return;
+    }
     SDL_FRect dst{static_cast<float>(device.x), static_cast<float>(device.y),
                   static_cast<float>(device.w), static_cast<float>(device.h)};
     SDL_RenderCopyF(sdl_, texture.tex_, nullptr, &dst);
+}
+
+void Renderer::drawColumns(const Texture& texture, const Rect& device) {
+    // The first and last pixels of each row keep their own width; the strip between is
+    // repeated over the rest.
+    const double k = device.w / texture.w_;
+    const double inner = (texture.w_ - 2) * k;
+    auto whole = [](double v) { return v == std::floor(v); };
+    // Unscaled as exact pieces are told; a piece half a pixel down is placed by the renderer
+    // as it placed the whole picture, every strip alike.
+    const bool unscaled =
+        std::abs(device.w - texture.w_) < 1e-6 && std::abs(device.h - texture.h_) < 1e-6;
+    if (!whole(device.x) || !unscaled) {
+        // Scaled: the rims and one column between, stretched.
+        const Rect pieces[3] = {{device.x, device.y, k, device.h},
+                                {device.x + k, device.y, inner, device.h},
+                                {device.x + k + inner, device.y, k, device.h}};
+        const int from[3] = {0, 1, kStripWidth + 1};
+        for (int i = 0; i < 3; ++i) {
+            const SDL_Rect src{from[i], 0, 1, texture.h_};
+            const SDL_FRect dst{static_cast<float>(pieces[i].x), static_cast<float>(pieces[i].y),
+                                static_cast<float>(pieces[i].w), static_cast<float>(pieces[i].h)};
+            SDL_RenderCopyF(sdl_, texture.tex_, &src, &dst);
+        }
+        return;
+    }
+    // Pixel for pixel, every piece is an unscaled copy, as the whole picture's was; pieces
+    // outside the clip are not copied at all.
+    Rect within = targetRect_;
+    if (!clips_.empty() && clips_.back().active) {
+        const Rect& c = clips_.back().rect;
+        within =
+            within.intersected({std::floor(c.x), std::floor(c.y), std::ceil(c.w), std::ceil(c.h)});
+    }
+    const int left = static_cast<int>(device.x);
+    auto copy = [&](int from, int to, int width) {
+        if (!overlap(Rect{double(to), device.y, double(width), device.h}, within)) return;
+        const SDL_Rect src{from, 0, width, texture.h_};
+        const SDL_FRect dst{static_cast<float>(to), static_cast<float>(device.y),
+                            static_cast<float>(width), static_cast<float>(device.h)};
+        SDL_RenderCopyF(sdl_, texture.tex_, &src, &dst);
+    };
+    copy(0, left, 1);
+    const int end = left + texture.w_ - 1;
+    for (int x = left + 1; x < end; x += kStripWidth) copy(1, x, std::min(kStripWidth, end - x));
+    copy(kStripWidth + 1, end, 1);
 }
 
 void Renderer::pushClip(const Rect& device, bool active) {
@@ -411,7 +473,35 @@ Picture Renderer::picture(DisplayObject& obj, const PictureRequest& request) {
     // A picture that cannot be corrected is still shown, only with darker soft edges.
     if (!read || (straighten(pixels) && SDL_UpdateTexture(tex, nullptr, pixels.data(), pitch) != 0))
         logLine(std::string("renderer: cannot correct a picture's colours: ") + SDL_GetError());
+    bool column = false;
+    if (read && pixelWidth > kStripWidth + 2 && request.uniformRows &&
+        rowsUniform(pixels, pixelWidth, pixelHeight)) {
+        // A narrow strip stands for the whole: each row's first pixel, a few pixels of the
+        // colour between, and its last pixel.
+        constexpr std::size_t kept = kStripWidth + 2;
+        std::vector<Uint32> strip(static_cast<std::size_t>(pixelHeight) * kept);
+        for (std::size_t y = 0; y < static_cast<std::size_t>(pixelHeight); ++y) {
+            const std::size_t row = y * static_cast<std::size_t>(pixelWidth);
+            std::fill_n(strip.begin() + static_cast<std::ptrdiff_t>(y * kept), kept,
+                        pixels[row + 1]);
+            strip[y * kept] = pixels[row];
+            strip[y * kept + kept - 1] = pixels[row + static_cast<std::size_t>(pixelWidth) - 1];
+        }
+        SDL_Texture* held = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888,
+                                              SDL_TEXTUREACCESS_STATIC, int{kept}, pixelHeight);
+        if (held && SDL_UpdateTexture(held, nullptr, strip.data(), int{kept} * 4) == 0) {
+            SDL_DestroyTexture(tex);
+            tex = held;
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
+            column = true;
+        } else if (held) {
+            SDL_DestroyTexture(held);
+        }
+    }
     auto texture = std::shared_ptr<Texture>(new Texture(tex, pixelWidth, pixelHeight));
+    texture->column_ = column;
+    if (column) texture->smoothing_ = 0;
     if (request.opaque) texture->setOpaque(true);
     return {std::move(texture), covered};
 }
@@ -444,7 +534,7 @@ TexturePtr Renderer::textureFromPixels(const std::vector<std::uint32_t>& pixels,
 bool Renderer::updatePixels(Texture& texture, const std::vector<std::uint32_t>& pixels) {
     const std::size_t count =
         static_cast<std::size_t>(texture.w_) * static_cast<std::size_t>(texture.h_);
-    if (!texture.tex_ || pixels.size() < count) return false;
+    if (!texture.tex_ || texture.column_ || pixels.size() < count) return false;
     return SDL_UpdateTexture(texture.tex_, nullptr, pixels.data(), texture.w_ * 4) == 0;
 }
 

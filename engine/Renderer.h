@@ -103,6 +103,10 @@ private:
         int pixelWidth = 0, pixelHeight = 0;
     };
     PictureSize pictureSize(const Rect& area, double density) const;
+    /// The pixels of the colour between the rims that a picture of uniform rows keeps.
+    static constexpr int kStripWidth = 64;
+    /// Draws a picture held as a strip over a device rectangle, repeated across.
+    void drawColumns(const Texture& texture, const Rect& device);
     static Rect requestedArea(const DisplayObject& obj, const PictureRequest& request);
     void applyClip();
     /// Writes a surface to path; the reason of a failure, or empty.

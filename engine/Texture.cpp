@@ -13,7 +13,8 @@ Texture::~Texture() {
 
 void Texture::setSmoothing(bool smooth) {
     const int mode = smooth ? 1 : 0;
-    if (mode == smoothing_ || !tex_) return;
+    // A strip stretched smoothly would not show the pixels of the whole.
+    if (mode == smoothing_ || !tex_ || column_) return;
     SDL_SetTextureScaleMode(tex_, smooth ? SDL_ScaleModeBest : SDL_ScaleModeNearest);
     smoothing_ = mode;
 }

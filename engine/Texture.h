@@ -17,7 +17,7 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    /// Width in pixels.
+    /// Width in pixels (of the picture shown, even when only a strip of it is held).
     int pixelWidth() const { return w_; }
     /// Height in pixels.
     int pixelHeight() const { return h_; }
@@ -28,6 +28,10 @@ public:
     void setOpaque(bool opaque);
     /// Whether it is copied without blending.
     bool opaque() const { return opaque_; }
+    /// Whether only a narrow strip is held, every row being one colour between its first and
+    /// last pixels: the rims and a few pixels between, repeated across its width (stretched,
+    /// always with the nearest pixel, when shown at another size), show the whole.
+    bool heldAsStrip() const { return column_; }
 
 private:
     friend class Renderer;
@@ -36,6 +40,7 @@ private:
     SDL_Texture* tex_;
     int w_, h_;
     bool opaque_ = false;
+    bool column_ = false;
     int smoothing_ = -1;  // the scale mode last set, so drawing sets it only when it changes
 };
 

@@ -241,7 +241,7 @@ void MainScreen::prepareBeneathIntro() {
     // The shell's common background lies beneath every screen: a picture of it costs little.
     preparing_.push_back([this] {
         if (auto* shape = dynamic_cast<px::Shape*>(&game_.gameBG()))
-            pictures_->flatten(*shape, true);
+            pictures_->flatten(*shape, {.opaque = true, .uniformRows = true});
     });
     std::size_t from = 0;
     for (const auto& step : steps) {

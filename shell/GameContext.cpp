@@ -191,7 +191,8 @@ void GameContext::showBackdrop(px::DisplayObject& holder, const std::string& des
                         s.scaleX = s.scaleY = fill;
                         draw(s);
                     },
-                    {.opaque = true});
+                    // A plain gradient comes out one colour a row: only a strip is kept.
+                    {.opaque = true, .uniformRows = true});
     holder.x = std::floor((w - holder.width()) / 2);
     holder.y = std::floor((h - holder.height()) / 2);
 }

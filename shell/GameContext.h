@@ -148,7 +148,8 @@ public:
     /// Shows in holder (in place of what it held) a full-screen backdrop: draw paints the
     /// design area, which is scaled to fill the visible area and centred on it. The picture is
     /// made once per design at the device's pixels and shared by every screen that shows it, so
-    /// it is copied pixel for pixel and what moves above it redraws only where it moved.
+    /// it is copied pixel for pixel and what moves above it redraws only where it moved. A
+    /// backdrop whose every row is one colour (a plain gradient) keeps only a narrow strip.
     void showBackdrop(px::DisplayObject& holder, const std::string& design,
                       const std::function<void(px::Shape&)>& draw);
     /// Shows container's "txt" field (with text, when given) as a picture of itself.

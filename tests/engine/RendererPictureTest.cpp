@@ -209,6 +209,74 @@ TEST(RendererPicture, AreLetGoOffTheStageAndComeBackTheSame) {
     }
 }
 
+// A drawing one colour across each row (a gradient, soft side rims and all) is kept as a narrow
+// strip and shows the very pixels of the whole picture: on whole frames, and on frames that
+// redraw only where something moved over it, so it still counts as a cover copied pixel for
+// pixel. A drawing whose rows differ between their rims is kept whole.
+TEST(RendererPicture, UniformRowsAreKeptAsAStripOfTheSamePixels) {
+    struct Case {
+        const char* what;
+        PictureCache::Drawing draw;
+        bool column;
+    };
+    const Case cases[] = {
+        {"gradient past the sides",
+         [](Shape& s) {
+             s.fillRect({-2, -2, 184, 48}, Color::hex(0x4A7BD0), Color::hex(0x23438E));
+         },
+         true},
+        {"gradient with a cell on it",
+         [](Shape& s) {
+             s.fillRect({-2, -2, 184, 48}, Color::hex(0x4A7BD0), Color::hex(0x23438E));
+             s.fillPolygon(Shape::hexagonPoints({90, 20}, 6), Color::hex(0xFFFFFF, 40));
+         },
+         false},
+        {"gradient with soft sides",
+         [](Shape& s) {
+             s.fillRect({0.5, 0, 179, 47}, Color::hex(0x4A7BD0), Color::hex(0x23438E));
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SmallStage small(200, 52);
+        Runtime& runtime = small.runtime;
+        ASSERT_TRUE(runtime.ok());
+        // Shown at the density it was made at, pixel for pixel.
+        PictureCache cache(runtime.renderer(), 1);
+        const Rect area{0, 0, 180, 45};
+        DisplayObject root;
+        runtime.stage().addChild(root);
+        // Something small above the backdrop, moved between frames.
+        auto& chip = root.make<Shape>();
+        chip.fillEllipse({6, 6}, 5, 5, Color::hex(0xF6B830, 200));
+        Bitmap* backdrop = nullptr;
+        auto shows = [&](PictureOptions options) {
+            if (backdrop) root.destroyOwned(*backdrop);
+            backdrop =
+                &cache.add(root, options.uniformRows ? "column" : "whole", area, c.draw, options);
+            root.setChildIndex(*backdrop, 0);
+            return test::stagePixels(runtime);
+        };
+        const std::vector<std::uint32_t> whole = shows({.opaque = true});
+        const std::vector<std::uint32_t> column = shows({.opaque = true, .uniformRows = true});
+        EXPECT_EQ(column, whole);
+        const Picture made = cache.picture("column", area, c.draw, {.uniformRows = true});
+        ASSERT_TRUE(made.texture);
+        EXPECT_EQ(made.texture->heldAsStrip(), c.column);
+        EXPECT_EQ(made.texture->pixelWidth(), 180) << "the width shown stays the whole";
+
+        for (const Point to : {Point{20.5, 11}, Point{100, 30.25}, Point{170, 3}}) {
+            chip.x = to.x;
+            chip.y = to.y;
+            const std::vector<std::uint32_t> changed = test::stagePixels(runtime);
+            runtime.draw(true);
+            EXPECT_EQ(changed, runtime.renderer().readPixels(0, 0, 200, 52))
+                << "with the chip at " << to.x << "," << to.y;
+        }
+    }
+}
+
 // However large the area asked for, a picture holds at most four screens of the device's
 // pixels (a tall phone size once asked for 18 GB) and still covers the area it was asked for;
 // pictures within that size are made at the density asked.
