@@ -4,7 +4,6 @@
 #include "competition/CompetitionGameScreen.h"
 #include "competition/CompetitionScreen.h"
 #include "engine/Log.h"
-#include "engine/PictureCache.h"
 #include "menus/CategoryScreen.h"
 #include "menus/ExitScreen.h"
 #include "menus/LevelsScreen.h"
@@ -58,26 +57,12 @@ ScreenEntry competitionEntry(ScreenId id, const char* name,
             [shared](GameContext& game) { return std::make_unique<T>(game, shared->get(game)); }};
 }
 
-// The intro's picture, made before the main menu that shows it.
-using IntroPictures = std::shared_ptr<std::unique_ptr<px::PictureCache>>;
-
-ScreenEntry mainMenu(const IntroPictures& pictures) {
-    return {ScreenId::Main, "mainScreen", [pictures](GameContext& game) {
-                return std::make_unique<MainScreen>(game, std::move(*pictures));
-            }};
-}
-
-std::function<void(GameContext&)> prepareIntro(const IntroPictures& pictures) {
-    return [pictures](GameContext& game) { *pictures = MainScreen::prepareIntro(game); };
-}
-
 }  // namespace
 
 ShellParts Game::parts() {
     auto competition = std::make_shared<SharedCompetition>();
-    auto intro = std::make_shared<std::unique_ptr<px::PictureCache>>();
     // The main menu first: it shows the intro while the others are made beneath it.
-    return {{mainMenu(intro),
+    return {{entry<MainScreen>(ScreenId::Main, "mainScreen"),
              entry<GameScreen>(ScreenId::Game, "gameScreen"),
              {ScreenId::AskAFriend, "panel_askAFriend",
               [](GameContext& game) {
@@ -101,7 +86,7 @@ ShellParts Game::parts() {
              {ScreenId::Name, "panel_name",
               [](GameContext& game) { return std::make_unique<NamePanel>(game); }, true}},
             checkLevelData,
-            prepareIntro(intro)};
+            &MainScreen::prepareIntro};
 }
 
 Game::Game(px::Runtime& runtime, GameOptions options)

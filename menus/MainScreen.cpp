@@ -92,42 +92,22 @@ MainButton& supportButton(px::DisplayObject& parent, GameContext& game, px::Pict
 }  // namespace
 
 namespace {
-
-// The intro's blue, drawn filled to a visible area of w x h as the fill rule would show it.
-void addIntroBackdrop(px::PictureCache& pictures, px::DisplayObject* parent, double w, double h) {
-    const double fill = std::max(w / kDesignWidth, h / kDesignHeight);
-    const px::Rect area{0, 0, std::ceil(kDesignWidth * fill), std::ceil(kDesignHeight * fill)};
-    auto draw = [fill](px::Shape& s) {
-        s.scaleX = s.scaleY = fill;
-        s.fillRect({-2, -2, kDesignWidth + 4, kDesignHeight + 4}, px::Color::hex(0x3A66B5),
-                   px::Color::hex(0x1B2F63));
-    };
-    // Named by its size: one made for another size is never taken for it.
-    char key[64];
-    std::snprintf(key, sizeof key, "intro %.0fx%.0f", area.w, area.h);
-    if (parent)
-        pictures.add(*parent, key, area, draw, {.opaque = true});
-    else
-        pictures.picture(key, area, draw, {.opaque = true});
+// The intro's blue.
+void introBackdrop(px::Shape& s) {
+    s.fillRect({-2, -2, kDesignWidth + 4, kDesignHeight + 4}, px::Color::hex(0x3A66B5),
+               px::Color::hex(0x1B2F63));
 }
-
-std::unique_ptr<px::PictureCache> menuPictures(GameContext& game,
-                                               std::unique_ptr<px::PictureCache> prepared) {
-    const double density = std::max(1.0, game.scale());
-    if (prepared && prepared->density() == density) return prepared;
-    return std::make_unique<px::PictureCache>(game.runtime().renderer(), game.scale());
-}
-
+constexpr const char* kIntroBackdrop = "intro backdrop";
 }  // namespace
 
-std::unique_ptr<px::PictureCache> MainScreen::prepareIntro(GameContext& game) {
-    auto pictures = std::make_unique<px::PictureCache>(game.runtime().renderer(), game.scale());
-    addIntroBackdrop(*pictures, nullptr, game.visibleWidth(), game.visibleHeight());
-    return pictures;
+void MainScreen::prepareIntro(GameContext& game) {
+    game.prepareBackdrop(kIntroBackdrop, &introBackdrop);
 }
 
-MainScreen::MainScreen(GameContext& game, std::unique_ptr<px::PictureCache> prepared)
-    : Screen(game), pictures_(menuPictures(game, std::move(prepared))), exitTasks_(game.tweens()) {
+MainScreen::MainScreen(GameContext& game)
+    : Screen(game),
+      pictures_(std::make_unique<px::PictureCache>(game.runtime().renderer(), game.scale())),
+      exitTasks_(game.tweens()) {
     buildMenu();
     buildIntro();
     // The remote settings may arrive while the menu is open: the buttons follow at once.
@@ -318,8 +298,7 @@ void MainScreen::layOutIntro() {
     px::DisplayObject& bg = *intro_->getChildByName("BG");
     px::DisplayObject& logo = *intro_->getChildByName("logo");
     px::DisplayObject& loading = *intro_->getChildByName("mc_preloader");
-    addIntroBackdrop(*pictures_, &bg, visibleWidth(), visibleHeight());
-    centerObject(bg);
+    game_.showBackdrop(bg, kIntroBackdrop, &introBackdrop);
     centerObject(logo);
     centerObject(loading, "x");
     loading.y = logo.y + logo.height() + 20;

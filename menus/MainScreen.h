@@ -25,12 +25,11 @@ class MainButton;
 /// The main menu. Owned by the screen stack for the whole run; the game context outlives it.
 class MainScreen : public Screen {
 public:
-    /// Builds the intro panel and the menu; the menu shows from the first open. prepared, when
-    /// given, holds pictures made for it beforehand (see prepareIntro).
-    explicit MainScreen(GameContext& game, std::unique_ptr<px::PictureCache> prepared = nullptr);
+    /// Builds the intro panel and the menu; the menu shows from the first open.
+    explicit MainScreen(GameContext& game);
     /// Makes the intro's backdrop in an idle frame before the menu exists, so that the frame
-    /// which first shows the intro need not; the result goes to the constructor.
-    static std::unique_ptr<px::PictureCache> prepareIntro(GameContext& game);
+    /// which first shows the intro need not.
+    static void prepareIntro(GameContext& game);
     ~MainScreen() override;
 
     /// Opens the menu on top of the shell; the intro panel goes away the first time.

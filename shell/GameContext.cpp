@@ -174,27 +174,36 @@ void GameContext::measureStage() {
                                                   : stageHeight_ / kDesignHeight;
 }
 
-void GameContext::showBackdrop(px::DisplayObject& holder, const std::string& design,
-                               const std::function<void(px::Shape&)>& draw) {
+GameContext::Backdrop GameContext::backdrop(const std::string& design,
+                                            const std::function<void(px::Shape&)>& draw) {
     // A new stage scale makes new pictures; screens keep showing the old ones until they lay out.
     if (!backdrops_ || backdropsDensity_ != scale_) {
         backdrops_ = std::make_unique<px::PictureCache>(runtime_.renderer(), scale_);
         backdropsDensity_ = scale_;
     }
-    while (holder.numChildren() > 0) holder.destroyOwned(*holder.childAt(0));
     const double w = visibleWidth(), h = visibleHeight();
     const double fill = std::max(w / kDesignWidth, h / kDesignHeight);
     const px::Rect area{0, 0, std::ceil(kDesignWidth * fill), std::ceil(kDesignHeight * fill)};
-    backdrops_->add(holder, design + " " + std::to_string(area.w) + "x" + std::to_string(area.h),
-                    area,
-                    [fill, draw](px::Shape& s) {
-                        s.scaleX = s.scaleY = fill;
-                        draw(s);
-                    },
-                    // A plain gradient comes out one colour a row: only a strip is kept.
-                    {.opaque = true, .uniformRows = true});
-    holder.x = std::floor((w - holder.width()) / 2);
-    holder.y = std::floor((h - holder.height()) / 2);
+    return {design + " " + std::to_string(area.w) + "x" + std::to_string(area.h), area,
+            [fill, draw](px::Shape& s) {
+                s.scaleX = s.scaleY = fill;
+                draw(s);
+            }};
+}
+
+void GameContext::showBackdrop(px::DisplayObject& holder, const std::string& design,
+                               const std::function<void(px::Shape&)>& draw) {
+    const Backdrop made = backdrop(design, draw);
+    while (holder.numChildren() > 0) holder.destroyOwned(*holder.childAt(0));
+    backdrops_->add(holder, made.key, made.area, made.draw, {.opaque = true, .uniformRows = true});
+    holder.x = std::floor((visibleWidth() - holder.width()) / 2);
+    holder.y = std::floor((visibleHeight() - holder.height()) / 2);
+}
+
+void GameContext::prepareBackdrop(const std::string& design,
+                                  const std::function<void(px::Shape&)>& draw) {
+    const Backdrop made = backdrop(design, draw);
+    backdrops_->picture(made.key, made.area, made.draw, {.opaque = true, .uniformRows = true});
 }
 
 int GameContext::visibleWidth() const {

@@ -152,6 +152,9 @@ public:
     /// backdrop whose every row is one colour (a plain gradient) keeps only a narrow strip.
     void showBackdrop(px::DisplayObject& holder, const std::string& design,
                       const std::function<void(px::Shape&)>& draw);
+    /// Makes the picture showBackdrop would show for design now, so that the frame which first
+    /// shows it need not.
+    void prepareBackdrop(const std::string& design, const std::function<void(px::Shape&)>& draw);
     /// Shows container's "txt" field (with text, when given) as a picture of itself.
     void applySnapText(px::DisplayObject& container, std::optional<std::string> text = std::nullopt,
                        SnapDensity density = SnapDensity::AtLeastDouble);
@@ -239,6 +242,13 @@ private:
     std::unique_ptr<DailyReward> dailyReward_;
     std::unique_ptr<HintRewards> rewards_;
     px::DisplayObject* gameBG_ = nullptr;
+    /// A backdrop's picture as showBackdrop keeps it: its name, its area and how it is drawn.
+    struct Backdrop {
+        std::string key;
+        px::Rect area;
+        std::function<void(px::Shape&)> draw;
+    };
+    Backdrop backdrop(const std::string& design, const std::function<void(px::Shape&)>& draw);
     std::unique_ptr<px::PictureCache> backdrops_;  // at the density backdropsDensity_
     double backdropsDensity_ = 0;
     // Screens go first, before every piece they use; the toast before the stack it listens by.
