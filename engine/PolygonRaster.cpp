@@ -7,6 +7,8 @@ namespace px {
 
 namespace {
 
+using ColumnRun = std::pair<int, int>;  // first and last column, both included
+
 // Rows filled together: the coverage of one band is kept at a time, so a polygon the size of
 // the screen needs little memory.
 constexpr int kBandRows = 32;
@@ -25,6 +27,11 @@ std::vector<Point> clipped(const std::vector<Point>& in, Inside inside, Cross cr
         if (ina != inb) out.push_back(cross(a, b));
     }
     return out;
+}
+
+bool insideBox(const std::vector<Point>& pts, double l, double t, double r, double b) {
+    return std::all_of(pts.begin(), pts.end(),
+                       [&](Point p) { return p.x >= l && p.x <= r && p.y >= t && p.y <= b; });
 }
 
 std::vector<Point> clipToBox(std::vector<Point> pts, double l, double t, double r, double b) {
@@ -47,8 +54,10 @@ std::vector<Point> clipToBox(std::vector<Point> pts, double l, double t, double 
 
 // Adds the signed area an edge covers to the right of it, pixel by pixel, into one band of
 // rows; summed along a row, the areas give each pixel's coverage (the edge-area method of font
-// rasterisers). x is relative to the band's left column and never negative.
-void addEdge(float* band, int stride, int bandTop, int bandRows, Point p0, Point p1) {
+// rasterisers). x is relative to the band's left column and never negative. The columns each
+// row's edge touches are added to that row's runs.
+void addEdge(float* band, int stride, int bandTop, int bandRows, Point p0, Point p1,
+             std::vector<std::vector<ColumnRun>>& runs) {
     if (p0.y == p1.y) return;
     double dir = 1;
     if (p0.y > p1.y) {
@@ -68,11 +77,15 @@ void addEdge(float* band, int stride, int bandTop, int bandRows, Point p0, Point
         const double d = dy * dir;
         const double x0 = std::max(0.0, std::min(x, xnext));
         const double x1 = std::max(0.0, std::max(x, xnext));
-        const double x0floor = std::floor(x0);
-        const int x0i = static_cast<int>(x0floor);
-        const double x1ceil = std::ceil(x1);
-        const int x1i = static_cast<int>(x1ceil);
+        // Both are never negative, so truncating gives the floor (std::floor is a library call
+        // on the baseline instruction set, and this is the innermost loop of every edge).
+        const int x0i = static_cast<int>(x0);
+        const double x0floor = x0i;
+        const int x1t = static_cast<int>(x1);
+        const int x1i = x1t + (x1t < x1 ? 1 : 0);
+        const double x1ceil = x1i;
         float* row = band + static_cast<std::ptrdiff_t>(y - bandTop) * stride;
+        runs[static_cast<std::size_t>(y - bandTop)].push_back({x0i, std::max(x1i, x0i + 1)});
         if (x1i <= x0i + 1) {
             const double xmf = 0.5 * (x + xnext) - x0floor;
             row[x0i] += static_cast<float>(d - d * xmf);
@@ -103,6 +116,20 @@ std::uint32_t channel(std::uint32_t p, int shift) {
     return (p >> shift) & 0xFF;
 }
 
+// Sorts a row's touched runs and joins those that overlap or meet, so the columns between two
+// runs are ones no edge touched.
+void mergeRuns(std::vector<ColumnRun>& runs) {
+    std::sort(runs.begin(), runs.end());
+    std::size_t kept = 0;
+    for (const ColumnRun& r : runs) {
+        if (kept > 0 && r.first <= runs[kept - 1].second + 1)
+            runs[kept - 1].second = std::max(runs[kept - 1].second, r.second);
+        else
+            runs[kept++] = r;
+    }
+    runs.resize(kept);
+}
+
 }  // namespace
 
 PolygonRaster::PolygonRaster(int width, int height)
@@ -114,7 +141,10 @@ void PolygonRaster::fill(const std::vector<Point>& points, Color top, Color bott
                          double bottomY) {
     if (points.size() < 3 || w_ == 0 || h_ == 0) return;
     // Outside the picture nothing is drawn; a pixel's margin keeps the cut edges out of view.
-    const std::vector<Point> pts = clipToBox(points, -1, -1, w_ + 1.0, h_ + 1.0);
+    std::vector<Point> cut;
+    const bool whole = insideBox(points, -1, -1, w_ + 1.0, h_ + 1.0);
+    if (!whole) cut = clipToBox(points, -1, -1, w_ + 1.0, h_ + 1.0);
+    const std::vector<Point>& pts = whole ? points : cut;
     if (pts.size() < 3) return;
     double minX = pts[0].x, maxX = minX, minY = pts[0].y, maxY = minY;
     for (const Point& p : pts) {
@@ -128,14 +158,18 @@ void PolygonRaster::fill(const std::vector<Point>& points, Color top, Color bott
     const int stride = right - left + 2;
     const int firstRow = std::max(0, static_cast<int>(std::floor(minY)));
     const int endRow = std::min(h_, static_cast<int>(std::ceil(maxY)));
-    std::vector<Point> local(pts.size());
+    std::vector<Point>& local = local_;
+    local.resize(pts.size());
     for (std::size_t i = 0; i < pts.size(); ++i) local[i] = {pts[i].x - left, pts[i].y};
     const bool gradient = top != bottom && bottomY > topY;
+    if (runs_.size() < static_cast<std::size_t>(kBandRows)) runs_.resize(kBandRows);
     for (int bandTop = firstRow; bandTop < endRow; bandTop += kBandRows) {
         const int rows = std::min(kBandRows, endRow - bandTop);
         cover_.assign(static_cast<std::size_t>(stride) * static_cast<std::size_t>(rows), 0.0f);
+        for (int r = 0; r < rows; ++r) runs_[static_cast<std::size_t>(r)].clear();
         for (std::size_t i = 0; i < local.size(); ++i)
-            addEdge(cover_.data(), stride, bandTop, rows, local[i], local[(i + 1) % local.size()]);
+            addEdge(cover_.data(), stride, bandTop, rows, local[i], local[(i + 1) % local.size()],
+                    runs_);
         for (int r = 0; r < rows; ++r) {
             const int y = bandTop + r;
             Color c = top;
@@ -150,22 +184,19 @@ void PolygonRaster::fill(const std::vector<Point>& points, Color top, Color bott
             if (c.a == 0) continue;
             const float* row = cover_.data() + static_cast<std::ptrdiff_t>(r) * stride;
             std::uint32_t* out = premultiplied_.data() + static_cast<std::ptrdiff_t>(y) * w_;
-            float sum = 0;
-            for (int i = 0; i < stride; ++i) {
-                sum += row[i];
-                const int x = left + i;
-                if (x < 0 || x >= w_) continue;
+            const std::uint32_t opaque = 0xFF000000u | std::uint32_t{c.r} << 16 |
+                                         std::uint32_t{c.g} << 8 | std::uint32_t{c.b};
+            // Source over destination, both with premultiplied colours, in whole steps of
+            // 1/255 (no library calls in the innermost loops).
+            auto put = [&out, &c, opaque](int x, float sum) {
                 const float coverage = std::min(1.0f, std::abs(sum));
-                if (coverage < 1.0f / 512) continue;
-                // Source over destination, both with premultiplied colours, in whole steps
-                // of 1/255 (no library calls in the innermost loop).
+                if (coverage < 1.0f / 512) return;
                 const int a8 = static_cast<int>(static_cast<float>(c.a) * coverage + 0.5f);
-                if (a8 == 0) continue;
+                if (a8 == 0) return;
                 if (a8 == 255) {
                     // Wholly covered by an opaque colour: the blend below gives the colour.
-                    out[x] = 0xFF000000u | std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 |
-                             std::uint32_t{c.b};
-                    continue;
+                    out[x] = opaque;
+                    return;
                 }
                 const std::uint32_t d = out[x];
                 const int keep = 255 - a8;
@@ -175,27 +206,69 @@ void PolygonRaster::fill(const std::vector<Point>& points, Color top, Color bott
                 };
                 out[x] = blend(255, 24) << 24 | blend(c.r, 16) << 16 | blend(c.g, 8) << 8 |
                          blend(c.b, 0);
+            };
+            std::vector<ColumnRun>& runs = runs_[static_cast<std::size_t>(r)];
+            mergeRuns(runs);
+            // Between two touched runs no edge added anything, so every pixel there has the
+            // coverage the run before it ended with.
+            float sum = 0;
+            auto fillGap = [&](int from, int to) {
+                from = std::max(from, -left);
+                to = std::min(to, w_ - left);
+                if (from >= to) return;
+                const float coverage = std::min(1.0f, std::abs(sum));
+                if (coverage < 1.0f / 512) return;
+                if (static_cast<int>(static_cast<float>(c.a) * coverage + 0.5f) == 255) {
+                    std::fill(out + left + from, out + left + to, opaque);
+                    return;
+                }
+                // Under an even see-through fill, neighbours that held the same colour get the
+                // same blend (a fill over nothing, or over one row of a gradient).
+                std::uint32_t* first = out + left + from;
+                std::uint32_t* end = out + left + to;
+                while (first != end) {
+                    const std::uint32_t was = *first;
+                    put(static_cast<int>(first - out), sum);
+                    const std::uint32_t now = *first;
+                    for (++first; first != end && *first == was; ++first) *first = now;
+                }
+            };
+            int next = 0;  // first column not yet summed
+            for (const ColumnRun& run : runs) {
+                fillGap(next, std::min(run.first, stride));
+                const int runEnd = std::min(run.second + 1, stride);
+                for (int i = std::max(next, run.first); i < runEnd; ++i) {
+                    sum += row[i];
+                    const int x = left + i;
+                    if (x >= 0 && x < w_) put(x, sum);
+                }
+                next = std::max(next, runEnd);
             }
+            fillGap(next, stride);
         }
     }
 }
 
-std::vector<std::uint32_t> PolygonRaster::pixels() const {
-    std::vector<std::uint32_t> out(premultiplied_.size());
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const std::uint32_t p = premultiplied_[i];
+std::vector<std::uint32_t> PolygonRaster::takePixels() {
+    // Converted where it lies: a picture is made for each new size of a shape, so a second
+    // buffer per picture would be a second allocation per frame of an animation.
+    for (std::uint32_t& p : premultiplied_) {
         const std::uint32_t a = p >> 24;
-        if (a == 0 || a == 255) {
-            // Nothing drawn, or opaque: its colours are straight already.
-            out[i] = a == 0 ? 0 : p;
+        if (a == 0) {
+            p = 0;
             continue;
         }
+        // Opaque colours are straight already.
+        if (a == 255) continue;
         auto straight = [a](std::uint32_t c) {
             return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a);
         };
-        out[i] = a << 24 | straight(channel(p, 16)) << 16 | straight(channel(p, 8)) << 8 |
-                 straight(channel(p, 0));
+        p = a << 24 | straight(channel(p, 16)) << 16 | straight(channel(p, 8)) << 8 |
+            straight(channel(p, 0));
     }
+    std::vector<std::uint32_t> out = std::move(premultiplied_);
+    premultiplied_.clear();
+    w_ = h_ = 0;
     return out;
 }
 

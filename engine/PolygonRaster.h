@@ -4,6 +4,7 @@
 // its whole area (no seams where triangles would meet).
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -21,8 +22,9 @@ public:
     void fill(const std::vector<Point>& points, Color top, Color bottom, double topY,
               double bottomY);
 
-    /// The picture: 0xAARRGGBB with straight (not premultiplied) colours, row by row.
-    std::vector<std::uint32_t> pixels() const;
+    /// Hands over the picture, 0xAARRGGBB with straight (not premultiplied) colours, row by
+    /// row; the raster is empty afterwards.
+    std::vector<std::uint32_t> takePixels();
     /// Width in pixels.
     int width() const { return w_; }
     /// Height in pixels.
@@ -32,6 +34,9 @@ private:
     int w_, h_;
     std::vector<std::uint32_t> premultiplied_;  // 0xAARRGGBB, colours times alpha
     std::vector<float> cover_;                  // one band of the polygon being filled
+    std::vector<Point> local_;                  // the polygon from the band's left column
+    // Per row of the band, the runs of columns the polygon's edges touch.
+    std::vector<std::vector<std::pair<int, int>>> runs_;
 };
 
 }  // namespace px

@@ -217,7 +217,7 @@ void Shape::drawPicture(Renderer& renderer, const Transform& t, double fx, doubl
         else
             raster.fill(points, poly.top, poly.gradient ? poly.bottom : poly.top, topY, bottomY);
     }
-    drawn_.texture = renderer.textureFromPixels(raster.pixels(), w, h);
+    drawn_.texture = renderer.textureFromPixels(raster.takePixels(), w, h);
     drawn_.sx = t.sx;
     drawn_.sy = t.sy;
     drawn_.fracX = fx;
