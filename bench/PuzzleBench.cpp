@@ -144,6 +144,8 @@ void BM_PuzzleFrame(benchmark::State& state) {
             if (next + 1 >= words.size() || game.screen().phase() != GameScreen::Phase::Playing) {
                 game.screen().initGame(level, 0);
                 game.runtime->advance(1100);
+                // The fresh board's first picture is the quest's opening, not a drop's frame.
+                game.runtime->draw();
                 next = 0;
             }
             if (game.step("swipe " + words[next++]) && game.app->screens().animating()) return true;
