@@ -37,6 +37,7 @@ void BM_TilePicture(benchmark::State& state) {
     }
 }
 
+// The same empty frame for either tile.
 void BM_TilePicture_Floor(benchmark::State& state) {
     px::Runtime runtime(options());
     for (auto _ : state) {
@@ -48,4 +49,4 @@ void BM_TilePicture_Floor(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_TilePicture)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TilePicture_Floor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TilePicture_Floor)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
