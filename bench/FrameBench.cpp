@@ -1,5 +1,9 @@
 // One frame (update and draw) of a scene of 100 clips with texts and running tweens on the
 // software renderer at 720x1600, against an empty frame of the same size.
+// - BM_TilePicture/0 and /1: making the picture of one board tile at a new size, as each tile
+//   does every frame while it flies to its answer slot and shrinks: the honey tile (shadow,
+//   rim, face and shine), then the lit tile laid over it (rim, face, a stroked ring), against
+//   an empty frame.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -10,7 +14,9 @@
 #include "driver/SampleScene.h"
 #include "engine/FrameRate.h"
 #include "engine/Runtime.h"
+#include "engine/Shape.h"
 #include "engine/TextField.h"
+#include "puzzle/TileArt.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -59,7 +65,30 @@ void BM_HundredClipsFrame(benchmark::State& state) {
     }
 }
 
+void BM_TilePicture(benchmark::State& state) {
+    px::Runtime runtime(options());
+    px::Shape tile;
+    if (state.range(0) == 0)
+        pondrix::TileArt::drawTile(tile, pondrix::TileArt::honey());
+    else
+        pondrix::TileArt::drawLit(tile);
+    int step = 0;
+    for (auto _ : state) {
+        // A flying tile's sizes on the largest board: from a board tile's to an answer slot's.
+        const double scale = 0.45 - 0.25 * (step++ % 40) / 40.0;
+        tile.prepareContent(runtime.renderer(), {scale, scale, 360.3, 800.6, 1});
+        benchmark::DoNotOptimize(tile.drawnTexture());
+    }
+}
+
+// The same empty frame for either tile.
+void BM_TilePicture_Floor(benchmark::State& state) {
+    BM_EmptyFrame(state);
+}
+
 }  // namespace
 
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HundredClipsFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TilePicture)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TilePicture_Floor)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
