@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace px {
 
 namespace {
 
-using ColumnRun = std::pair<int, int>;  // first and last column, both included
+using ColumnRun = std::pair<int, int>;     // first and last column, both included
+using RowRuns = std::array<ColumnRun, 2>;  // edges going down, edges going up
 
 // Rows filled together: the coverage of one band is kept at a time, so a polygon the size of
 // the screen needs little memory.
@@ -54,10 +56,10 @@ std::vector<Point> clipToBox(std::vector<Point> pts, double l, double t, double 
 
 // Adds the signed area an edge covers to the right of it, pixel by pixel, into one band of
 // rows; summed along a row, the areas give each pixel's coverage (the edge-area method of font
-// rasterisers). x is relative to the band's left column and never negative. The columns each
-// row's edge touches are added to that row's runs.
+// rasterisers). x is relative to the band's left column and never negative. The columns the
+// edge touches in each row widen that row's run for edges going its way (down or up).
 void addEdge(float* band, int stride, int bandTop, int bandRows, Point p0, Point p1,
-             std::vector<std::vector<ColumnRun>>& runs) {
+             std::vector<RowRuns>& runs) {
     if (p0.y == p1.y) return;
     double dir = 1;
     if (p0.y > p1.y) {
@@ -85,7 +87,9 @@ void addEdge(float* band, int stride, int bandTop, int bandRows, Point p0, Point
         const int x1i = x1t + (x1t < x1 ? 1 : 0);
         const double x1ceil = x1i;
         float* row = band + static_cast<std::ptrdiff_t>(y - bandTop) * stride;
-        runs[static_cast<std::size_t>(y - bandTop)].push_back({x0i, std::max(x1i, x0i + 1)});
+        ColumnRun& run = runs[static_cast<std::size_t>(y - bandTop)][dir > 0 ? 0 : 1];
+        run.first = std::min(run.first, x0i);
+        run.second = std::max(run.second, std::max(x1i, x0i + 1));
         if (x1i <= x0i + 1) {
             const double xmf = 0.5 * (x + xnext) - x0floor;
             row[x0i] += static_cast<float>(d - d * xmf);
@@ -116,18 +120,17 @@ std::uint32_t channel(std::uint32_t p, int shift) {
     return (p >> shift) & 0xFF;
 }
 
-// Sorts a row's touched runs and joins those that overlap or meet, so the columns between two
-// runs are ones no edge touched.
-void mergeRuns(std::vector<ColumnRun>& runs) {
-    std::sort(runs.begin(), runs.end());
-    std::size_t kept = 0;
-    for (const ColumnRun& r : runs) {
-        if (kept > 0 && r.first <= runs[kept - 1].second + 1)
-            runs[kept - 1].second = std::max(runs[kept - 1].second, r.second);
-        else
-            runs[kept++] = r;
+// A row's two runs in order, as one where they overlap or meet.
+int orderRuns(RowRuns& runs) {
+    if (runs[0].first > runs[0].second) {
+        runs[0] = runs[1];
+        return runs[0].first > runs[0].second ? 0 : 1;
     }
-    runs.resize(kept);
+    if (runs[1].first > runs[1].second) return 1;
+    if (runs[1].first < runs[0].first) std::swap(runs[0], runs[1]);
+    if (runs[1].first > runs[0].second + 1) return 2;
+    runs[0].second = std::max(runs[0].second, runs[1].second);
+    return 1;
 }
 
 }  // namespace
@@ -163,10 +166,11 @@ void PolygonRaster::fill(const std::vector<Point>& points, Color top, Color bott
     for (std::size_t i = 0; i < pts.size(); ++i) local[i] = {pts[i].x - left, pts[i].y};
     const bool gradient = top != bottom && bottomY > topY;
     if (runs_.size() < static_cast<std::size_t>(kBandRows)) runs_.resize(kBandRows);
+    constexpr ColumnRun kNoRun{std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
     for (int bandTop = firstRow; bandTop < endRow; bandTop += kBandRows) {
         const int rows = std::min(kBandRows, endRow - bandTop);
         cover_.assign(static_cast<std::size_t>(stride) * static_cast<std::size_t>(rows), 0.0f);
-        for (int r = 0; r < rows; ++r) runs_[static_cast<std::size_t>(r)].clear();
+        for (int r = 0; r < rows; ++r) runs_[static_cast<std::size_t>(r)] = {kNoRun, kNoRun};
         for (std::size_t i = 0; i < local.size(); ++i)
             addEdge(cover_.data(), stride, bandTop, rows, local[i], local[(i + 1) % local.size()],
                     runs_);
@@ -207,8 +211,8 @@ void PolygonRaster::fill(const std::vector<Point>& points, Color top, Color bott
                 out[x] = blend(255, 24) << 24 | blend(c.r, 16) << 16 | blend(c.g, 8) << 8 |
                          blend(c.b, 0);
             };
-            std::vector<ColumnRun>& runs = runs_[static_cast<std::size_t>(r)];
-            mergeRuns(runs);
+            RowRuns& runs = runs_[static_cast<std::size_t>(r)];
+            const int runCount = orderRuns(runs);
             // Between two touched runs no edge added anything, so every pixel there has the
             // coverage the run before it ended with.
             float sum = 0;
@@ -234,7 +238,8 @@ void PolygonRaster::fill(const std::vector<Point>& points, Color top, Color bott
                 }
             };
             int next = 0;  // first column not yet summed
-            for (const ColumnRun& run : runs) {
+            for (int k = 0; k < runCount; ++k) {
+                const ColumnRun& run = runs[static_cast<std::size_t>(k)];
                 fillGap(next, std::min(run.first, stride));
                 const int runEnd = std::min(run.second + 1, stride);
                 for (int i = std::max(next, run.first); i < runEnd; ++i) {

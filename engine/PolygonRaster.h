@@ -3,6 +3,7 @@
 // that a polygon covers, so edges are smooth and a see-through polygon is blended once over
 // its whole area (no seams where triangles would meet).
 
+#include <array>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -35,8 +36,10 @@ private:
     std::vector<std::uint32_t> premultiplied_;  // 0xAARRGGBB, colours times alpha
     std::vector<float> cover_;                  // one band of the polygon being filled
     std::vector<Point> local_;                  // the polygon from the band's left column
-    // Per row of the band, the runs of columns the polygon's edges touch.
-    std::vector<std::vector<std::pair<int, int>>> runs_;
+    // Per row of the band, the first and last column touched by the edges going down and by
+    // those going up: columns outside both were touched by no edge.
+    using RowRuns = std::array<std::pair<int, int>, 2>;
+    std::vector<RowRuns> runs_;
 };
 
 }  // namespace px
