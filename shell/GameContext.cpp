@@ -206,8 +206,8 @@ void GameContext::prepareBackdrop(const std::string& design,
     backdrops_->picture(made.key, made.area, made.draw, {.opaque = true, .uniformRows = true});
 }
 
-void GameContext::forgetUnusedBackdrops() {
-    if (backdrops_) backdrops_->trim();
+void GameContext::forgetBackdrop(const std::string& design) {
+    if (backdrops_) backdrops_->forget(backdrop(design, {}).key);
 }
 
 int GameContext::visibleWidth() const {
