@@ -21,8 +21,9 @@ std::shared_ptr<const std::string> ArtLibrary::svg(const std::string& name) {
 }
 
 TexturePtr ArtLibrary::png(const std::string& relative) {
-    auto it = pngs_.find(relative);
-    if (it != pngs_.end()) return it->second;
+    if (missing_.contains(relative)) return nullptr;
+    std::weak_ptr<Texture>& shared = pngs_[relative];
+    if (TexturePtr held = shared.lock()) return held;
     SDL_Surface* s = IMG_Load(path(relative).c_str());
     TexturePtr tex;
     if (s) {
@@ -32,7 +33,8 @@ TexturePtr ArtLibrary::png(const std::string& relative) {
     } else {
         logLine("art: cannot load " + relative + ": " + IMG_GetError());
     }
-    pngs_[relative] = tex;
+    if (!tex) missing_.insert(relative);
+    shared = tex;
     return tex;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-// The game's shipped pictures: SVG art read once and shared, PNG pictures loaded once per
-// renderer.
+// The game's shipped pictures: SVG art read once and shared, PNG pictures shared while
+// anything shows them.
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/Texture.h"
@@ -24,14 +25,17 @@ public:
     std::string path(const std::string& relative) const { return assetsDir_ + "/" + relative; }
     /// The text of "art/<name>.svg" (empty, with one log line, when missing).
     std::shared_ptr<const std::string> svg(const std::string& name);
-    /// A PNG below the assets folder as a texture (null, with one log line, when missing).
+    /// A PNG below the assets folder as a texture (null, with one log line, when missing). The
+    /// texture is shared while anyone holds it and loaded again, the same, once no one does, so
+    /// pictures shown once (a theme's icon) are not kept for the rest of the run.
     TexturePtr png(const std::string& relative);
 
 private:
     std::string assetsDir_;
     Renderer& renderer_;
     std::map<std::string, std::shared_ptr<const std::string>> svgs_;
-    std::map<std::string, TexturePtr> pngs_;
+    std::map<std::string, std::weak_ptr<Texture>> pngs_;
+    std::set<std::string> missing_;  // PNGs that could not be loaded, told once
 };
 
 }  // namespace px

@@ -33,10 +33,15 @@ Bitmap::Bitmap(const Picture& picture) : Bitmap(picture.texture, picture.area.w,
     y = picture.area.y;
 }
 
-DisplayObject& Bitmap::replace(DisplayObject& drawing, Renderer& renderer, double density) {
+DisplayObject& Bitmap::replace(DisplayObject& drawing, Renderer& renderer, double density,
+                               bool uniformRows) {
     DisplayObject* parent = drawing.parent();
     if (!parent || drawing.localBounds().empty()) return drawing;
-    Picture made = renderer.picture(drawing, {.density = std::max(0.05, density)});
+    // A stretched picture is smoothed across its rows, which a strip cannot show.
+    const bool unstretched = drawing.scaleX == 1 && drawing.scaleY == 1;
+    const PictureRequest request{.density = std::max(0.05, density),
+                                 .uniformRows = uniformRows && unstretched};
+    Picture made = renderer.picture(drawing, request);
     if (!made.texture) return drawing;
     auto picture = std::make_unique<Bitmap>(made.texture, made.area.w, made.area.h);
     picture->name = drawing.name;
@@ -54,11 +59,10 @@ DisplayObject& Bitmap::replace(DisplayObject& drawing, Renderer& renderer, doubl
     if (std::unique_ptr<DisplayObject> kept = parent->disown(drawing)) {
         // The drawing's own pictures go: only the picture of it is shown.
         forgetPictures(*kept);
-        const double k = std::max(0.05, density);
         DisplayObject& source = *kept;
         placed.drawing_ = std::move(kept);
-        placed.source_ = [&source, k](Renderer& r) {
-            TexturePtr again = r.picture(source, {.density = k}).texture;
+        placed.source_ = [&source, request](Renderer& r) {
+            TexturePtr again = r.picture(source, request).texture;
             forgetPictures(source);
             return again;
         };

@@ -26,8 +26,11 @@ public:
     /// (off the stage) by the picture when its parent owns it, so the picture can be let go
     /// off the stage and made again; otherwise it is only detached. Returns the picture, or the
     /// drawing itself when it has no parent or nothing to draw. Smooth gradients look the same
-    /// at a small density and cost little memory; edges need the device's density.
-    static DisplayObject& replace(DisplayObject& drawing, Renderer& renderer, double density);
+    /// at a small density and cost little memory; edges need the device's density. A drawing of
+    /// uniform rows (a bar of a vertical gradient) that is not stretched (of scale 1) may be
+    /// kept as a strip (see PictureRequest).
+    static DisplayObject& replace(DisplayObject& drawing, Renderer& renderer, double density,
+                                  bool uniformRows = false);
 
     /// Replaces the picture and the size it is shown at.
     void setTexture(TexturePtr texture, double w, double h);

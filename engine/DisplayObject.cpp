@@ -9,7 +9,17 @@
 
 namespace px {
 
-DisplayObject::DisplayObject() = default;
+namespace {
+std::size_t liveObjects = 0;  // one thread makes and drops every object
+}  // namespace
+
+DisplayObject::DisplayObject() {
+    ++liveObjects;
+}
+
+std::size_t DisplayObject::liveCount() {
+    return liveObjects;
+}
 
 std::uint64_t DisplayObject::nextDrawnVersion() {
     static std::uint64_t last = 0;
@@ -63,6 +73,7 @@ void DisplayObject::collectDrawn(Renderer& renderer, const Transform& parentTran
 }
 
 DisplayObject::~DisplayObject() {
+    --liveObjects;
     setMask(nullptr);
     // Owned children go first (their destructors unlink them), then the borrowed ones are
     // released so they never point back at a dead parent.

@@ -54,6 +54,8 @@ public:
     /// A detached, empty object at the origin.
     DisplayObject();
     virtual ~DisplayObject();
+    /// How many display objects exist now, attached or not.
+    static std::size_t liveCount();
     DisplayObject(const DisplayObject&) = delete;
     DisplayObject& operator=(const DisplayObject&) = delete;
 

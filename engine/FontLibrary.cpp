@@ -34,9 +34,14 @@ FontLibrary::FontLibrary() {
 }
 
 FontLibrary::~FontLibrary() {
+    closeFaces();
+    if (started_) TTF_Quit();
+}
+
+void FontLibrary::closeFaces() {
     for (auto& [key, f] : open_)
         if (f) TTF_CloseFont(f);
-    if (started_) TTF_Quit();
+    open_.clear();
 }
 
 TTF_Font* FontLibrary::font(bool bold, int pointSize) {

@@ -21,6 +21,11 @@ public:
 
     /// The face at a point size (at least 1), or null when no font file could be opened.
     TTF_Font* font(bool bold, int pointSize);
+    /// Closes every open face (each holds its tables and glyph caches); a face asked for again
+    /// opens again, the same, so what is drawn does not change.
+    void closeFaces();
+    /// How many faces are open.
+    std::size_t openFaces() const { return open_.size(); }
     /// Whether any font file was found.
     bool available() const { return !regularPath_.empty(); }
 

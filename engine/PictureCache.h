@@ -66,6 +66,9 @@ public:
     std::size_t size() const { return pictures_.size(); }
     /// Forgets the pictures that nothing shows now; they are made again, the same, when asked.
     void trim();
+    /// Forgets the picture of key (those showing it keep it until they let it go); it is made
+    /// again, the same, when asked.
+    void forget(const std::string& key) { pictures_.erase(key); }
 
 private:
     Renderer& renderer_;

@@ -32,6 +32,7 @@ void Shape::clear() {
     polygons_.clear();
     bounds_ = {};
     drawn_ = {};
+    inked_ = false;
 }
 
 void Shape::add(std::vector<Point> points, Color top, std::optional<Color> bottom, bool touchable) {
@@ -45,6 +46,7 @@ void Shape::add(std::vector<Point> points, Color top, std::optional<Color> botto
     }
     bounds_ = bounds_.united({minX, minY, maxX - minX, maxY - minY});
     drawn_ = {};
+    inked_ = inked_ || top.a > 0 || bottom.value_or(top).a > 0;
     polygons_.push_back(
         {std::move(points), top, bottom.value_or(top), bottom.has_value(), touchable, minY, maxY});
 }
@@ -58,8 +60,10 @@ std::vector<Point> Shape::roundRectPoints(const Rect& r, double radius) {
     radius = std::max(0.0, std::min({radius, r.w / 2, r.h / 2}));
     if (radius <= 0)
         return {{r.x, r.y}, {r.right(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}};
-    std::vector<Point> pts;
     const int steps = 8;
+    // Sized once: a shape keeps its polygons' points as long as it lives.
+    std::vector<Point> pts;
+    pts.reserve(4 * (steps + 1));
     const Point centres[4] = {{r.right() - radius, r.y + radius},
                               {r.right() - radius, r.bottom() - radius},
                               {r.x + radius, r.bottom() - radius},
@@ -77,6 +81,7 @@ std::vector<Point> Shape::roundRectPoints(const Rect& r, double radius) {
 
 std::vector<Point> Shape::hexagonPoints(Point c, double radius, double squash) {
     std::vector<Point> pts;
+    pts.reserve(6);
     for (int i = 0; i < 6; ++i) {
         double a = kPi / 3 * i;
         pts.push_back({c.x + radius * std::cos(a), c.y + radius * std::sin(a) * squash});
@@ -89,8 +94,9 @@ void Shape::fillRoundRect(const Rect& r, double radius, Color top, std::optional
 }
 
 void Shape::fillEllipse(Point c, double rx, double ry, Color top, std::optional<Color> bottom) {
-    std::vector<Point> pts;
     const int steps = std::clamp(static_cast<int>(std::max(rx, ry) * 1.5), 24, 96);
+    std::vector<Point> pts;
+    pts.reserve(static_cast<std::size_t>(steps));
     for (int i = 0; i < steps; ++i) {
         double a = 2 * kPi * i / steps;
         pts.push_back({c.x + rx * std::cos(a), c.y + ry * std::sin(a)});
@@ -140,7 +146,9 @@ bool Shape::hitTestContent(Point local) const {
 }
 
 void Shape::prepareContent(Renderer& renderer, const Transform& t) {
-    if (polygons_.empty()) return;
+    // Wholly clear polygons (a box that only gives its parent bounds) leave every pixel as it
+    // was: they need no picture, which for a board-sized box would hold megabytes of nothing.
+    if (!inked_) return;
     const Rect device = t.apply(bounds_);
     const double pixels = (std::ceil(device.w) + 3) * (std::ceil(device.h) + 3);
     // A shape far larger than the device is drawn only where it shows.

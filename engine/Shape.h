@@ -50,7 +50,7 @@ public:
     bool hitTestContent(Point local) const override;
     /// Draws the picture of the polygons, made again at the device's resolution when they or
     /// the scale changed (a moved shape lands on whole pixels). The alpha fades the shape as a
-    /// whole.
+    /// whole. A shape whose polygons are all wholly clear draws nothing and holds no picture.
     void drawContent(Renderer& renderer, const Transform& t) override;
     /// Brings the picture up to date for t.
     void prepareContent(Renderer& renderer, const Transform& t) override;
@@ -87,6 +87,7 @@ private:
     void drawPicture(Renderer& renderer, const Transform& t, double fracX, double fracY, bool cut);
     std::vector<Polygon> polygons_;
     Rect bounds_;
+    bool inked_ = false;  // some polygon is not wholly clear
     Drawn drawn_;
 };
 

@@ -4,11 +4,22 @@
 
 namespace px {
 
+namespace {
+std::size_t live = 0;  // one thread makes and drops every texture
+}  // namespace
+
 Texture::Texture(SDL_Texture* tex, int pixelWidth, int pixelHeight)
-    : tex_(tex), w_(pixelWidth), h_(pixelHeight) {}
+    : tex_(tex), w_(pixelWidth), h_(pixelHeight) {
+    ++live;
+}
 
 Texture::~Texture() {
+    --live;
     if (tex_) SDL_DestroyTexture(tex_);
+}
+
+std::size_t Texture::liveCount() {
+    return live;
 }
 
 void Texture::setSmoothing(bool smooth) {

@@ -1,6 +1,7 @@
 #pragma once
 // A picture on the GPU (or in the software renderer), shared by the objects that show it.
 
+#include <cstddef>
 #include <memory>
 
 struct SDL_Texture;
@@ -17,6 +18,8 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
+    /// How many textures exist now (pictures a run keeps, counted whatever their size).
+    static std::size_t liveCount();
     /// Width in pixels (of the picture shown, even when only a strip of it is held).
     int pixelWidth() const { return w_; }
     /// Height in pixels.

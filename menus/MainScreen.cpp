@@ -334,6 +334,7 @@ void MainScreen::open() {
     // The intro never shows again: its pictures go.
     intro_->releasePictures();
     pictures_->trim();
+    game_.forgetBackdrop(kIntroBackdrop);
     listenToButtons();
     game_.analytics().screenView("MainScreen");
     game_.basicInfoAtTop();

@@ -65,10 +65,11 @@ void PuzzleFrame::layOutBars() {
     topBar_->setWidth(w);
     bottomBar_->setWidth(w);
     bottomBar_->y = h - bottomBar_->height();
-    // The bars keep their thin edges at the device's density.
+    // The bars keep their thin edges at the device's density; each of their rows is one
+    // colour, so a strip of them is kept where they are not stretched.
     px::Renderer& renderer = game_.runtime().renderer();
-    topBar_ = &px::Bitmap::replace(*topBar_, renderer, game_.scale());
-    bottomBar_ = &px::Bitmap::replace(*bottomBar_, renderer, game_.scale());
+    topBar_ = &px::Bitmap::replace(*topBar_, renderer, game_.scale(), true);
+    bottomBar_ = &px::Bitmap::replace(*bottomBar_, renderer, game_.scale(), true);
 }
 
 void PuzzleFrame::animateButtons(px::TaskScope& tw, TitleBlock& title, HintsButton& hints,

@@ -29,9 +29,12 @@ TitleBlock::TitleBlock(PlayfieldHost& host) : host_(host) {
     mouseChildren = false;
     icon_ = &make<px::MovieClip>(kThemes, 0);
     icon_->name = "gr";
-    // Each theme's picture is loaded the first time its frame shows.
+    // A theme's picture is loaded when its frame shows and goes when another theme's does, so
+    // quest after quest the block holds one theme's picture, not every one it has shown.
     icon_->onFrame = [this](int frame) {
         px::DisplayObject& layer = icon_->frameLayer(frame);
+        if (iconLayer_ && iconLayer_ != &layer) iconLayer_->destroyAllOwned();
+        iconLayer_ = &layer;
         if (layer.numChildren() > 0) return;
         auto& disc = layer.make<px::Shape>();
         disc.fillEllipse({kIconSize / 2, kIconSize / 2 + 2}, kIconSize / 2, kIconSize / 2,

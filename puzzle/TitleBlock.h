@@ -43,6 +43,7 @@ private:
     px::DisplayObject* title_ = nullptr;
     px::DisplayObject* quest_ = nullptr;
     px::MovieClip* icon_ = nullptr;
+    px::DisplayObject* iconLayer_ = nullptr;  // the layer of the theme shown, the only one drawn
 };
 
 }  // namespace pondrix

@@ -206,6 +206,10 @@ void GameContext::prepareBackdrop(const std::string& design,
     backdrops_->picture(made.key, made.area, made.draw, {.opaque = true, .uniformRows = true});
 }
 
+void GameContext::forgetBackdrop(const std::string& design) {
+    if (backdrops_) backdrops_->forget(backdrop(design, {}).key);
+}
+
 int GameContext::visibleWidth() const {
     return static_cast<int>(std::ceil(stageWidth_ / scale_ - 1e-9));
 }

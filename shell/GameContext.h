@@ -155,6 +155,9 @@ public:
     /// Makes the picture showBackdrop would show for design now, so that the frame which first
     /// shows it need not.
     void prepareBackdrop(const std::string& design, const std::function<void(px::Shape&)>& draw);
+    /// Lets go of the picture of a design's backdrop that will not show again (one made ahead
+    /// for the intro); it is made again, the same, if it is shown after all.
+    void forgetBackdrop(const std::string& design);
     /// Shows container's "txt" field (with text, when given) as a picture of itself.
     void applySnapText(px::DisplayObject& container, std::optional<std::string> text = std::nullopt,
                        SnapDensity density = SnapDensity::AtLeastDouble);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/FontLibrary.h"
 #include "shell/GameContext.h"
 #include "shell/GameSounds.h"
 #include "shell/ScreenStack.h"
@@ -34,6 +35,8 @@ void Screen::stageChanged() {
         // A screen that is not open holds no pictures: they are made again when it opens.
         releasePictures();
         forgetUnusedPictures();
+        // The next screen opens the faces it writes with; the others' tables go.
+        game_.fonts().closeFaces();
         return;
     }
     if (setUp_) return;

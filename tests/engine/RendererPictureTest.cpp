@@ -14,27 +14,14 @@
 #include "engine/Shape.h"
 #include "engine/Stage.h"
 #include "engine/TextField.h"
+#include "tests/engine/SmallStage.h"
 #include "tests/engine/StagePixels.h"
 #include "tests/engine/TempFolder.h"
 
 namespace px {
 namespace {
 
-// A headless runtime of w x h device pixels over a blue background, on a folder of its own.
-struct SmallStage {
-    SmallStage(int w, int h) : runtime(options(folder, w, h)) {
-        runtime.background = Color::hex(0x204080);
-    }
-    static RuntimeOptions options(const test::TempFolder& folder, int w, int h) {
-        RuntimeOptions o;
-        o.dataDir = folder.path();
-        o.width = w;
-        o.height = h;
-        return o;
-    }
-    test::TempFolder folder;
-    Runtime runtime;
-};
+using test::SmallStage;
 
 struct PictureCase {
     std::string name;
@@ -274,6 +261,47 @@ TEST(RendererPicture, UniformRowsAreKeptAsAStripOfTheSamePixels) {
             EXPECT_EQ(changed, runtime.renderer().readPixels(0, 0, 200, 52))
                 << "with the chip at " << to.x << "," << to.y;
         }
+    }
+}
+
+// A bar of uniform rows put in its drawing's place as a strip shows what the whole picture
+// showed, also once it is let go off the stage and made again; a bar stretched wider (a
+// screen wider than the design) stays whole, as a strip cannot be smoothed as it was.
+TEST(RendererPicture, ABarReplacedAsAStripShowsTheWholePicturesPixels) {
+    struct Case {
+        double scaleX;
+        double density;  // the stage's, which the picture is made at
+        bool strip;
+    };
+    const Case cases[] = {{1, 1, true}, {1, 1.5, true}, {1.25, 1, false}, {1.0625, 1.5, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stretched " << c.scaleX << " at " << c.density);
+        SmallStage small(240, 60);
+        Runtime& runtime = small.runtime;
+        ASSERT_TRUE(runtime.ok());
+        DisplayObject root;
+        root.scaleX = root.scaleY = c.density;
+        runtime.stage().addChild(root);
+        auto shows = [&](bool uniformRows) {
+            root.destroyAllOwned();
+            auto& bar = root.make<Shape>();
+            bar.fillRect({0, 0, 150, 30}, Color::hex(0x1E3B80, 170), Color::hex(0x17306C, 200));
+            bar.fillRect({0, 27, 150, 3}, Color::hex(0xFFFFFF, 40));
+            bar.scaleX = c.scaleX;
+            bar.y = 4;
+            auto& made = static_cast<Bitmap&>(
+                Bitmap::replace(bar, runtime.renderer(), c.density, uniformRows));
+            const std::vector<std::uint32_t> first = test::stagePixels(runtime);
+            EXPECT_EQ(made.texture()->heldAsStrip(), uniformRows && c.strip);
+            root.removeFromParent();
+            EXPECT_FALSE(made.texture()) << "let go off the stage";
+            runtime.stage().addChild(root);
+            EXPECT_EQ(test::stagePixels(runtime), first) << "made again the same";
+            EXPECT_EQ(made.texture()->heldAsStrip(), uniformRows && c.strip);
+            return first;
+        };
+        const std::vector<std::uint32_t> whole = shows(false);
+        EXPECT_EQ(shows(true), whole);
     }
 }
 

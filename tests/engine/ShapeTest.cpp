@@ -7,8 +7,8 @@
 
 #include "engine/Runtime.h"
 #include "engine/Shape.h"
+#include "tests/engine/SmallStage.h"
 #include "tests/engine/StagePixels.h"
-#include "tests/engine/TempFolder.h"
 
 namespace px {
 namespace {
@@ -45,12 +45,8 @@ TEST(Shape, ASeeThroughFillIsEvenInside) {
          },
          {20, 18, 160, 44}},
     };
-    test::TempFolder folder;
-    RuntimeOptions o;
-    o.dataDir = folder.path();
-    o.width = 200;
-    o.height = 80;
-    Runtime runtime(o);
+    test::SmallStage small(200, 80);
+    Runtime& runtime = small.runtime;
     ASSERT_TRUE(runtime.ok());
     runtime.background = Color::hex(0x3A66B5);
     for (const FillCase& c : cases) {
@@ -75,6 +71,70 @@ TEST(Shape, ASeeThroughFillIsEvenInside) {
                             << ","
                             << c.inside.y +
                                    static_cast<double>(at / static_cast<std::size_t>(c.inside.w));
+    }
+}
+
+// A shape drawn only in wholly clear colours (a box that gives its parent bounds) holds no
+// picture and leaves the pixels beneath as they were; any ink at all gets its picture.
+TEST(Shape, OnlyShapesWithInkHoldAPicture) {
+    struct Case {
+        std::string name;
+        std::function<void(Shape&)> draw;
+        bool pictured;
+    };
+    const Color clear = Color::hex(0xFFFFFF, 0);
+    const std::vector<Case> cases = {
+        {"clear box",
+         [&](Shape& s) {
+             s.fillRect({0, 0, 1, 1}, clear);
+         },
+         false},
+        {"clear box scaled over the stage",
+         [&](Shape& s) {
+             s.fillRect({0, 0, 1, 1}, clear);
+             s.scaleX = 200;
+             s.scaleY = 80;
+         },
+         false},
+        {"clear rounded box and outline",
+         [&](Shape& s) {
+             s.fillRoundRect({10, 10, 100, 40}, 20, Color::hex(0x0B1A3A, 0));
+             s.strokePolygon(Shape::hexagonPoints({60, 40}, 30), 2, clear);
+         },
+         false},
+        {"gradient that ends in ink",
+         [&](Shape& s) {
+             s.fillRect({0, 0, 120, 60}, clear, Color::hex(0x23438E, 200));
+         },
+         true},
+        {"clear box under an inked dot",
+         [&](Shape& s) {
+             s.fillRect({0, 0, 200, 80}, clear);
+             s.fillEllipse({100, 40}, 6, 6, Color::hex(0xFFD54A));
+         },
+         true},
+        {"inked, then cleared and drawn clear",
+         [&](Shape& s) {
+             s.fillRect({0, 0, 200, 80}, Color::hex(0xFFD54A));
+             s.clear();
+             s.fillRect({0, 0, 200, 80}, clear);
+         },
+         false},
+    };
+    test::SmallStage small(200, 80);
+    Runtime& runtime = small.runtime;
+    ASSERT_TRUE(runtime.ok());
+    runtime.background = Color::hex(0x3A66B5);
+    const std::vector<std::uint32_t> bare = test::stagePixels(runtime);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Shape shape;
+        c.draw(shape);
+        runtime.stage().addChild(shape);
+        const std::vector<std::uint32_t> shown = test::stagePixels(runtime);
+        EXPECT_EQ(shape.drawnTexture() != nullptr, c.pictured);
+        EXPECT_EQ(shown != bare, c.pictured) << "the stage changes only where there is ink";
+        shape.removeFromParent();
     }
 }
 

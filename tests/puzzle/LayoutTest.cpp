@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <map>
 
 #include "engine/MovieClip.h"
+#include "engine/Renderer.h"
+#include "engine/Texture.h"
 #include "puzzle/AnswerSlots.h"
 #include "puzzle/Board.h"
 #include "puzzle/BoardModel.h"
@@ -273,6 +276,37 @@ TEST_F(LayoutTest, TheTitleBlockShowsThemeIconAndQuestCentred) {
         }
         EXPECT_EQ(block.x, std::floor((480 - block.width()) / 2));
     }
+}
+
+// Quest after quest the block shows a new theme: only the theme shown keeps its icon, so the
+// pictures held stay as many as for one theme, and a theme shown again looks as it did.
+TEST_F(LayoutTest, TheTitleBlockKeepsOnlyTheShownThemesIcon) {
+    TitleBlock block(*host_);
+    root_->addChild(block);
+    auto shownPixels = [&] {
+        runtime_->draw();
+        const px::Rect r = block.getBounds(nullptr);
+        return runtime_->renderer().readPixels(static_cast<int>(r.x), static_cast<int>(r.y),
+                                               static_cast<int>(r.w), static_cast<int>(r.h));
+    };
+    block.set("Animals", 5, TitleBlock::questCounter(0, 10), 480);
+    const std::vector<std::uint32_t> firstLook = shownPixels();
+    const std::size_t pictures = px::Texture::liveCount();
+    const std::size_t objects = px::DisplayObject::liveCount();
+    const int frames[] = {12, 30, 74, 1, 12};
+    for (std::size_t quest = 0; quest < std::size(frames); ++quest) {
+        SCOPED_TRACE(::testing::Message() << "theme " << frames[quest]);
+        block.set("Animals", frames[quest], TitleBlock::questCounter(0, 10), 480);
+        shownPixels();
+        EXPECT_EQ(px::Texture::liveCount(), pictures);
+        // Only the empty layer of each theme seen stays.
+        EXPECT_LE(px::DisplayObject::liveCount(), objects + quest + 1);
+        for (const px::DisplayObject* layer : block.icon().children())
+            EXPECT_EQ(layer->numChildren() > 0, layer->visible) << layer->name;
+    }
+    block.set("Animals", 5, TitleBlock::questCounter(0, 10), 480);
+    EXPECT_EQ(shownPixels(), firstLook);
+    block.removeFromParent();
 }
 
 }  // namespace
