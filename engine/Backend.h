@@ -3,6 +3,7 @@
 // input comes from, and whether there is sound. Game code never sees which one runs.
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace px {
 
@@ -15,6 +16,9 @@ public:
     virtual ~Backend() = default;
     /// The renderer everything is drawn with.
     virtual SDL_Renderer* renderer() const = 0;
+    /// The surface the renderer draws into when its pixels are in the program's reach (a
+    /// software renderer's offscreen picture); nullptr otherwise.
+    virtual SDL_Surface* screenSurface() const { return nullptr; }
     /// True when there is no window (virtual clock, offscreen picture).
     virtual bool headless() const = 0;
     /// Turns pending platform events into stage input and typed text; returns false once the

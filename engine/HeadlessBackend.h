@@ -17,6 +17,8 @@ public:
 
     /// The software renderer drawing into the offscreen surface.
     SDL_Renderer* renderer() const override { return renderer_; }
+    /// The offscreen surface the software renderer draws into.
+    SDL_Surface* screenSurface() const override { return renderer_ ? surface_ : nullptr; }
     /// Always true: there is no window.
     bool headless() const override { return true; }
     /// Does nothing, since input and typed text come only from the caller; the run never ends

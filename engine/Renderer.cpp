@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/DisplayObject.h"
+#include "engine/FadeBlend.h"
 #include "engine/Log.h"
 #include "engine/Stage.h"
 
@@ -48,8 +49,17 @@ bool rowsUniform(const std::vector<Uint32>& argb, int width, int height) {
 }
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* sdl, FontLibrary& fonts, int deviceWidth, int deviceHeight)
-    : sdl_(sdl), fonts_(fonts), deviceWidth_(deviceWidth), deviceHeight_(deviceHeight) {
+Renderer::Renderer(SDL_Renderer* sdl, FontLibrary& fonts, int deviceWidth, int deviceHeight,
+                   SDL_Surface* screen)
+    : sdl_(sdl),
+      fonts_(fonts),
+      // Blending into the screen directly knows only plain 0xAARRGGBB pixels.
+      screen_(sdl && screen && screen->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+                      !SDL_MUSTLOCK(screen)
+                  ? screen
+                  : nullptr),
+      deviceWidth_(deviceWidth),
+      deviceHeight_(deviceHeight) {
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     // The software renderer names no limit; its surfaces stay sane below this.
     SDL_RendererInfo info{};
@@ -320,15 +330,97 @@ bool Renderer::shows(const DisplayObject& obj, const Rect& device) const {
 
 void Renderer::drawTexture(const Texture& texture, const Rect& device, double alpha) {
     if (!texture.tex_ || device.empty() || alpha <= 0) return;
-    SDL_SetTextureAlphaMod(texture.tex_,
-                           static_cast<Uint8>(std::lround(std::min(1.0, alpha) * 255)));
+    const auto opacity = static_cast<Uint8>(std::lround(std::min(1.0, alpha) * 255));
+    SDL_SetTextureAlphaMod(texture.tex_, opacity);
     if (texture.column_) {
         drawColumns(texture, device);
         return;
     }
     SDL_FRect dst{static_cast<float>(device.x), static_cast<float>(device.y),
                   static_cast<float>(device.w), static_cast<float>(device.h)};
+    // SDL blends a faded picture through a generic blit several times slower than an opaque
+    // one; the same pixels come from blending it here.
+    if (opacity < 255 && blendOnScreen(texture, dst.x, dst.y, dst.w, dst.h, opacity)) return;
     SDL_RenderCopyF(sdl_, texture.tex_, nullptr, &dst);
+}
+
+bool Renderer::blendOnScreen(const Texture& texture, float x, float y, float w, float h,
+                             unsigned char opacity) {
+    if (!screen_ || !texture.readable_ || SDL_GetRenderTarget(sdl_)) return false;
+    Uint32 format = 0;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    Uint8 r = 0, g = 0, b = 0;
+    float scaleX = 0, scaleY = 0;
+    SDL_Rect view{};
+    SDL_RenderGetScale(sdl_, &scaleX, &scaleY);
+    SDL_RenderGetViewport(sdl_, &view);
+    if (SDL_QueryTexture(texture.tex_, &format, nullptr, nullptr, nullptr) != 0 ||
+        (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_ABGR8888) ||
+        SDL_GetTextureBlendMode(texture.tex_, &mode) != 0 || mode != SDL_BLENDMODE_BLEND ||
+        SDL_GetTextureColorMod(texture.tex_, &r, &g, &b) != 0 || (r & g & b) != 255 ||
+        scaleX != 1 || scaleY != 1 || view.x != 0 || view.y != 0)
+        return false;
+    // Placed as the software renderer places a copy: every coordinate truncated.
+    const SDL_Rect placed{static_cast<int>(x), static_cast<int>(y), static_cast<int>(w),
+                          static_cast<int>(h)};
+    SDL_Rect within{0, 0, screen_->w, screen_->h};
+    SDL_IntersectRect(&within, &view, &within);
+    if (SDL_RenderIsClipEnabled(sdl_)) {
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(sdl_, &clip);
+        if (!SDL_IntersectRect(&within, &clip, &within)) within = {};
+    }
+    SDL_Rect drawn{};
+    const bool shows = SDL_IntersectRect(&placed, &within, &drawn);
+    const bool scaled = placed.w != texture.w_ || placed.h != texture.h_;
+    if (scaled) {
+        // SDL stretches a faded copy smoothly into a picture of its own, then blends that in;
+        // done alike here only for a smooth copy wholly inside the screen and the clip
+        // (SDL's clipping of a stretched copy moves its source by fractions).
+        SDL_ScaleMode smoothing = SDL_ScaleModeNearest;
+        if (format != SDL_PIXELFORMAT_ARGB8888 ||
+            SDL_GetTextureScaleMode(texture.tex_, &smoothing) != 0 ||
+            smoothing == SDL_ScaleModeNearest || !shows || !SDL_RectEquals(&drawn, &placed))
+            return false;
+    } else if (!shows) {
+        return true;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    // Whatever SDL still holds queued lands first.
+    SDL_RenderFlush(sdl_);
+    if (SDL_LockTexture(texture.tex_, nullptr, &pixels, &pitch) != 0) return false;
+    const std::ptrdiff_t dstStride = screen_->pitch / 4;
+    std::uint32_t* to =
+        static_cast<std::uint32_t*>(screen_->pixels) + drawn.y * dstStride + drawn.x;
+    bool done = true;
+    if (!scaled) {
+        const std::ptrdiff_t srcStride = pitch / 4;
+        blendFaded(static_cast<const std::uint32_t*>(pixels) + (drawn.y - placed.y) * srcStride +
+                       (drawn.x - placed.x),
+                   srcStride,
+                   format == SDL_PIXELFORMAT_ABGR8888 ? ChannelOrder::Abgr : ChannelOrder::Argb, to,
+                   dstStride, drawn.w, drawn.h, opacity);
+    } else {
+        SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(pixels, texture.w_, texture.h_, 32,
+                                                                 pitch, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* stretched =
+            SDL_CreateRGBSurfaceWithFormat(0, placed.w, placed.h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Rect from{0, 0, texture.w_, texture.h_}, into{0, 0, placed.w, placed.h};
+        done = source && stretched && SDL_SoftStretchLinear(source, &from, stretched, &into) == 0;
+        if (done)
+            blendFaded(static_cast<const std::uint32_t*>(stretched->pixels), stretched->pitch / 4,
+                       ChannelOrder::Argb, to, dstStride, placed.w, placed.h, opacity);
+        SDL_FreeSurface(stretched);
+        SDL_FreeSurface(source);
+    }
+    SDL_UnlockTexture(texture.tex_);
+    return done;
+}
+
+SDL_Texture* Renderer::readableTexture(unsigned format, int width, int height) const {
+    if (!screen_) return nullptr;
+    return SDL_CreateTexture(sdl_, format, SDL_TEXTUREACCESS_STREAMING, width, height);
 }
 
 void Renderer::drawColumns(const Texture& texture, const Rect& device) {
@@ -470,9 +562,7 @@ Picture Renderer::picture(DisplayObject& obj, const PictureRequest& request) {
     clips_ = savedClips;
     targetRect_ = savedTarget;
     applyClip();
-    // A picture that cannot be corrected is still shown, only with darker soft edges.
-    if (!read || (straighten(pixels) && SDL_UpdateTexture(tex, nullptr, pixels.data(), pitch) != 0))
-        logLine(std::string("renderer: cannot correct a picture's colours: ") + SDL_GetError());
+    const bool straightened = read && straighten(pixels);
     bool column = false;
     if (read && pixelWidth > kStripWidth + 2 && request.uniformRows &&
         rowsUniform(pixels, pixelWidth, pixelHeight)) {
@@ -499,8 +589,26 @@ Picture Renderer::picture(DisplayObject& obj, const PictureRequest& request) {
             SDL_DestroyTexture(held);
         }
     }
+    // Where faded pictures blend straight into the screen, the picture moves into a texture
+    // whose pixels can be read.
+    bool readable = false;
+    if (read && !column) {
+        if (SDL_Texture* own = readableTexture(SDL_PIXELFORMAT_ARGB8888, pixelWidth, pixelHeight)) {
+            readable = SDL_UpdateTexture(own, nullptr, pixels.data(), pitch) == 0;
+            SDL_DestroyTexture(readable ? tex : own);
+            if (readable) {
+                tex = own;
+                SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+            }
+        }
+    }
+    // A picture that cannot be corrected is still shown, only with darker soft edges.
+    if (!read || (straightened && !column && !readable &&
+                  SDL_UpdateTexture(tex, nullptr, pixels.data(), pitch) != 0))
+        logLine(std::string("renderer: cannot correct a picture's colours: ") + SDL_GetError());
     auto texture = std::shared_ptr<Texture>(new Texture(tex, pixelWidth, pixelHeight));
     texture->column_ = column;
+    texture->readable_ = readable;
     if (column) texture->smoothing_ = 0;
     if (request.opaque) texture->setOpaque(true);
     return {std::move(texture), covered};
@@ -508,10 +616,28 @@ Picture Renderer::picture(DisplayObject& obj, const PictureRequest& request) {
 
 TexturePtr Renderer::textureFromSurface(SDL_Surface* surface) {
     if (!surface) return nullptr;
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(sdl_, surface);
+    // A surface of a format the software renderer keeps as it is goes into a readable texture
+    // of that format, the pixels SDL would have copied; any other is converted by SDL.
+    const Uint32 format = surface->format->format;
+    SDL_Texture* tex = nullptr;
+    if ((format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_ABGR8888) &&
+        !SDL_HasColorKey(surface) && !SDL_MUSTLOCK(surface)) {
+        tex = readableTexture(format, surface->w, surface->h);
+        if (tex && SDL_UpdateTexture(tex, nullptr, surface->pixels, surface->pitch) != 0) {
+            SDL_DestroyTexture(tex);
+            tex = nullptr;
+        }
+        Uint8 r = 255, g = 255, b = 255;
+        if (tex && SDL_GetSurfaceColorMod(surface, &r, &g, &b) == 0)
+            SDL_SetTextureColorMod(tex, r, g, b);
+    }
+    const bool readable = tex != nullptr;
+    if (!tex) tex = SDL_CreateTextureFromSurface(sdl_, surface);
     if (!tex) return nullptr;
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    return std::shared_ptr<Texture>(new Texture(tex, surface->w, surface->h));
+    auto texture = std::shared_ptr<Texture>(new Texture(tex, surface->w, surface->h));
+    texture->readable_ = readable;
+    return texture;
 }
 
 TexturePtr Renderer::textureFromPixels(const std::vector<std::uint32_t>& pixels, int width,
@@ -519,14 +645,17 @@ TexturePtr Renderer::textureFromPixels(const std::vector<std::uint32_t>& pixels,
     if (width <= 0 || height <= 0 ||
         pixels.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
         return nullptr;
-    SDL_Texture* tex =
-        SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_Texture* readable = readableTexture(SDL_PIXELFORMAT_ARGB8888, width, height);
+    SDL_Texture* tex = readable ? readable
+                                : SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888,
+                                                    SDL_TEXTUREACCESS_STATIC, width, height);
     if (!tex) {
         logLine(std::string("renderer: cannot make a picture: ") + SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     auto texture = std::shared_ptr<Texture>(new Texture(tex, width, height));
+    texture->readable_ = readable != nullptr;
     if (!updatePixels(*texture, pixels)) return nullptr;
     return texture;
 }

@@ -26,8 +26,10 @@ class Stage;
 class Renderer {
 public:
     /// Draws with sdl on a device of deviceWidth x deviceHeight pixels and writes text with
-    /// fonts.
-    Renderer(SDL_Renderer* sdl, FontLibrary& fonts, int deviceWidth, int deviceHeight);
+    /// fonts. screen, when given, is the surface a software renderer draws into (it must
+    /// outlive this object): faded pictures are then blended into it directly.
+    Renderer(SDL_Renderer* sdl, FontLibrary& fonts, int deviceWidth, int deviceHeight,
+             SDL_Surface* screen = nullptr);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -107,12 +109,20 @@ private:
     static constexpr int kStripWidth = 64;
     /// Draws a picture held as a strip over a device rectangle, repeated across.
     void drawColumns(const Texture& texture, const Rect& device);
+    /// Blends a faded picture straight into the screen's pixels, the same pixels SDL's own
+    /// blit gives; false (nothing drawn) when this copy is not one it can take.
+    bool blendOnScreen(const Texture& texture, float x, float y, float w, float h,
+                       unsigned char opacity);
+    /// A texture whose pixels blendOnScreen can read, when there is a screen to blend into;
+    /// nullptr otherwise or on failure.
+    SDL_Texture* readableTexture(unsigned format, int width, int height) const;
     static Rect requestedArea(const DisplayObject& obj, const PictureRequest& request);
     void applyClip();
     /// Writes a surface to path; the reason of a failure, or empty.
     static std::string writeSurface(SDL_Surface* surface, const std::string& path);
     SDL_Renderer* sdl_;
     FontLibrary& fonts_;
+    SDL_Surface* screen_;  // the software renderer's own pixels, or nullptr
     /// Draws the stage into the current target (the screen or the kept frame).
     bool drawFrame(Stage& stage, Color background, bool full);
     /// The texture frames are kept in, made or remade at the stage's size; nullptr when

@@ -58,8 +58,8 @@ Runtime::Runtime(RuntimeOptions options)
     }
     textInput_ = std::make_unique<TextInput>([this](bool on) { backend_->setTextInput(on); });
     fonts_ = std::make_unique<FontLibrary>();
-    renderer_ =
-        std::make_unique<Renderer>(backend_->renderer(), *fonts_, options_.width, options_.height);
+    renderer_ = std::make_unique<Renderer>(backend_->renderer(), *fonts_, options_.width,
+                                           options_.height, backend_->screenSurface());
     // Only what changed is redrawn: the offscreen picture keeps its pixels between frames,
     // and a window is drawn through a kept copy of its frame.
     renderer_->setRetained(true, backend_->headless());

@@ -44,7 +44,8 @@ private:
     int w_, h_;
     bool opaque_ = false;
     bool column_ = false;
-    int smoothing_ = -1;  // the scale mode last set, so drawing sets it only when it changes
+    int smoothing_ = -1;     // the scale mode last set, so drawing sets it only when it changes
+    bool readable_ = false;  // a streaming texture of the software renderer: its pixels in reach
 };
 
 /// Textures are shared between a cache and the objects drawing them.

@@ -1,0 +1,195 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/FadeBlend.h"
+#include "engine/FontLibrary.h"
+#include "engine/Renderer.h"
+
+namespace px {
+namespace {
+
+struct BlendCase {
+    std::string name;
+    std::uint32_t src, dst;
+    std::uint8_t opacity;
+    ChannelOrder order;
+    std::uint32_t expected;
+};
+
+// A surface of w x h pixels of one format, filled from a random source: alphas of 0 and 255
+// come often, as in real pictures.
+SDL_Surface* randomSurface(Uint32 format, int w, int h, std::mt19937& random) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < w; ++x) {
+            auto p = static_cast<std::uint32_t>(random());
+            const std::uint32_t kind = random() % 4;
+            if (kind == 0) p &= 0x00FFFFFF;
+            if (kind == 1) p |= 0xFF000000;
+            row[x] = p;
+        }
+    }
+    return s;
+}
+
+std::vector<std::uint32_t> pixelsOf(const SDL_Surface* s) {
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(s->w) * s->h);
+    for (int y = 0; y < s->h; ++y)
+        std::memcpy(out.data() + static_cast<std::ptrdiff_t>(y) * s->w,
+                    static_cast<const Uint8*>(s->pixels) + y * s->pitch,
+                    static_cast<std::size_t>(s->w) * 4);
+    return out;
+}
+
+std::uint32_t* pixelAt(SDL_Surface* s, int x, int y) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(s->pixels) + y * s->pitch) + x;
+}
+
+// The blend gives SDL's own bytes: the rule on chosen pixels (truncating divisions, alpha
+// scaled before the colours are multiplied), then against SDL's blit of a faded surface on
+// random pictures, through a source window of its own stride and rows not a multiple of the
+// wide path's width.
+TEST(FadeBlend, GivesTheBytesOfSdlsOwnBlit) {
+    const std::vector<BlendCase> cases = {
+        {"transparent source leaves the destination", 0x00FFFFFF, 0x80123456, 200,
+         ChannelOrder::Argb, 0x80123456},
+        {"opaque white at half over black", 0xFFFFFFFF, 0xFF000000, 128, ChannelOrder::Argb,
+         0xFF808080},
+        {"opaque red at half over blue", 0xFFFF0000, 0xFF0000FF, 128, ChannelOrder::Argb,
+         0xFF80007F},
+        {"half-transparent white at half over nothing", 0x80FFFFFF, 0x00000000, 128,
+         ChannelOrder::Argb, 0x40404040},
+        {"divisions truncate, never round", 0xFF010101, 0xFF000000, 254, ChannelOrder::Argb,
+         0xFF000000},
+        {"destination alpha grows by what shows", 0xFF000000, 0x80FFFFFF, 51, ChannelOrder::Argb,
+         0x99CCCCCC},
+        {"red and blue swapped in the source", 0xFF0000FF, 0xFF000000, 128, ChannelOrder::Abgr,
+         0xFF800000},
+        {"no opacity changes nothing", 0xFFFFFFFF, 0xFF336699, 0, ChannelOrder::Argb, 0xFF336699},
+    };
+    for (const BlendCase& c : cases) {
+        // Each pixel alone, and among a row long enough for the wide path.
+        for (int width : {1, 9}) {
+            std::vector<std::uint32_t> src(static_cast<std::size_t>(width), c.src);
+            std::vector<std::uint32_t> dst(static_cast<std::size_t>(width), c.dst);
+            blendFaded(src.data(), width, c.order, dst.data(), width, width, 1, c.opacity);
+            for (std::uint32_t p : dst) EXPECT_EQ(p, c.expected) << c.name << ", width " << width;
+        }
+    }
+
+    std::mt19937 random(17);
+    for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888}) {
+        for (int opacity : {1, 37, 64, 127, 128, 200, 253, 254}) {
+            SDL_Surface* src = randomSurface(format, 41, 9, random);
+            SDL_Surface* bySdl = randomSurface(SDL_PIXELFORMAT_ARGB8888, 45, 11, random);
+            SDL_Surface* ours = SDL_ConvertSurfaceFormat(bySdl, SDL_PIXELFORMAT_ARGB8888, 0);
+            ASSERT_TRUE(src && bySdl && ours);
+            SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
+            SDL_SetSurfaceAlphaMod(src, static_cast<Uint8>(opacity));
+            SDL_Rect from{3, 1, 37, 7}, to{5, 2, 0, 0};
+            ASSERT_EQ(SDL_BlitSurface(src, &from, bySdl, &to), 0);
+            blendFaded(pixelAt(src, 3, 1), src->pitch / 4,
+                       format == SDL_PIXELFORMAT_ABGR8888 ? ChannelOrder::Abgr : ChannelOrder::Argb,
+                       pixelAt(ours, 5, 2), ours->pitch / 4, 37, 7, static_cast<Uint8>(opacity));
+            EXPECT_EQ(pixelsOf(ours), pixelsOf(bySdl))
+                << SDL_GetPixelFormatName(format) << " at opacity " << opacity;
+            SDL_FreeSurface(ours);
+            SDL_FreeSurface(bySdl);
+            SDL_FreeSurface(src);
+        }
+    }
+}
+
+// Two software renderers over the same random screen: one blends faded pictures itself, the
+// other leaves every copy to SDL.
+struct TwoScreens {
+    static constexpr int kW = 96, kH = 64;
+    TwoScreens() {
+        std::mt19937 random(5);
+        fastScreen = randomSurface(SDL_PIXELFORMAT_ARGB8888, kW, kH, random);
+        sdlScreen = SDL_ConvertSurfaceFormat(fastScreen, SDL_PIXELFORMAT_ARGB8888, 0);
+        fastSdl = SDL_CreateSoftwareRenderer(fastScreen);
+        plainSdl = SDL_CreateSoftwareRenderer(sdlScreen);
+        fast = std::make_unique<Renderer>(fastSdl, fonts, kW, kH, fastScreen);
+        plain = std::make_unique<Renderer>(plainSdl, fonts, kW, kH);
+    }
+    ~TwoScreens() {
+        fast.reset();
+        plain.reset();
+        SDL_DestroyRenderer(fastSdl);
+        SDL_DestroyRenderer(plainSdl);
+        SDL_FreeSurface(fastScreen);
+        SDL_FreeSurface(sdlScreen);
+    }
+    FontLibrary fonts;
+    SDL_Surface* fastScreen = nullptr;
+    SDL_Surface* sdlScreen = nullptr;
+    SDL_Renderer* fastSdl = nullptr;
+    SDL_Renderer* plainSdl = nullptr;
+    std::unique_ptr<Renderer> fast, plain;
+};
+
+struct PlacementCase {
+    std::string name;
+    Rect device;
+    double alpha;
+    SDL_Rect clip;  // empty: no clip
+};
+
+// A faded picture drawn on the software screen lands where SDL puts it, with SDL's bytes:
+// whole and fractional places, half off the screen, under a clip, stretched smoothly either
+// way, and at the opacities where SDL's plain copy takes over again.
+TEST(FadeBlend, FadedPictureOnScreenMatchesSdlsCopy) {
+    const std::vector<PlacementCase> cases = {
+        {"whole pixels", {10, 7, 33, 21}, 0.5, {}},
+        {"fractional place truncated", {10.7, 3.4, 33, 21}, 0.3, {}},
+        {"fractional size of the same whole pixels", {4, 4, 33.6, 21.9}, 0.6, {}},
+        {"off the top left", {-5.5, -3.2, 33, 21}, 0.8, {}},
+        {"off the bottom right", {80, 50, 33, 21}, 0.45, {}},
+        {"under a clip", {10, 7, 33, 21}, 0.5, {15, 9, 12, 30}},
+        {"outside its clip", {10, 7, 33, 21}, 0.5, {60, 40, 10, 10}},
+        {"stretched down", {12, 6, 24.75, 15.75}, 0.7, {}},
+        {"stretched up", {3, 2, 70.5, 50}, 0.25, {}},
+        {"stretched off the right", {70, 20, 49.5, 31.5}, 0.4, {}},
+        {"stretched under a clip", {12, 6, 24.75, 15.75}, 0.7, {14, 8, 10, 10}},
+        {"nearly opaque stays SDL's copy", {10, 7, 33, 21}, 0.999, {}},
+        {"nearly invisible", {10, 7, 33, 21}, 0.002, {}},
+    };
+    std::mt19937 random(9);
+    SDL_Surface* art = randomSurface(SDL_PIXELFORMAT_ARGB8888, 33, 21, random);
+    SDL_Surface* swapped = randomSurface(SDL_PIXELFORMAT_ABGR8888, 33, 21, random);
+    const std::vector<std::uint32_t> drawn = pixelsOf(art);
+    for (const PlacementCase& c : cases) {
+        for (const std::string kind : {"pixels", "ARGB surface", "ABGR surface"}) {
+            TwoScreens screens;
+            for (auto [r, sdl] : {std::pair{screens.fast.get(), screens.fastSdl},
+                                  std::pair{screens.plain.get(), screens.plainSdl}}) {
+                TexturePtr texture = kind == "pixels"         ? r->textureFromPixels(drawn, 33, 21)
+                                     : kind == "ARGB surface" ? r->textureFromSurface(art)
+                                                              : r->textureFromSurface(swapped);
+                ASSERT_TRUE(texture);
+                texture->setSmoothing(true);
+                SDL_RenderSetClipRect(sdl, c.clip.w > 0 ? &c.clip : nullptr);
+                r->drawTexture(*texture, c.device, c.alpha);
+            }
+            SDL_RenderFlush(screens.fastSdl);
+            SDL_RenderFlush(screens.plainSdl);
+            EXPECT_EQ(pixelsOf(screens.fastScreen), pixelsOf(screens.sdlScreen))
+                << c.name << ", from " << kind;
+        }
+    }
+    SDL_FreeSurface(swapped);
+    SDL_FreeSurface(art);
+}
+
+}  // namespace
+}  // namespace px
