@@ -200,10 +200,11 @@ void GameContext::showBackdrop(px::DisplayObject& holder, const std::string& des
     holder.y = std::floor((visibleHeight() - holder.height()) / 2);
 }
 
-void GameContext::prepareBackdrop(const std::string& design,
+bool GameContext::prepareBackdrop(const std::string& design,
                                   const std::function<void(px::Shape&)>& draw) {
     const Backdrop made = backdrop(design, draw);
-    backdrops_->picture(made.key, made.area, made.draw, {.opaque = true, .uniformRows = true});
+    return backdrops_->prepare(made.key, made.area, made.draw,
+                               {.opaque = true, .uniformRows = true});
 }
 
 int GameContext::visibleWidth() const {

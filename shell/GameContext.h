@@ -152,9 +152,10 @@ public:
     /// backdrop whose every row is one colour (a plain gradient) keeps only a narrow strip.
     void showBackdrop(px::DisplayObject& holder, const std::string& design,
                       const std::function<void(px::Shape&)>& draw);
-    /// Makes the picture showBackdrop would show for design now, so that the frame which first
-    /// shows it need not.
-    void prepareBackdrop(const std::string& design, const std::function<void(px::Shape&)>& draw);
+    /// Does the next step of making the picture showBackdrop would show for design (its
+    /// drawing, then the picture), so that the frame which first shows it need not; false once
+    /// the picture is made.
+    bool prepareBackdrop(const std::string& design, const std::function<void(px::Shape&)>& draw);
     /// Shows container's "txt" field (with text, when given) as a picture of itself.
     void applySnapText(px::DisplayObject& container, std::optional<std::string> text = std::nullopt,
                        SnapDensity density = SnapDensity::AtLeastDouble);
