@@ -41,7 +41,7 @@ SoundPlayer::SoundPlayer(std::string assetsFolder, EventLoop& loop, Opening open
         openDevice();
         return;
     }
-    opening_ = loop_.callLater(0, [this] {
+    opening_ = loop_.callLater(kOpenLaterMs, [this] {
         opening_ = 0;
         openDevice();
     });

@@ -36,9 +36,11 @@ class SoundPlayer {
 public:
     /// When the audio device is opened.
     enum class Opening {
-        Now,         ///< in the constructor
-        FirstFrame,  ///< in the loop's next frame, so that a window can show before it
+        Now,    ///< in the constructor
+        Later,  ///< kOpenLaterMs into the loop's time, once a window has shown its first frames
     };
+    /// How long an opening Later waits.
+    static constexpr double kOpenLaterMs = 50;
     /// Opens the audio device (44.1 kHz stereo); when that fails it logs once and stays silent.
     /// Until the device is open, requests are reported and not heard.
     SoundPlayer(std::string assetsFolder, EventLoop& loop, Opening opening = Opening::Now);

@@ -47,10 +47,10 @@ GameContext::GameContext(px::Runtime& runtime, GameOptions options, px::DisplayO
       saveSlot_(std::make_unique<SaveSlot>(runtime_.loop())),
       progressStore_(std::make_unique<ProgressStore>(runtime_.loop(), *store_, runtime_.documents(),
                                                      *saveSlot_)),
-      // No sound plays before the main menu opens: the device is opened in the first frame,
-      // after the window has first shown, not before.
+      // No sound plays before the main menu opens: the device is opened once the window has
+      // shown its first frames, not before.
       soundPlayer_(std::make_unique<px::SoundPlayer>(runtime_.options().assetsDir, loop(),
-                                                     px::SoundPlayer::Opening::FirstFrame)),
+                                                     px::SoundPlayer::Opening::Later)),
       http_(std::make_unique<px::HttpClient>(loop())),
       urls_(std::make_unique<px::UrlOpener>(!runtime_.headless())),
       clipboard_(std::make_unique<px::Clipboard>(!runtime_.headless())) {
