@@ -319,6 +319,15 @@ void DisplayObject::drawSubtree(Renderer& renderer, const Transform& t) {
     if (mask_) renderer.popClip();
 }
 
+void DisplayObject::prepareSubtree(Renderer& renderer, const Transform& own) {
+    prepareContent(renderer, own);
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        DisplayObject* c = children_[i];
+        if (c->maskUsers_ > 0 || !c->visible || c->alpha <= 0) continue;
+        c->prepareSubtree(renderer, own.child(c->x, c->y, c->scaleX, c->scaleY, c->alpha));
+    }
+}
+
 void DisplayObject::releasePictures() {
     releaseOwnPicture();
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->releasePictures();

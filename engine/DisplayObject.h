@@ -173,6 +173,9 @@ public:
     /// Draws the subtree with own as this object's transform, whatever its own position,
     /// scale, alpha and visibility say (pictures of it are drawn so).
     void drawSubtree(Renderer& renderer, const Transform& own);
+    /// Brings up to date, without drawing, the pictures drawSubtree(renderer, own) would draw
+    /// from, so that drawing it later costs only the copies.
+    void prepareSubtree(Renderer& renderer, const Transform& own);
     /// Draws the object's own content (not its children).
     virtual void drawContent(Renderer& renderer, const Transform& t) {}
     /// Brings the picture the content is drawn from up to date for t (before drawnRect).

@@ -12,23 +12,51 @@ namespace px {
 PictureCache::PictureCache(Renderer& renderer, double density)
     : renderer_(renderer), density_(std::max(1.0, density)) {}
 
+PictureCache::~PictureCache() = default;
+
+PictureRequest PictureCache::request(const Rect& area, PictureOptions options) const {
+    return {area, density_, options.opaque, options.uniformRows};
+}
+
+std::unique_ptr<DisplayObject> PictureCache::drawing(const std::string& key, const Drawing& draw) {
+    if (auto it = drawings_.find(key); it != drawings_.end()) {
+        auto made = std::move(it->second);
+        drawings_.erase(it);
+        return made;
+    }
+    // The drawing may place and scale its shape: the picture is of a holder around it.
+    auto holder = std::make_unique<DisplayObject>();
+    draw(holder->make<Shape>());
+    return holder;
+}
+
 Picture PictureCache::picture(const std::string& key, const Rect& area, const Drawing& draw,
                               PictureOptions options) {
     auto it = pictures_.find(key);
     if (it != pictures_.end()) return it->second;
-    // The drawing may place and scale its shape: the picture is of a holder around it.
-    DisplayObject holder;
-    draw(holder.make<Shape>());
-    Picture made = renderer_.picture(holder, {area, density_, options.opaque, options.uniformRows});
+    const std::unique_ptr<DisplayObject> holder = drawing(key, draw);
+    Picture made = renderer_.picture(*holder, request(area, options));
     pictures_.emplace(key, made);
     return made;
+}
+
+bool PictureCache::prepare(const std::string& key, const Rect& area, const Drawing& draw,
+                           PictureOptions options) {
+    if (pictures_.count(key)) return false;
+    if (drawings_.count(key)) {
+        picture(key, area, draw, options);
+        return true;
+    }
+    std::unique_ptr<DisplayObject> holder = drawing(key, draw);
+    renderer_.preparePicture(*holder, request(area, options));
+    drawings_.emplace(key, std::move(holder));
+    return true;
 }
 
 Bitmap& PictureCache::add(DisplayObject& parent, const std::string& key, const Rect& area,
                           const Drawing& draw, PictureOptions options) {
     const DisplayObject none;
-    const Rect covered =
-        renderer_.pictureArea(none, {area, density_, options.opaque, options.uniformRows});
+    const Rect covered = renderer_.pictureArea(none, request(area, options));
     auto& bitmap = parent.make<Bitmap>();
     bitmap.setSource([this, key, area, draw,
                       options](Renderer&) { return picture(key, area, draw, options).texture; },
@@ -46,15 +74,23 @@ void PictureCache::trim() {
     });
 }
 
-void PictureCache::flatten(Shape& shape, PictureOptions options) const {
+PictureRequest PictureCache::flattenRequest(const Shape& shape, PictureOptions options) const {
     const Rect b = shape.localBounds();
-    if (b.empty()) return;
     const double k = shape.stage() ? std::abs(shape.globalTransform().sx) : density_;
-    Picture made = renderer_.picture(
-        shape, {{0, 0, b.right(), b.bottom()}, k, options.opaque, options.uniformRows});
+    return {{0, 0, b.right(), b.bottom()}, k, options.opaque, options.uniformRows};
+}
+
+void PictureCache::flatten(Shape& shape, PictureOptions options) const {
+    if (shape.localBounds().empty()) return;
+    Picture made = renderer_.picture(shape, flattenRequest(shape, options));
     if (!made.texture) return;  // the polygons stay: slower, but the same look
     shape.clear();
     shape.make<Bitmap>(made);
+}
+
+void PictureCache::prepareFlatten(Shape& shape, PictureOptions options) const {
+    if (shape.localBounds().empty()) return;
+    renderer_.preparePicture(shape, flattenRequest(shape, options));
 }
 
 }  // namespace px

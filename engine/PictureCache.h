@@ -39,6 +39,7 @@ class PictureCache {
 public:
     /// Pictures are made at density device pixels per design unit.
     PictureCache(Renderer& renderer, double density);
+    ~PictureCache();
 
     /// Draws the area (in design units) of a shape's local space.
     using Drawing = std::function<void(Shape&)>;
@@ -46,6 +47,11 @@ public:
     /// The picture of the drawing over area, made on the first call for key.
     Picture picture(const std::string& key, const Rect& area, const Drawing& draw,
                     PictureOptions options = {});
+    /// Does the next step of making picture() for key ahead of need, so that no one frame
+    /// does it all: the first call makes the drawing's own pictures, the next the picture.
+    /// False when nothing was left to do (the picture was made already).
+    bool prepare(const std::string& key, const Rect& area, const Drawing& draw,
+                 PictureOptions options = {});
     /// Adds to parent a picture of the drawing (see picture()) placed over area, untouchable,
     /// sized to whole pixels of the picture. The picture is made when first drawn and let go
     /// while it is off the stage.
@@ -59,6 +65,9 @@ public:
     /// cannot fade, and the smooth edge of the drawing shows as a thin line at its border, so
     /// it suits backgrounds that other screens cover.
     void flatten(Shape& shape, PictureOptions options = {}) const;
+    /// Makes the pictures a later flatten(shape, options) draws from, so that the two
+    /// halves of the work can fall in different frames.
+    void prepareFlatten(Shape& shape, PictureOptions options = {}) const;
 
     /// Device pixels per design unit the pictures are made at.
     double density() const { return density_; }
@@ -66,14 +75,24 @@ public:
     std::size_t size() const { return pictures_.size(); }
     /// Forgets the pictures that nothing shows now; they are made again, the same, when asked.
     void trim();
-    /// Forgets the picture of key (those showing it keep it until they let it go); it is made
-    /// again, the same, when asked.
-    void forget(const std::string& key) { pictures_.erase(key); }
+    /// Forgets the picture of key and any drawing prepared for it (those showing it keep it
+    /// until they let it go); it is made again, the same, when asked.
+    void forget(const std::string& key) {
+        pictures_.erase(key);
+        drawings_.erase(key);
+    }
 
 private:
+    /// The drawing picture() makes for key, from the one prepare() made when there is one.
+    std::unique_ptr<DisplayObject> drawing(const std::string& key, const Drawing& draw);
+    PictureRequest request(const Rect& area, PictureOptions options) const;
+    /// What flatten() asks of the renderer for shape.
+    PictureRequest flattenRequest(const Shape& shape, PictureOptions options) const;
     Renderer& renderer_;
     double density_;
     std::map<std::string, Picture> pictures_;
+    /// Drawings prepare() has made ready for pictures still to be made.
+    std::map<std::string, std::unique_ptr<DisplayObject>> drawings_;
 };
 
 }  // namespace px

@@ -527,6 +527,25 @@ Rect Renderer::pictureArea(const DisplayObject& obj, const PictureRequest& reque
     return {area.x, area.y, size.pixelWidth / size.density, size.pixelHeight / size.density};
 }
 
+namespace {
+// The transform that puts the area's corner at a picture's origin, at k pixels a unit.
+Transform pictureOrigin(const Rect& area, double k) {
+    return {k, k, -area.x * k, -area.y * k, 1};
+}
+}  // namespace
+
+void Renderer::preparePicture(DisplayObject& obj, const PictureRequest& request) {
+    const Rect area = requestedArea(obj, request);
+    if (area.empty() || !(request.density > 0)) return;
+    const PictureSize size = pictureSize(area, request.density);
+    const double k = size.density;
+    // What is drawn there may depend on the target's size, as it will when the picture is made.
+    const Rect savedTarget = targetRect_;
+    targetRect_ = {0, 0, double(size.pixelWidth), double(size.pixelHeight)};
+    obj.prepareSubtree(*this, pictureOrigin(area, k));
+    targetRect_ = savedTarget;
+}
+
 Picture Renderer::picture(DisplayObject& obj, const PictureRequest& request) {
     const Rect area = requestedArea(obj, request);
     if (area.empty() || !(request.density > 0)) return {nullptr, area};
@@ -552,8 +571,7 @@ Picture Renderer::picture(DisplayObject& obj, const PictureRequest& request) {
     SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
     SDL_RenderClear(sdl_);
-    // The area's corner is the picture's origin.
-    obj.drawSubtree(*this, Transform{k, k, -area.x * k, -area.y * k, 1});
+    obj.drawSubtree(*this, pictureOrigin(area, k));
     std::vector<Uint32> pixels(static_cast<std::size_t>(pixelWidth) * pixelHeight);
     const int pitch = pixelWidth * 4;
     const bool read =

@@ -67,6 +67,10 @@ public:
     /// a few screens of the device (or a side longer than a texture may be): a larger one is
     /// made at a lower density and covers the same area.
     Picture picture(DisplayObject& obj, const PictureRequest& request);
+    /// Makes what picture() would draw obj's subtree from for the same request (the pictures of
+    /// its shapes and texts), without making the picture: a frame can do the one and a later
+    /// frame the other, each costing about half.
+    void preparePicture(DisplayObject& obj, const PictureRequest& request);
     /// The local rectangle picture() would cover for the same request, without drawing: a
     /// picture can be placed now and made only when it is first shown.
     Rect pictureArea(const DisplayObject& obj, const PictureRequest& request) const;

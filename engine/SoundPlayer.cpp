@@ -35,8 +35,19 @@ void SoundPlayer::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
     Mix_FreeChunk(chunk);
 }
 
-SoundPlayer::SoundPlayer(std::string assetsFolder, EventLoop& loop)
+SoundPlayer::SoundPlayer(std::string assetsFolder, EventLoop& loop, Opening opening)
     : assets_(std::move(assetsFolder)), loop_(loop) {
+    if (opening == Opening::Now) {
+        openDevice();
+        return;
+    }
+    opening_ = loop_.callLater(kOpenLaterMs, [this] {
+        opening_ = 0;
+        openDevice();
+    });
+}
+
+void SoundPlayer::openDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         logLine(std::string("sound: no audio (") + SDL_GetError() + "); playing silently");
         return;
@@ -60,6 +71,7 @@ SoundPlayer::SoundPlayer(std::string assetsFolder, EventLoop& loop)
 }
 
 SoundPlayer::~SoundPlayer() {
+    if (opening_) loop_.cancel(opening_);
     loop_.onFrame().disconnect(frameListener_);
     if (audible_) {
         stopAll();

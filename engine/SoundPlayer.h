@@ -34,8 +34,16 @@ struct PlayingSound {
 /// audio device itself; only one player may exist at a time. The loop must outlive it.
 class SoundPlayer {
 public:
+    /// When the audio device is opened.
+    enum class Opening {
+        Now,    ///< in the constructor
+        Later,  ///< kOpenLaterMs into the loop's time, once a window has shown its first frames
+    };
+    /// How long an opening Later waits.
+    static constexpr double kOpenLaterMs = 50;
     /// Opens the audio device (44.1 kHz stereo); when that fails it logs once and stays silent.
-    SoundPlayer(std::string assetsFolder, EventLoop& loop);
+    /// Until the device is open, requests are reported and not heard.
+    SoundPlayer(std::string assetsFolder, EventLoop& loop, Opening opening = Opening::Now);
     /// Stops every sound and closes the device.
     ~SoundPlayer();
     SoundPlayer(const SoundPlayer&) = delete;
@@ -72,6 +80,7 @@ private:
         double elapsedSec = 0;
     };
 
+    void openDevice();
     Mix_Chunk* chunk(const std::string& name);
     void frame(double dtMs);
     void finish(int channel);
@@ -89,6 +98,7 @@ private:
     bool warnedBusy_ = false;
     Signal<const SoundPlay&> onPlay_;
     ListenerId frameListener_ = 0;
+    TaskId opening_ = 0;  // the pending opening of the device, or 0
 };
 
 }  // namespace px

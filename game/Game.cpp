@@ -15,6 +15,7 @@
 #include "puzzle/AskAFriendPanel.h"
 #include "puzzle/ContentValidator.h"
 #include "puzzle/GameScreen.h"
+#include "puzzle/PuzzleFrame.h"
 #include "shell/LevelData.h"
 #include "shell/ScreenStack.h"
 
@@ -86,7 +87,10 @@ ShellParts Game::parts() {
              {ScreenId::Name, "panel_name",
               [](GameContext& game) { return std::make_unique<NamePanel>(game); }, true}},
             checkLevelData,
-            &MainScreen::prepareIntro};
+            [](GameContext& game) {
+                // The intro's, the menus' and the puzzle's backdrops, in the order they show.
+                return MainScreen::prepareAhead(game) || PuzzleFrame::prepareBackdrop(game);
+            }};
 }
 
 Game::Game(px::Runtime& runtime, GameOptions options)

@@ -41,7 +41,7 @@ FramedScreen::~FramedScreen() = default;
 
 void FramedScreen::setUpFrame(const std::string& title) {
     const double w = visibleWidth(), h = visibleHeight();
-    game_.showBackdrop(*bg_, "menu backdrop", &MenuArt::backdrop);
+    game_.showBackdrop(*bg_, MenuArt::kBackdropDesign, &MenuArt::backdrop);
     topBar_->setWidth(w);
     bottomBar_->setWidth(w);
     bottomBar_->y = h - bottomBar_->height();

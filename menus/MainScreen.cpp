@@ -100,8 +100,9 @@ void introBackdrop(px::Shape& s) {
 constexpr const char* kIntroBackdrop = "intro backdrop";
 }  // namespace
 
-void MainScreen::prepareIntro(GameContext& game) {
-    game.prepareBackdrop(kIntroBackdrop, &introBackdrop);
+bool MainScreen::prepareAhead(GameContext& game) {
+    return game.prepareBackdrop(kIntroBackdrop, &introBackdrop) ||
+           game.prepareBackdrop(MenuArt::kBackdropDesign, &MenuArt::backdrop);
 }
 
 MainScreen::MainScreen(GameContext& game)
@@ -218,10 +219,16 @@ void MainScreen::prepareBeneathIntro() {
             waiting_.push_back({o, o->visible});
             o->visible = false;
         }
-    // The shell's common background lies beneath every screen: a picture of it costs little.
+    // The shell's common background lies beneath every screen: a picture of it costs little
+    // to draw. Its drawing and the picture of it are made in two frames, each about half.
+    constexpr px::PictureOptions kGameBG{.opaque = true, .uniformRows = true};
     preparing_.push_back([this] {
         if (auto* shape = dynamic_cast<px::Shape*>(&game_.gameBG()))
-            pictures_->flatten(*shape, {.opaque = true, .uniformRows = true});
+            pictures_->prepareFlatten(*shape, kGameBG);
+    });
+    preparing_.push_back([this] {
+        if (auto* shape = dynamic_cast<px::Shape*>(&game_.gameBG()))
+            pictures_->flatten(*shape, kGameBG);
     });
     std::size_t from = 0;
     for (const auto& step : steps) {
@@ -250,7 +257,7 @@ void MainScreen::finishPreparing() {
 
 void MainScreen::layOut() {
     const double w = visibleWidth(), h = visibleHeight();
-    game_.showBackdrop(*bg_, "menu backdrop", &MenuArt::backdrop);
+    game_.showBackdrop(*bg_, MenuArt::kBackdropDesign, &MenuArt::backdrop);
     topBar_->setWidth(w);
     bottomBar_->setWidth(w);
     bottomBar_->y = h - bottomBar_->height();

@@ -27,9 +27,9 @@ class MainScreen : public Screen {
 public:
     /// Builds the intro panel and the menu; the menu shows from the first open.
     explicit MainScreen(GameContext& game);
-    /// Makes the intro's backdrop in an idle frame before the menu exists, so that the frame
-    /// which first shows the intro need not.
-    static void prepareIntro(GameContext& game);
+    /// Makes a step of the intro's backdrop, then of the menus' backdrop, before the menu
+    /// exists, so that the frames which first show them need not; false once both are made.
+    static bool prepareAhead(GameContext& game);
     ~MainScreen() override;
 
     /// Opens the menu on top of the shell; the intro panel goes away the first time.

@@ -40,6 +40,8 @@ public:
     /// Draws the screens' backdrop over the design area from (0, 0): the blue gradient (a little
     /// past that rectangle) with a few faint honeycomb cells inside it.
     static void backdrop(px::Shape& shape);
+    /// The name the menus share that backdrop's picture under.
+    static constexpr const char* kBackdropDesign = "menu backdrop";
     /// Draws a bar of w x h from (0, 0) with a honey edge on the side facing the screen
     /// (below it for a top bar, above it for a bottom bar), a little past its rectangle so a
     /// picture of the rectangle has no smooth edge inside.

@@ -15,6 +15,17 @@
 
 namespace pondrix {
 
+namespace {
+constexpr const char* kBackdropDesign = "puzzle backdrop";
+
+// The puzzle's blue, drawn a little past the design area so the picture has no soft edge to
+// blend.
+void backdrop(px::Shape& s) {
+    s.fillRect({-2, -2, kDesignWidth + 4, kDesignHeight + 4}, px::Color::hex(0x4A7BD0),
+               px::Color::hex(0x23438E));
+}
+}  // namespace
+
 PuzzleFrame::PuzzleFrame(Screen& screen, GameContext& game) : screen_(screen), game_(game) {
     bg_ = &screen.make<px::DisplayObject>();
     bg_->name = "BG";
@@ -55,13 +66,13 @@ void PuzzleFrame::layOut(HintsButton& hints) {
     restartBtn_->y = hints.y + std::floor((hints.height() - restartBtn_->height()) / 2);
 }
 
+bool PuzzleFrame::prepareBackdrop(GameContext& game) {
+    return game.prepareBackdrop(kBackdropDesign, &backdrop);
+}
+
 void PuzzleFrame::layOutBars() {
     const int w = screen_.visibleWidth(), h = screen_.visibleHeight();
-    // Drawn a little past the design area, so the picture has no soft edge to blend.
-    game_.showBackdrop(*bg_, "puzzle backdrop", [](px::Shape& s) {
-        s.fillRect({-2, -2, kDesignWidth + 4, kDesignHeight + 4}, px::Color::hex(0x4A7BD0),
-                   px::Color::hex(0x23438E));
-    });
+    game_.showBackdrop(*bg_, kBackdropDesign, &backdrop);
     topBar_->setWidth(w);
     bottomBar_->setWidth(w);
     bottomBar_->y = h - bottomBar_->height();

@@ -30,6 +30,9 @@ public:
 
     /// Draws the backdrop and the bars on screen.
     PuzzleFrame(Screen& screen, GameContext& game);
+    /// Makes a step of the puzzle's backdrop before any puzzle screen exists, so that the
+    /// frame which makes the first need not; false once it is made.
+    static bool prepareBackdrop(GameContext& game);
     /// Makes backBtn and restartBtn on the screen (above what it holds by then).
     void makeButtons();
 

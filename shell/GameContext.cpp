@@ -47,7 +47,10 @@ GameContext::GameContext(px::Runtime& runtime, GameOptions options, px::DisplayO
       saveSlot_(std::make_unique<SaveSlot>(runtime_.loop())),
       progressStore_(std::make_unique<ProgressStore>(runtime_.loop(), *store_, runtime_.documents(),
                                                      *saveSlot_)),
-      soundPlayer_(std::make_unique<px::SoundPlayer>(runtime_.options().assetsDir, loop())),
+      // No sound plays before the main menu opens: the device is opened once the window has
+      // shown its first frames, not before.
+      soundPlayer_(std::make_unique<px::SoundPlayer>(runtime_.options().assetsDir, loop(),
+                                                     px::SoundPlayer::Opening::Later)),
       http_(std::make_unique<px::HttpClient>(loop())),
       urls_(std::make_unique<px::UrlOpener>(!runtime_.headless())),
       clipboard_(std::make_unique<px::Clipboard>(!runtime_.headless())) {
@@ -200,10 +203,11 @@ void GameContext::showBackdrop(px::DisplayObject& holder, const std::string& des
     holder.y = std::floor((visibleHeight() - holder.height()) / 2);
 }
 
-void GameContext::prepareBackdrop(const std::string& design,
+bool GameContext::prepareBackdrop(const std::string& design,
                                   const std::function<void(px::Shape&)>& draw) {
     const Backdrop made = backdrop(design, draw);
-    backdrops_->picture(made.key, made.area, made.draw, {.opaque = true, .uniformRows = true});
+    return backdrops_->prepare(made.key, made.area, made.draw,
+                               {.opaque = true, .uniformRows = true});
 }
 
 void GameContext::forgetBackdrop(const std::string& design) {

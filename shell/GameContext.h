@@ -152,9 +152,10 @@ public:
     /// backdrop whose every row is one colour (a plain gradient) keeps only a narrow strip.
     void showBackdrop(px::DisplayObject& holder, const std::string& design,
                       const std::function<void(px::Shape&)>& draw);
-    /// Makes the picture showBackdrop would show for design now, so that the frame which first
-    /// shows it need not.
-    void prepareBackdrop(const std::string& design, const std::function<void(px::Shape&)>& draw);
+    /// Does the next step of making the picture showBackdrop would show for design (its
+    /// drawing, then the picture), so that the frame which first shows it need not; false once
+    /// the picture is made.
+    bool prepareBackdrop(const std::string& design, const std::function<void(px::Shape&)>& draw);
     /// Lets go of the picture of a design's backdrop that will not show again (one made ahead
     /// for the intro); it is made again, the same, if it is shown after all.
     void forgetBackdrop(const std::string& design);

@@ -36,7 +36,7 @@ Main::Main(px::Runtime& runtime, GameOptions options, ShellParts parts)
       game_(std::make_unique<GameContext>(runtime, std::move(options), *this)),
       startUp_(runtime.tweens()),
       checkLevelData_(std::move(parts.checkLevelData)),
-      prepareMenu_(std::move(parts.prepareMenu)) {
+      prepareAhead_(std::move(parts.prepareAhead)) {
     name = "shell";
     for (ScreenEntry& e : parts.screens)
         game_->screens().add(e.id, e.name,
@@ -59,10 +59,12 @@ Main::Main(px::Runtime& runtime, GameOptions options, ShellParts parts)
     for (std::size_t i = 0; i <= ticks_.size(); ++i)
         startUp_.after(0.6 + 0.1 * static_cast<double>(i), [this, i] { createScreens(i); });
     startUp_.after(1.7, [this] { init(); });
-    // Nothing else happens in this frame, well before the menu's.
-    startUp_.after(0.5, [this] {
-        if (prepareMenu_) prepareMenu_(*game_);
-    });
+    // Nothing else happens before the main menu comes: those frames make, a piece each, what
+    // the first screens show, so that the frames that make the screens need not.
+    for (int i = 0; i < kAheadSlots; ++i)
+        startUp_.after(kFirstAhead + kAheadGap * i, [this] {
+            if (prepareAhead_ && !prepareAhead_(*game_)) prepareAhead_ = nullptr;
+        });
 }
 
 Main::~Main() {

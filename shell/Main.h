@@ -38,8 +38,9 @@ struct ScreenEntry {
 struct ShellParts {
     std::vector<ScreenEntry> screens;                      ///< the main menu first
     std::function<void(const LevelData&)> checkLevelData;  ///< may be empty
-    /// Makes, in an idle frame before the main menu, what its first frame would; may be empty.
-    std::function<void(GameContext&)> prepareMenu;
+    /// Makes one more piece of what the first screens show, in an idle frame before the main
+    /// menu comes; false once nothing is left. May be empty.
+    std::function<bool(GameContext&)> prepareAhead;
 };
 
 /// Where start-up has got to.
@@ -66,6 +67,10 @@ public:
     const char* className() const override { return "Main"; }
 
 private:
+    /// The idle frames before the main menu's tick (0.6 s) that prepare ahead, in seconds:
+    /// from 0.1 s, one every 0.05 s, the last at 0.5 s.
+    static constexpr double kFirstAhead = 0.1, kAheadGap = 0.05;
+    static constexpr int kAheadSlots = 9;
     /// Connects fn to one of the stage's signals until the shell goes.
     void listenToStage(px::Signal<>& signal, std::function<void()> fn);
     void resize();
@@ -88,8 +93,8 @@ private:
     std::unique_ptr<GameContext> game_;
     px::TaskScope startUp_;  // the start-up timeline; goes first, with everything it calls
     std::function<void(const LevelData&)> checkLevelData_;
-    std::function<void(GameContext&)> prepareMenu_;
-    std::vector<std::vector<std::size_t>> ticks_;  // the screens made at each tick, by index
+    std::function<bool(GameContext&)> prepareAhead_;  // empty once nothing is left
+    std::vector<std::vector<std::size_t>> ticks_;     // the screens made at each tick, by index
     ShellState state_ = ShellState::SettingUp;
     int wordsAttempts_ = 0;
     bool backKeyHandled_ = false;

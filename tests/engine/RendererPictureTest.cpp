@@ -305,6 +305,92 @@ TEST(RendererPicture, ABarReplacedAsAStripShowsTheWholePicturesPixels) {
     }
 }
 
+// A picture made ahead in two steps (its drawing's own pictures in one frame, the picture in a
+// later one) shows the very pixels of one made at once, draws its drawing only once, and
+// reports when nothing is left to do; so does a shape flattened in two steps.
+TEST(RendererPicture, MadeInStepsShowsThePixelsOfOneMadeAtOnce) {
+    struct Case {
+        const char* what;
+        PictureCache::Drawing draw;
+        PictureOptions options;
+    };
+    const Case cases[] = {
+        {"backdrop gradient kept as a strip",
+         [](Shape& s) {
+             s.fillRect({-2, -2, 184, 48}, Color::hex(0x4A7BD0), Color::hex(0x23438E));
+         },
+         {.opaque = true, .uniformRows = true}},
+        {"scaled and placed by the drawing",
+         [](Shape& s) {
+             s.scaleX = s.scaleY = 1.75;
+             s.x = 3.5;
+             s.fillRect({0, 0, 90, 22}, Color::hex(0x3A66B5), Color::hex(0x1B2F63));
+         },
+         {.opaque = true}},
+        {"see-through soft rims",
+         [](Shape& s) {
+             s.fillPolygon(Shape::hexagonPoints({40.3, 22.6}, 19.4), Color::hex(0xFFC020, 150));
+             s.fillEllipse({120.5, 20.2}, 30.3, 12.7, Color::hex(0xF0F0F0, 90));
+         },
+         {}},
+    };
+    const Rect area{0, 0, 180, 45};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SmallStage small(200, 52);
+        Runtime& runtime = small.runtime;
+        ASSERT_TRUE(runtime.ok());
+        // Made at a density other than 1, as on a phone.
+        PictureCache atOnce(runtime.renderer(), 1.25), inSteps(runtime.renderer(), 1.25);
+        DisplayObject root;
+        runtime.stage().addChild(root);
+        auto shown = [&](PictureCache& cache) {
+            Bitmap& b = cache.add(root, "it", area, c.draw, c.options);
+            std::vector<std::uint32_t> pixels = test::stagePixels(runtime);
+            root.destroyOwned(b);
+            return pixels;
+        };
+        const std::vector<std::uint32_t> whole = shown(atOnce);
+
+        int drawn = 0;
+        const PictureCache::Drawing counted = [&](Shape& s) {
+            ++drawn;
+            c.draw(s);
+        };
+        EXPECT_TRUE(inSteps.prepare("it", area, counted, c.options)) << "the drawing";
+        EXPECT_TRUE(inSteps.prepare("it", area, counted, c.options)) << "the picture";
+        EXPECT_FALSE(inSteps.prepare("it", area, counted, c.options)) << "nothing left";
+        EXPECT_EQ(inSteps.picture("it", area, counted, c.options).texture,
+                  inSteps.picture("it", area, counted, c.options).texture);
+        EXPECT_EQ(drawn, 1) << "the drawing made in the first step serves the picture";
+        EXPECT_EQ(shown(inSteps), whole);
+    }
+
+    // A shape on the stage, flattened in two steps: the first makes what the second copies.
+    SmallStage small(200, 52);
+    Runtime& runtime = small.runtime;
+    PictureCache cache(runtime.renderer(), 1);
+    auto flattened = [&](bool inSteps) {
+        DisplayObject root;
+        root.scaleX = root.scaleY = 1.5;
+        auto& shape = root.make<Shape>();
+        shape.fillRect({-2, -2, 130, 40}, Color::hex(0x2B4C8C), Color::hex(0x16264A));
+        shape.visible = false;  // as the shell's background is until the menu shows it
+        runtime.stage().addChild(root);
+        if (inSteps) {
+            cache.prepareFlatten(shape, {.opaque = true, .uniformRows = true});
+            EXPECT_TRUE(shape.drawnTexture()) << "the first step made nothing";
+        }
+        cache.flatten(shape, {.opaque = true, .uniformRows = true});
+        shape.visible = true;
+        std::vector<std::uint32_t> pixels = test::stagePixels(runtime);
+        root.removeFromParent();
+        return pixels;
+    };
+    const std::vector<std::uint32_t> atOnce = flattened(false);
+    EXPECT_EQ(flattened(true), atOnce);
+}
+
 // However large the area asked for, a picture holds at most four screens of the device's
 // pixels (a tall phone size once asked for 18 GB) and still covers the area it was asked for;
 // pictures within that size are made at the density asked.

@@ -212,5 +212,47 @@ TEST(SoundPlayerSilent, AHeadlessRunPlaysSilentlyWithoutTryingADevice) {
     if (previous) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
 }
 
+// A player asked to open its device later is silent until then, reporting what it is asked to
+// play, and plays from then on; one that goes before that never opens the device, and the
+// frame that would have opened it runs safely.
+TEST(SoundPlayerOpening, OpensLaterWhenAskedAndNotBefore) {
+    struct Case {
+        const char* what;
+        SoundPlayer::Opening opening;
+        bool audibleAtOnce;
+    };
+    const Case cases[] = {{"now", SoundPlayer::Opening::Now, true},
+                          {"later", SoundPlayer::Opening::Later, false}};
+    test::TempFolder dir;
+    std::filesystem::create_directories(dir / "sounds");
+    writeTone(dir / "sounds/Tick.wav", 0.05);
+    RuntimeOptions o;
+    o.dataDir = dir.path();
+    Runtime runtime(o);  // headless: SDL's silent driver
+    const double wait = SoundPlayer::kOpenLaterMs;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            SoundPlayer player(dir.path(), runtime.loop(), c.opening);
+            int reports = 0;
+            player.onPlay().connect([&](const SoundPlay&) { ++reports; });
+            EXPECT_EQ(player.audible(), c.audibleAtOnce);
+            player.play("Tick");
+            EXPECT_EQ(player.playing().size(), c.audibleAtOnce ? 1u : 0u);
+            runtime.loop().advance(wait - 20);
+            EXPECT_EQ(player.audible(), c.audibleAtOnce) << "opened before its time";
+            runtime.loop().advance(40);
+            EXPECT_TRUE(player.audible());
+            player.play("Tick");
+            EXPECT_FALSE(player.playing().empty());
+            EXPECT_EQ(reports, 2);
+        }
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the device stays open";
+        { SoundPlayer gone(dir.path(), runtime.loop(), c.opening); }
+        runtime.loop().advance(wait + 20);
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "opened after the player went";
+    }
+}
+
 }  // namespace
 }  // namespace px

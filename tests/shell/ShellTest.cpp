@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "competition/CompetitionGameScreen.h"
@@ -16,7 +18,9 @@
 #include "menus/SettingsScreen.h"
 #include "menus/ShopScreen.h"
 #include "puzzle/GameScreen.h"
+#include "puzzle/PuzzleFrame.h"
 #include "shell/GameSounds.h"
+#include "shell/Main.h"
 #include "shell/Notification.h"
 #include "tests/support/GameHarness.h"
 
@@ -93,6 +97,56 @@ TEST(StartUp, ScreensArriveOnTimeBehindTheIntro) {
     // The menu opens 5 s after the progress is ready, which is at least 6.7 s after start.
     EXPECT_GE(game.runtime().loop().now(), 6700);
     EXPECT_LE(game.runtime().loop().now(), 7200);
+}
+
+// The idle frames before the main menu's tick make, a piece each, what the first screens show,
+// and stop once nothing is left: never two pieces in one frame, never in the frames that make
+// the screens.
+TEST(StartUp, PiecesMadeAheadTakeOneIdleFrameEachBeforeTheMenu) {
+    constexpr int kEndless = 1 << 20;
+    for (const int pieces : {0, 3, kEndless}) {
+        SCOPED_TRACE(pieces);
+        const std::string dataDir = GameHarness::makeTempDir();
+        {
+            px::Runtime runtime(GameHarness::runtimeOptions(HarnessOptions{}, dataDir));
+            GameOptions go;
+            go.server = HarnessOptions{}.server;
+            go.services.picturesDir = dataDir + "/pictures";
+            int frame = 0;
+            runtime.loop().onFrame().connect([&](double) { ++frame; });
+            std::vector<int> frames;
+            std::vector<double> times;
+            ShellParts parts = Game::parts();
+            parts.prepareAhead = [&](GameContext&) {
+                frames.push_back(frame);
+                times.push_back(runtime.loop().now());
+                return static_cast<int>(frames.size()) <= pieces;
+            };
+            Main shell(runtime, go, std::move(parts));
+            EXPECT_TRUE(frames.empty()) << "nothing is made before the first frame";
+            runtime.advance(2000);
+            if (pieces == kEndless)
+                EXPECT_GE(frames.size(), 6u) << "room for three backdrops of two steps each";
+            else
+                EXPECT_EQ(frames.size(), static_cast<std::size_t>(pieces) + 1)
+                    << "asked again after it said nothing was left";
+            for (std::size_t i = 1; i < frames.size(); ++i)
+                EXPECT_LT(frames[i - 1], frames[i]) << "two pieces in one frame";
+            for (double t : times) EXPECT_LT(t, 600) << "a piece in the main menu's frame";
+        }
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+    }
+}
+
+// In the game, the backdrops of the intro, the menus and the puzzle are all made before the
+// main menu's tick, so the frames that make the first screens only show them.
+TEST(StartUp, FirstBackdropsAreMadeBeforeTheMenu) {
+    GameHarness game;
+    game.advance(590);
+    EXPECT_EQ(game.screens().find(ScreenId::Main), nullptr);
+    EXPECT_FALSE(MainScreen::prepareAhead(game.context())) << "the intro's or the menus' left";
+    EXPECT_FALSE(PuzzleFrame::prepareBackdrop(game.context())) << "the puzzle's left";
 }
 
 TEST(Sounds, LetterTonesAndTheSoundsSwitch) {
