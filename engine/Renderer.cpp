@@ -57,6 +57,7 @@ Renderer::Renderer(SDL_Renderer* sdl, FontLibrary& fonts, int deviceWidth, int d
     maxTextureSide_ = known && info.max_texture_width > 0 && info.max_texture_height > 0
                           ? std::min(info.max_texture_width, info.max_texture_height)
                           : 16384;
+    cpuBlending_ = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 Renderer::~Renderer() {
@@ -326,9 +327,101 @@ void Renderer::drawTexture(const Texture& texture, const Rect& device, double al
         drawColumns(texture, device);
         return;
     }
+    if (cpuBlending_ && !texture.opaque_ &&
+        drawCheaply(texture, device, static_cast<Uint8>(std::lround(std::min(1.0, alpha) * 255))))
+        return;
     SDL_FRect dst{static_cast<float>(device.x), static_cast<float>(device.y),
                   static_cast<float>(device.w), static_cast<float>(device.h)};
     SDL_RenderCopyF(sdl_, texture.tex_, nullptr, &dst);
+}
+
+PixelRect Renderer::placed(const Rect& device) {
+    // The software renderer takes the integer part of each figure of the rectangle given.
+    return {static_cast<int>(static_cast<float>(device.x)),
+            static_cast<int>(static_cast<float>(device.y)),
+            static_cast<int>(static_cast<float>(device.w)),
+            static_cast<int>(static_cast<float>(device.h))};
+}
+
+PixelRect Renderer::clipPixels() const {
+    const Rect& r = clips_.empty() || !clips_.back().active ? targetRect_ : clips_.back().rect;
+    return {static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
+            static_cast<int>(std::ceil(r.w)), static_cast<int>(std::ceil(r.h))};
+}
+
+bool Renderer::drawCheaply(const Texture& texture, const Rect& device, std::uint8_t alpha) {
+    const PixelRect at = placed(device);
+    const PixelRect clip = clipPixels();
+    if (at.w <= 0 || at.h <= 0 || at.x < 0 || at.y < 0) return false;
+    if (at.w == texture.w_ && at.h == texture.h_) {
+        // Unscaled: an opaque pixel blended comes out as itself, so it is copied instead.
+        if (alpha != 255 || !texture.bands_.useful()) return false;
+        for (const PixelRect& r : texture.bands_.rest) {
+            const SDL_Rect src{r.x, r.y, r.w, r.h}, dst{at.x + r.x, at.y + r.y, r.w, r.h};
+            SDL_RenderCopy(sdl_, texture.tex_, &src, &dst);
+        }
+        SDL_SetTextureBlendMode(texture.tex_, SDL_BLENDMODE_NONE);
+        for (const PixelRect& r : texture.bands_.opaque) {
+            const SDL_Rect src{r.x, r.y, r.w, r.h}, dst{at.x + r.x, at.y + r.y, r.w, r.h};
+            SDL_RenderCopy(sdl_, texture.tex_, &src, &dst);
+        }
+        SDL_SetTextureBlendMode(texture.tex_, SDL_BLENDMODE_BLEND);
+        return true;
+    }
+    // Scaled: the renderer stretches the picture and then blends the stretched pixels, which a
+    // copy stretched beforehand gives too, unless a clip cuts the picture (it then stretches
+    // only the part inside). A picture changing size every frame is left to the renderer.
+    if (at.x + at.w > clip.x + clip.w || at.y + at.h > clip.y + clip.h || at.x < clip.x ||
+        at.y < clip.y)
+        return false;
+    // Stretched to the nearest pixel, or from pixels of another layout, the renderer samples
+    // differently when it blends.
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    Uint32 format = 0;
+    if (SDL_GetTextureScaleMode(texture.tex_, &mode) != 0 || mode == SDL_ScaleModeNearest ||
+        SDL_QueryTexture(texture.tex_, &format, nullptr, nullptr, nullptr) != 0 ||
+        format != SDL_PIXELFORMAT_ARGB8888)
+        return false;
+    const bool kept = texture.stretched_ && texture.stretchedW_ == at.w &&
+                      texture.stretchedH_ == at.h && texture.stretchedMode_ == int(mode);
+    if (!kept) {
+        const bool again = texture.askedW_ == at.w && texture.askedH_ == at.h;
+        texture.askedW_ = at.w;
+        texture.askedH_ = at.h;
+        if (!again) return false;
+        if (texture.stretched_) SDL_DestroyTexture(texture.stretched_);
+        texture.stretched_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888,
+                                               SDL_TEXTUREACCESS_TARGET, at.w, at.h);
+        if (!texture.stretched_) return false;
+        texture.stretchedW_ = at.w;
+        texture.stretchedH_ = at.h;
+        texture.stretchedMode_ = int(mode);
+        SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
+        SDL_SetRenderTarget(sdl_, texture.stretched_);
+        SDL_RenderSetClipRect(sdl_, nullptr);
+        SDL_SetTextureBlendMode(texture.tex_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureAlphaMod(texture.tex_, 255);
+        SDL_RenderCopy(sdl_, texture.tex_, nullptr, nullptr);
+        SDL_SetTextureBlendMode(texture.tex_, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureAlphaMod(texture.tex_, alpha);
+        SDL_SetRenderTarget(sdl_, previous);
+        applyClip();
+        SDL_SetTextureBlendMode(texture.stretched_, SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetTextureAlphaMod(texture.stretched_, alpha);
+    const SDL_Rect dst{at.x, at.y, at.w, at.h};
+    SDL_RenderCopy(sdl_, texture.stretched_, nullptr, &dst);
+    return true;
+}
+
+void Renderer::findOpaqueBands(Texture& texture, const void* pixels, int pitch,
+                               std::uint32_t alphaMask) const {
+    texture.bands_ = cpuBlending_ && !texture.column_
+                         ? OpaqueBands::find(pixels, texture.w_, texture.h_, pitch, alphaMask)
+                         : OpaqueBands{};
+    if (texture.stretched_) SDL_DestroyTexture(texture.stretched_);
+    texture.stretched_ = nullptr;
+    texture.askedW_ = texture.askedH_ = 0;
 }
 
 void Renderer::drawColumns(const Texture& texture, const Rect& device) {
@@ -502,6 +595,7 @@ Picture Renderer::picture(DisplayObject& obj, const PictureRequest& request) {
     auto texture = std::shared_ptr<Texture>(new Texture(tex, pixelWidth, pixelHeight));
     texture->column_ = column;
     if (column) texture->smoothing_ = 0;
+    if (read && !request.opaque) findOpaqueBands(*texture, pixels.data(), pitch, 0xFF000000u);
     if (request.opaque) texture->setOpaque(true);
     return {std::move(texture), covered};
 }
@@ -511,7 +605,13 @@ TexturePtr Renderer::textureFromSurface(SDL_Surface* surface) {
     SDL_Texture* tex = SDL_CreateTextureFromSurface(sdl_, surface);
     if (!tex) return nullptr;
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    return std::shared_ptr<Texture>(new Texture(tex, surface->w, surface->h));
+    auto texture = std::shared_ptr<Texture>(new Texture(tex, surface->w, surface->h));
+    if (surface->format->BytesPerPixel == 4 && surface->format->Amask != 0 &&
+        SDL_LockSurface(surface) == 0) {
+        findOpaqueBands(*texture, surface->pixels, surface->pitch, surface->format->Amask);
+        SDL_UnlockSurface(surface);
+    }
+    return texture;
 }
 
 TexturePtr Renderer::textureFromPixels(const std::vector<std::uint32_t>& pixels, int width,
@@ -535,6 +635,7 @@ bool Renderer::updatePixels(Texture& texture, const std::vector<std::uint32_t>& 
     const std::size_t count =
         static_cast<std::size_t>(texture.w_) * static_cast<std::size_t>(texture.h_);
     if (!texture.tex_ || texture.column_ || pixels.size() < count) return false;
+    findOpaqueBands(texture, pixels.data(), texture.w_ * 4, 0xFF000000u);
     return SDL_UpdateTexture(texture.tex_, nullptr, pixels.data(), texture.w_ * 4) == 0;
 }
 

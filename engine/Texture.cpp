@@ -8,6 +8,7 @@ Texture::Texture(SDL_Texture* tex, int pixelWidth, int pixelHeight)
     : tex_(tex), w_(pixelWidth), h_(pixelHeight) {}
 
 Texture::~Texture() {
+    if (stretched_) SDL_DestroyTexture(stretched_);
     if (tex_) SDL_DestroyTexture(tex_);
 }
 

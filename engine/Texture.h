@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "engine/OpaqueBands.h"
+
 struct SDL_Texture;
 
 namespace px {
@@ -42,6 +44,13 @@ private:
     bool opaque_ = false;
     bool column_ = false;
     int smoothing_ = -1;  // the scale mode last set, so drawing sets it only when it changes
+    // For a renderer that blends on the CPU: where the picture is opaque, so it is copied
+    // there; and a copy stretched to the size it was last drawn at twice running, made as
+    // drawing stretches it, so a picture drawn at one size frame after frame is only blended.
+    OpaqueBands bands_;
+    mutable SDL_Texture* stretched_ = nullptr;  // owned
+    mutable int stretchedW_ = 0, stretchedH_ = 0, stretchedMode_ = -1;
+    mutable int askedW_ = 0, askedH_ = 0;
 };
 
 /// Textures are shared between a cache and the objects drawing them.
