@@ -12,11 +12,11 @@ struct PixelRect {
     int x = 0, y = 0, w = 0, h = 0;
 };
 
-/// A picture cut into rectangles that together cover it once: those whose every pixel is
-/// opaque, and the rest.
+/// A picture cut into rectangles that cover it once, but for pixels wholly see-through: those
+/// whose every pixel is opaque, and the rest.
 struct OpaqueBands {
     std::vector<PixelRect> opaque;  ///< every pixel fully opaque
-    std::vector<PixelRect> rest;    ///< everything else of the picture
+    std::vector<PixelRect> rest;    ///< the rest of the picture that shows at all
     /// Whether the cut saves anything: without opaque parts the picture is drawn whole.
     bool useful() const { return !opaque.empty(); }
 

@@ -327,7 +327,7 @@ void Renderer::drawTexture(const Texture& texture, const Rect& device, double al
         drawColumns(texture, device);
         return;
     }
-    if (cpuBlending_ && !texture.opaque_ &&
+    if (cpuBlending_ && cheapDraws_ && !texture.opaque_ &&
         drawCheaply(texture, device, static_cast<Uint8>(std::lround(std::min(1.0, alpha) * 255))))
         return;
     SDL_FRect dst{static_cast<float>(device.x), static_cast<float>(device.y),
@@ -390,8 +390,8 @@ bool Renderer::drawCheaply(const Texture& texture, const Rect& device, std::uint
         texture.askedH_ = at.h;
         if (!again) return false;
         if (texture.stretched_) SDL_DestroyTexture(texture.stretched_);
-        texture.stretched_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888,
-                                               SDL_TEXTUREACCESS_TARGET, at.w, at.h);
+        texture.stretched_ =
+            SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, at.w, at.h);
         if (!texture.stretched_) return false;
         texture.stretchedW_ = at.w;
         texture.stretchedH_ = at.h;

@@ -43,6 +43,10 @@ public:
     /// shown (a window's back buffer) is drawn through a texture of the stage that keeps
     /// them, copied whole to the screen at the end of each frame.
     void setRetained(bool retained, bool screenKeepsPixels = true);
+    /// Whether a renderer that blends on the CPU may draw a picture in cheaper pieces (opaque
+    /// parts copied, a stretched copy kept), the same pixels; on unless turned off, which draws
+    /// every picture in one call.
+    void setCheapDraws(bool on) { cheapDraws_ = on; }
     /// While a changed part is redrawn: content outside it can be skipped.
     bool redrawingPart() const { return partial_; }
     /// Whether obj's content, drawn over a device rectangle, shows in the part being redrawn:
@@ -146,6 +150,7 @@ private:
     std::unordered_set<const DisplayObject*> hidden_;  // under a cover of the part redrawn
     int maxTextureSide_;
     bool cpuBlending_ = false;  // the software renderer: blending costs a pass over each pixel
+    bool cheapDraws_ = true;
     struct Clip {
         Rect rect;
         bool active;

@@ -34,6 +34,9 @@ public:
     /// last pixels: the rims and a few pixels between, repeated across its width (stretched,
     /// always with the nearest pixel, when shown at another size), show the whole.
     bool heldAsStrip() const { return column_; }
+    /// Where the picture is opaque, as far as a renderer that blends on the CPU copies it there
+    /// instead of blending (nothing on other renderers).
+    const OpaqueBands& opaqueBands() const { return bands_; }
 
 private:
     friend class Renderer;
