@@ -12,7 +12,7 @@ constexpr long kCopyCost = 800;
 constexpr int kMostBands = 8;
 // Below this many pixels a picture is drawn whole; above, finding the bands costs too much.
 constexpr long kFewestPixels = 2048;
-constexpr int kLongestSide = 1024;
+constexpr int kLongestSide = 320;
 }  // namespace
 
 OpaqueBands OpaqueBands::find(const void* pixels, int width, int height, int pitch,
