@@ -9,10 +9,11 @@ namespace {
 // A band's opaque middle must save at least this many blended pixels to pay for the two more
 // copies it costs.
 constexpr long kCopyCost = 800;
-constexpr int kMostBands = 8;
+constexpr std::size_t kMostBands = 8;
+constexpr int kMostBlocks = 48;
 // Below this many pixels a picture is drawn whole; above, finding the bands costs too much.
 constexpr long kFewestPixels = 2048;
-constexpr int kLongestSide = 320;
+constexpr int kLongestSide = 640;
 }  // namespace
 
 OpaqueBands OpaqueBands::find(const void* pixels, int width, int height, int pitch,
@@ -67,53 +68,78 @@ OpaqueBands OpaqueBands::find(const void* pixels, int width, int height, int pit
         }
         if (r > l) cut.rest.push_back({l, top, r - l, bottom - top});
     };
-    // The best choice of at most kMostBands bands of whole rows: saved[k][j] is the most saved
-    // by k bands within rows [0, j), from[k][j] where the last of them starts (-1: row j - 1
-    // is in none).
-    const auto rows = static_cast<std::size_t>(height);
-    std::vector<std::vector<long>> saved(kMostBands + 1, std::vector<long>(rows + 1, 0));
-    std::vector<std::vector<int>> from(kMostBands + 1, std::vector<int>(rows + 1, -1));
-    for (int k = 1; k <= kMostBands; ++k) {
-        for (int j = 1; j <= height; ++j) {
+    // Bands start and end on the edges of blocks of rows, so the choice below costs the same
+    // whatever the picture's height: a block ends where the rows' opaque run changes, once it
+    // is a few rows high. A block's opaque run is what all its rows share.
+    const int step = (height + kMostBlocks - 1) / kMostBlocks;
+    std::vector<int> edge, blockL, blockR;
+    for (int top = 0; top < height;) {
+        int bottom = top + 1;
+        while (bottom < height &&
+               (bottom - top < step ||
+                (left[static_cast<std::size_t>(bottom)] == left[static_cast<std::size_t>(top)] &&
+                 right[static_cast<std::size_t>(bottom)] == right[static_cast<std::size_t>(top)])))
+            ++bottom;
+        int l = 0, r = width;
+        for (int y = top; y < bottom; ++y) {
+            l = std::max(l, left[static_cast<std::size_t>(y)]);
+            r = std::min(r, right[static_cast<std::size_t>(y)]);
+        }
+        edge.push_back(top);
+        blockL.push_back(l);
+        blockR.push_back(r);
+        top = bottom;
+    }
+    edge.push_back(height);
+    const std::size_t blocks = blockL.size();
+    // The best choice of at most kMostBands bands of whole blocks: saved[k][j] is the most saved
+    // by k bands within blocks [0, j), from[k][j] where the last of them starts (-1: block
+    // j - 1 is in none).
+    std::vector<std::vector<long>> saved(kMostBands + 1, std::vector<long>(blocks + 1, 0));
+    std::vector<std::vector<int>> from(kMostBands + 1, std::vector<int>(blocks + 1, -1));
+    for (std::size_t k = 1; k <= kMostBands; ++k) {
+        for (std::size_t j = 1; j <= blocks; ++j) {
             long best = saved[k][j - 1];
             int start = -1;
             int l = 0, r = width;
-            for (int i = j - 1; i >= 0; --i) {
-                l = std::max(l, left[static_cast<std::size_t>(i)]);
-                r = std::min(r, right[static_cast<std::size_t>(i)]);
+            for (std::size_t i = j; i-- > 0;) {
+                l = std::max(l, blockL[i]);
+                r = std::min(r, blockR[i]);
                 if (r <= l) break;
-                const long gain = saved[k - 1][static_cast<std::size_t>(i)] +
-                                  static_cast<long>(r - l) * (j - i) - kCopyCost;
+                const long gain =
+                    saved[k - 1][i] + static_cast<long>(r - l) * (edge[j] - edge[i]) - kCopyCost;
                 if (gain > best) {
                     best = gain;
-                    start = i;
+                    start = static_cast<int>(i);
                 }
             }
-            saved[k][static_cast<std::size_t>(j)] = best;
-            from[k][static_cast<std::size_t>(j)] = start;
+            saved[k][j] = best;
+            from[k][j] = start;
         }
     }
-    if (saved[kMostBands][rows] <= 0) return cut;
+    if (saved[kMostBands][blocks] <= 0) return cut;
     // Walks the choice back, bottom first, and lists the rectangles.
-    int k = kMostBands;
-    int plainEnd = height;  // rows [j, plainEnd) belong to no band
-    for (int j = height; j > 0;) {
-        const int start = from[static_cast<std::size_t>(k)][static_cast<std::size_t>(j)];
+    std::size_t k = kMostBands;
+    int plainEnd = height;  // rows [edge[j], plainEnd) belong to no band
+    for (std::size_t j = blocks; j > 0;) {
+        const int start = from[k][j];
         if (start < 0) {
             --j;
             continue;
         }
-        if (plainEnd > j) shown(j, plainEnd, 0, width);
+        const auto opening = static_cast<std::size_t>(start);
+        const int top = edge[opening], bottom = edge[j];
+        if (plainEnd > bottom) shown(bottom, plainEnd, 0, width);
         int l = 0, r = width;
-        for (int i = start; i < j; ++i) {
-            l = std::max(l, left[static_cast<std::size_t>(i)]);
-            r = std::min(r, right[static_cast<std::size_t>(i)]);
+        for (std::size_t i = opening; i < j; ++i) {
+            l = std::max(l, blockL[i]);
+            r = std::min(r, blockR[i]);
         }
-        cut.opaque.push_back({l, start, r - l, j - start});
-        shown(start, j, 0, l);
-        shown(start, j, r, width);
-        plainEnd = start;
-        j = start;
+        cut.opaque.push_back({l, top, r - l, bottom - top});
+        shown(top, bottom, 0, l);
+        shown(top, bottom, r, width);
+        plainEnd = top;
+        j = opening;
         --k;
     }
     if (plainEnd > 0) shown(0, plainEnd, 0, width);

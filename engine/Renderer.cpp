@@ -635,7 +635,9 @@ bool Renderer::updatePixels(Texture& texture, const std::vector<std::uint32_t>& 
     const std::size_t count =
         static_cast<std::size_t>(texture.w_) * static_cast<std::size_t>(texture.h_);
     if (!texture.tex_ || texture.column_ || pixels.size() < count) return false;
-    findOpaqueBands(texture, pixels.data(), texture.w_ * 4, 0xFF000000u);
+    // Pixels given here are often made again every frame (a shape that breathes): they are
+    // blended whole rather than searched for opaque bands each time.
+    findOpaqueBands(texture, nullptr, 0, 0);
     return SDL_UpdateTexture(texture.tex_, nullptr, pixels.data(), texture.w_ * 4) == 0;
 }
 
