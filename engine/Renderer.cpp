@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/CheapDraws.h"
 #include "engine/DisplayObject.h"
 #include "engine/Log.h"
 #include "engine/Stage.h"
@@ -328,19 +329,13 @@ void Renderer::drawTexture(const Texture& texture, const Rect& device, double al
         return;
     }
     if (cpuBlending_ && cheapDraws_ && !texture.opaque_ &&
-        drawCheaply(texture, device, static_cast<Uint8>(std::lround(std::min(1.0, alpha) * 255))))
+        CheapDraws(sdl_).draw(texture, device,
+                              static_cast<Uint8>(std::lround(std::min(1.0, alpha) * 255)),
+                              clipPixels(), [this] { applyClip(); }))
         return;
     SDL_FRect dst{static_cast<float>(device.x), static_cast<float>(device.y),
                   static_cast<float>(device.w), static_cast<float>(device.h)};
     SDL_RenderCopyF(sdl_, texture.tex_, nullptr, &dst);
-}
-
-PixelRect Renderer::placed(const Rect& device) {
-    // The software renderer takes the integer part of each figure of the rectangle given.
-    return {static_cast<int>(static_cast<float>(device.x)),
-            static_cast<int>(static_cast<float>(device.y)),
-            static_cast<int>(static_cast<float>(device.w)),
-            static_cast<int>(static_cast<float>(device.h))};
 }
 
 PixelRect Renderer::clipPixels() const {
@@ -349,79 +344,9 @@ PixelRect Renderer::clipPixels() const {
             static_cast<int>(std::ceil(r.w)), static_cast<int>(std::ceil(r.h))};
 }
 
-bool Renderer::drawCheaply(const Texture& texture, const Rect& device, std::uint8_t alpha) {
-    const PixelRect at = placed(device);
-    const PixelRect clip = clipPixels();
-    if (at.w <= 0 || at.h <= 0 || at.x < 0 || at.y < 0) return false;
-    if (at.w == texture.w_ && at.h == texture.h_) {
-        // Unscaled: an opaque pixel blended comes out as itself, so it is copied instead.
-        if (alpha != 255 || !texture.bands_.useful()) return false;
-        for (const PixelRect& r : texture.bands_.rest) {
-            const SDL_Rect src{r.x, r.y, r.w, r.h}, dst{at.x + r.x, at.y + r.y, r.w, r.h};
-            SDL_RenderCopy(sdl_, texture.tex_, &src, &dst);
-        }
-        SDL_SetTextureBlendMode(texture.tex_, SDL_BLENDMODE_NONE);
-        for (const PixelRect& r : texture.bands_.opaque) {
-            const SDL_Rect src{r.x, r.y, r.w, r.h}, dst{at.x + r.x, at.y + r.y, r.w, r.h};
-            SDL_RenderCopy(sdl_, texture.tex_, &src, &dst);
-        }
-        SDL_SetTextureBlendMode(texture.tex_, SDL_BLENDMODE_BLEND);
-        return true;
-    }
-    // Scaled: the renderer stretches the picture and then blends the stretched pixels, which a
-    // copy stretched beforehand gives too, unless a clip cuts the picture (it then stretches
-    // only the part inside). A picture changing size every frame is left to the renderer.
-    if (at.x + at.w > clip.x + clip.w || at.y + at.h > clip.y + clip.h || at.x < clip.x ||
-        at.y < clip.y)
-        return false;
-    // Stretched to the nearest pixel, or from pixels of another layout, the renderer samples
-    // differently when it blends.
-    SDL_ScaleMode mode = SDL_ScaleModeNearest;
-    Uint32 format = 0;
-    if (SDL_GetTextureScaleMode(texture.tex_, &mode) != 0 || mode == SDL_ScaleModeNearest ||
-        SDL_QueryTexture(texture.tex_, &format, nullptr, nullptr, nullptr) != 0 ||
-        format != SDL_PIXELFORMAT_ARGB8888)
-        return false;
-    const bool kept = texture.stretched_ && texture.stretchedW_ == at.w &&
-                      texture.stretchedH_ == at.h && texture.stretchedMode_ == int(mode);
-    if (!kept) {
-        const bool again = texture.askedW_ == at.w && texture.askedH_ == at.h;
-        texture.askedW_ = at.w;
-        texture.askedH_ = at.h;
-        if (!again) return false;
-        if (texture.stretched_) SDL_DestroyTexture(texture.stretched_);
-        texture.stretched_ =
-            SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, at.w, at.h);
-        if (!texture.stretched_) return false;
-        texture.stretchedW_ = at.w;
-        texture.stretchedH_ = at.h;
-        texture.stretchedMode_ = int(mode);
-        SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
-        SDL_SetRenderTarget(sdl_, texture.stretched_);
-        SDL_RenderSetClipRect(sdl_, nullptr);
-        SDL_SetTextureBlendMode(texture.tex_, SDL_BLENDMODE_NONE);
-        SDL_SetTextureAlphaMod(texture.tex_, 255);
-        SDL_RenderCopy(sdl_, texture.tex_, nullptr, nullptr);
-        SDL_SetTextureBlendMode(texture.tex_, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureAlphaMod(texture.tex_, alpha);
-        SDL_SetRenderTarget(sdl_, previous);
-        applyClip();
-        SDL_SetTextureBlendMode(texture.stretched_, SDL_BLENDMODE_BLEND);
-    }
-    SDL_SetTextureAlphaMod(texture.stretched_, alpha);
-    const SDL_Rect dst{at.x, at.y, at.w, at.h};
-    SDL_RenderCopy(sdl_, texture.stretched_, nullptr, &dst);
-    return true;
-}
-
 void Renderer::findOpaqueBands(Texture& texture, const void* pixels, int pitch,
                                std::uint32_t alphaMask) const {
-    texture.bands_ = cpuBlending_ && !texture.column_
-                         ? OpaqueBands::find(pixels, texture.w_, texture.h_, pitch, alphaMask)
-                         : OpaqueBands{};
-    if (texture.stretched_) SDL_DestroyTexture(texture.stretched_);
-    texture.stretched_ = nullptr;
-    texture.askedW_ = texture.askedH_ = 0;
+    CheapDraws::findBands(texture, cpuBlending_ ? pixels : nullptr, pitch, alphaMask);
 }
 
 void Renderer::drawColumns(const Texture& texture, const Rect& device) {

@@ -111,12 +111,6 @@ private:
     static constexpr int kStripWidth = 64;
     /// Draws a picture held as a strip over a device rectangle, repeated across.
     void drawColumns(const Texture& texture, const Rect& device);
-    /// On a renderer that blends on the CPU, draws a picture as the plain draw would, the same
-    /// pixels at less cost: its opaque parts copied and only the rest blended, or a copy
-    /// stretched once blended unscaled. False when the plain draw is needed.
-    bool drawCheaply(const Texture& texture, const Rect& device, std::uint8_t alpha);
-    /// Where the picture shows when drawn over device: the renderer's own whole pixels.
-    static PixelRect placed(const Rect& device);
     /// The device pixels the current clip lets through.
     PixelRect clipPixels() const;
     /// Notes where a picture made from pixels is opaque, when drawing can use it.
