@@ -7,7 +7,7 @@
 namespace px {
 
 PixelRect CheapDraws::placed(const Rect& device) {
-    // The software renderer takes the integer part of each figure of the rectangle given.
+    // The software renderer drops the fraction of each figure of the rectangle given.
     return {static_cast<int>(static_cast<float>(device.x)),
             static_cast<int>(static_cast<float>(device.y)),
             static_cast<int>(static_cast<float>(device.w)),
@@ -35,7 +35,7 @@ bool CheapDraws::draw(const Texture& texture, const Rect& device, std::uint8_t a
     }
     // Scaled: the renderer stretches the picture and then blends the stretched pixels, which a
     // copy stretched beforehand gives too, unless a clip cuts the picture (it then stretches
-    // only the part inside). A picture changing size every frame is left to the renderer.
+    // only what lies inside). A picture changing size every frame is left to the renderer.
     if (at.x + at.w > clip.x + clip.w || at.y + at.h > clip.y + clip.h || at.x < clip.x ||
         at.y < clip.y)
         return false;

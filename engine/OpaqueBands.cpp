@@ -58,7 +58,7 @@ OpaqueBands OpaqueBands::find(const void* pixels, int width, int height, int pit
         first[static_cast<std::size_t>(y)] = shownL;
         last[static_cast<std::size_t>(y)] = shownR;
     }
-    // The part of rows [top, bottom) between columns [from, to) that shows at all: blending
+    // What of rows [top, bottom) between columns [from, to) shows at all: blending
     // a fully see-through pixel leaves what lies beneath, so the rest is not drawn.
     auto shown = [&](int top, int bottom, int from, int to) {
         int l = to, r = from;
