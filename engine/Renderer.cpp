@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/CheapDraws.h"
 #include "engine/DisplayObject.h"
 #include "engine/FadeBlend.h"
 #include "engine/Log.h"
@@ -67,6 +68,7 @@ Renderer::Renderer(SDL_Renderer* sdl, FontLibrary& fonts, int deviceWidth, int d
     maxTextureSide_ = known && info.max_texture_width > 0 && info.max_texture_height > 0
                           ? std::min(info.max_texture_width, info.max_texture_height)
                           : 16384;
+    cpuBlending_ = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 Renderer::~Renderer() {
@@ -336,6 +338,9 @@ void Renderer::drawTexture(const Texture& texture, const Rect& device, double al
         drawColumns(texture, device);
         return;
     }
+    if (cpuBlending_ && cheapDraws_ && !texture.opaque_ &&
+        CheapDraws(sdl_).draw(texture, device, opacity, clipPixels(), [this] { applyClip(); }))
+        return;
     SDL_FRect dst{static_cast<float>(device.x), static_cast<float>(device.y),
                   static_cast<float>(device.w), static_cast<float>(device.h)};
     // SDL blends a faded picture through a generic blit several times slower than an opaque
@@ -421,6 +426,17 @@ bool Renderer::blendOnScreen(const Texture& texture, float x, float y, float w, 
 SDL_Texture* Renderer::readableTexture(unsigned format, int width, int height) const {
     if (!screen_) return nullptr;
     return SDL_CreateTexture(sdl_, format, SDL_TEXTUREACCESS_STREAMING, width, height);
+}
+
+PixelRect Renderer::clipPixels() const {
+    const Rect& r = clips_.empty() || !clips_.back().active ? targetRect_ : clips_.back().rect;
+    return {static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
+            static_cast<int>(std::ceil(r.w)), static_cast<int>(std::ceil(r.h))};
+}
+
+void Renderer::findOpaqueBands(Texture& texture, const void* pixels, int pitch,
+                               std::uint32_t alphaMask) const {
+    CheapDraws::findBands(texture, cpuBlending_ ? pixels : nullptr, pitch, alphaMask);
 }
 
 void Renderer::drawColumns(const Texture& texture, const Rect& device) {
@@ -628,6 +644,7 @@ Picture Renderer::picture(DisplayObject& obj, const PictureRequest& request) {
     texture->column_ = column;
     texture->readable_ = readable;
     if (column) texture->smoothing_ = 0;
+    if (read && !request.opaque) findOpaqueBands(*texture, pixels.data(), pitch, 0xFF000000u);
     if (request.opaque) texture->setOpaque(true);
     return {std::move(texture), covered};
 }
@@ -655,6 +672,11 @@ TexturePtr Renderer::textureFromSurface(SDL_Surface* surface) {
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     auto texture = std::shared_ptr<Texture>(new Texture(tex, surface->w, surface->h));
     texture->readable_ = readable;
+    if (surface->format->BytesPerPixel == 4 && surface->format->Amask != 0 &&
+        SDL_LockSurface(surface) == 0) {
+        findOpaqueBands(*texture, surface->pixels, surface->pitch, surface->format->Amask);
+        SDL_UnlockSurface(surface);
+    }
     return texture;
 }
 
@@ -682,6 +704,9 @@ bool Renderer::updatePixels(Texture& texture, const std::vector<std::uint32_t>& 
     const std::size_t count =
         static_cast<std::size_t>(texture.w_) * static_cast<std::size_t>(texture.h_);
     if (!texture.tex_ || texture.column_ || pixels.size() < count) return false;
+    // Pixels given here are often made again every frame (a shape that breathes): they are
+    // blended whole rather than searched for opaque bands each time.
+    findOpaqueBands(texture, nullptr, 0, 0);
     return SDL_UpdateTexture(texture.tex_, nullptr, pixels.data(), texture.w_ * 4) == 0;
 }
 

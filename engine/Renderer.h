@@ -45,6 +45,10 @@ public:
     /// shown (a window's back buffer) is drawn through a texture of the stage that keeps
     /// them, copied whole to the screen at the end of each frame.
     void setRetained(bool retained, bool screenKeepsPixels = true);
+    /// Whether a renderer that blends on the CPU may draw a picture in cheaper pieces (opaque
+    /// parts copied, a stretched copy kept), the same pixels; on unless turned off, which draws
+    /// every picture in one call.
+    void setCheapDraws(bool on) { cheapDraws_ = on; }
     /// While a changed part is redrawn: content outside it can be skipped.
     bool redrawingPart() const { return partial_; }
     /// Whether obj's content, drawn over a device rectangle, shows in the part being redrawn:
@@ -120,6 +124,11 @@ private:
     /// A texture whose pixels blendOnScreen can read, when there is a screen to blend into;
     /// nullptr otherwise or on failure.
     SDL_Texture* readableTexture(unsigned format, int width, int height) const;
+    /// The device pixels the current clip lets through.
+    PixelRect clipPixels() const;
+    /// Notes where a picture made from pixels is opaque, when drawing can use it.
+    void findOpaqueBands(Texture& texture, const void* pixels, int pitch,
+                         std::uint32_t alphaMask) const;
     static Rect requestedArea(const DisplayObject& obj, const PictureRequest& request);
     void applyClip();
     /// Writes a surface to path; the reason of a failure, or empty.
@@ -148,6 +157,8 @@ private:
     std::unordered_map<const DisplayObject*, std::size_t> lastIndex_;  // in lastFrame_
     std::unordered_set<const DisplayObject*> hidden_;  // under a cover of the part redrawn
     int maxTextureSide_;
+    bool cpuBlending_ = false;  // the software renderer: blending costs a pass over each pixel
+    bool cheapDraws_ = true;
     struct Clip {
         Rect rect;
         bool active;

@@ -15,6 +15,7 @@ Texture::Texture(SDL_Texture* tex, int pixelWidth, int pixelHeight)
 
 Texture::~Texture() {
     --live;
+    if (stretched_) SDL_DestroyTexture(stretched_);
     if (tex_) SDL_DestroyTexture(tex_);
 }
 

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <memory>
 
+#include "engine/OpaqueBands.h"
+
 struct SDL_Texture;
 
 namespace px {
@@ -35,9 +37,13 @@ public:
     /// last pixels: the rims and a few pixels between, repeated across its width (stretched,
     /// always with the nearest pixel, when shown at another size), show the whole.
     bool heldAsStrip() const { return column_; }
+    /// Where the picture is opaque, as far as a renderer that blends on the CPU copies it there
+    /// instead of blending (nothing on other renderers).
+    const OpaqueBands& opaqueBands() const { return bands_; }
 
 private:
     friend class Renderer;
+    friend class CheapDraws;
     /// Takes ownership of tex, which is pixelWidth x pixelHeight pixels.
     Texture(SDL_Texture* tex, int pixelWidth, int pixelHeight);
     SDL_Texture* tex_;
@@ -46,6 +52,13 @@ private:
     bool column_ = false;
     int smoothing_ = -1;     // the scale mode last set, so drawing sets it only when it changes
     bool readable_ = false;  // a streaming texture of the software renderer: its pixels in reach
+    // For a renderer that blends on the CPU: where the picture is opaque, so it is copied
+    // there; and a copy stretched to the size it was last drawn at twice running, made as
+    // drawing stretches it, so a picture drawn at one size frame after frame is only blended.
+    OpaqueBands bands_;
+    mutable SDL_Texture* stretched_ = nullptr;  // owned
+    mutable int stretchedW_ = 0, stretchedH_ = 0, stretchedMode_ = -1;
+    mutable int askedW_ = 0, askedH_ = 0;
 };
 
 /// Textures are shared between a cache and the objects drawing them.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/Shape.h"
 #include "engine/Stage.h"
 #include "engine/TextField.h"
+#include "engine/VectorImage.h"
 #include "tests/engine/SmallStage.h"
 #include "tests/engine/StagePixels.h"
 #include "tests/engine/TempFolder.h"
@@ -389,6 +391,157 @@ TEST(RendererPicture, MadeInStepsShowsThePixelsOfOneMadeAtOnce) {
     };
     const std::vector<std::uint32_t> atOnce = flattened(false);
     EXPECT_EQ(flattened(true), atOnce);
+}
+
+const char* const kBadgeSvg =
+    "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 40 40'>"
+    "<circle cx='20' cy='20' r='17' fill='#f6b830' stroke='#7a3e00' stroke-width='3'/>"
+    "<rect x='13' y='12' width='14' height='16' fill='#ffffff' fill-opacity='0.7'/></svg>";
+
+// Drawn in cheaper pieces on the software renderer (opaque parts copied, a picture stretched
+// at one size frame after frame stretched once), a picture leaves the very pixels of drawing
+// it in one call: unscaled at any place, faded, stretched smooth or sharp, cut by a mask,
+// partly off the screen, and art whose pixels the renderer keeps in another layout.
+TEST(RendererPicture, CheapDrawsLeaveThePixelsOfWholeDraws) {
+    struct Case {
+        const char* what;
+        // Adds the drawing under test to root; fonts and cache for what it is made of.
+        std::function<void(DisplayObject& root, Runtime& runtime, PictureCache& cache)> place;
+    };
+    auto cell = [](DisplayObject& root, PictureCache& cache) -> Bitmap& {
+        return cache.add(root, "cell", {-30, -27, 60, 54}, [](Shape& s) {
+            s.fillPolygon(Shape::hexagonPoints({0, 0}, 28.3), Color::hex(0x7A3E00));
+            s.fillPolygon(Shape::hexagonPoints({0, 0}, 25.1), Color::hex(0xFFD54A),
+                          Color::hex(0xF08A20));
+        });
+    };
+    // A picture of a level number, as the level list shows them: stretched to its place.
+    auto label = [](DisplayObject& root, Runtime& runtime) -> Bitmap& {
+        DisplayObject holder;
+        auto& text = holder.make<TextField>(runtime.fonts());
+        text.format.size = 30;
+        text.format.color = Color::hex(0x5C3000);
+        text.setText("128");
+        return root.make<Bitmap>(runtime.renderer().picture(holder, {}));
+    };
+    const Case cases[] = {
+        {"cell between pixels",
+         [&](DisplayObject& root, Runtime&, PictureCache& cache) {
+             Bitmap& b = cell(root, cache);
+             b.x += 40.5;
+             b.y += 30.97;
+         }},
+        {"faded cell",
+         [&](DisplayObject& root, Runtime&, PictureCache& cache) {
+             Bitmap& b = cell(root, cache);
+             b.x += 41;
+             b.y += 30.47;
+             b.alpha = 0.6;
+         }},
+        {"cell partly off the screen",
+         [&](DisplayObject& root, Runtime&, PictureCache& cache) {
+             Bitmap& b = cell(root, cache);
+             b.x -= 12.5;
+             b.y -= 9.25;
+         }},
+        {"cells side by side",
+         [&](DisplayObject& root, Runtime&, PictureCache& cache) {
+             for (int i = 0; i < 3; ++i) {
+                 Bitmap& b = cell(root, cache);
+                 b.x += 30.5 + 55 * i;
+                 b.y += 31.03 + (i % 2) * 28.5;
+             }
+         }},
+        {"label stretched smoothly",
+         [&](DisplayObject& root, Runtime& runtime, PictureCache&) {
+             Bitmap& t = label(root, runtime);
+             t.x = 20.5;
+             t.y = 12.53;
+             t.scaleX = t.scaleY = 0.75;
+         }},
+        {"faded label stretched",
+         [&](DisplayObject& root, Runtime& runtime, PictureCache&) {
+             Bitmap& t = label(root, runtime);
+             t.x = 33.25;
+             t.y = 20.03;
+             t.scaleX = t.scaleY = 0.7;
+             t.alpha = 0.45;
+         }},
+        {"label stretched and cut by a mask",
+         [&](DisplayObject& root, Runtime& runtime, PictureCache&) {
+             Bitmap& t = label(root, runtime);
+             t.x = 20.5;
+             t.y = 12.53;
+             t.scaleX = t.scaleY = 0.75;
+             auto& mask = root.make<Shape>();
+             mask.fillRect({0, 0, 200, 30}, Color::hex(0xFFFFFF));
+             mask.y = 3;
+             t.setMask(&mask);
+         }},
+        {"picture stretched sharply",
+         [&](DisplayObject& root, Runtime&, PictureCache& cache) {
+             Bitmap& b = cell(root, cache);
+             b.x += 60.5;
+             b.y += 40.5;
+             b.scaleX = 1.37;
+             b.scaleY = 0.81;
+             b.smoothing = false;
+         }},
+        {"art in another pixel layout",
+         [&](DisplayObject& root, Runtime&, PictureCache&) {
+             auto& art =
+                 root.make<VectorImage>(std::make_shared<const std::string>(kBadgeSvg), 40.5, 40.5);
+             art.x = 70.5;
+             art.y = 22.97;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::uint32_t> frames[2];
+        for (int cheap = 0; cheap < 2; ++cheap) {
+            SmallStage small(220, 110);
+            Runtime& runtime = small.runtime;
+            ASSERT_TRUE(runtime.ok());
+            runtime.renderer().setCheapDraws(cheap == 1);
+            PictureCache cache(runtime.renderer(), 1);
+            DisplayObject root;
+            runtime.stage().addChild(root);
+            // A backdrop that differs from pixel to pixel, so any blend gone wrong shows.
+            cache.add(root, "backdrop", {0, 0, 220, 110}, [](Shape& s) {
+                s.fillRect({-2, -2, 224, 114}, Color::hex(0x4A7BD0), Color::hex(0x102040));
+                for (int i = 0; i < 9; ++i)
+                    s.fillPolygon(Shape::hexagonPoints({13.7 + 25.3 * i, 40.2 + 7 * (i % 3)}, 17),
+                                  Color::hex(0xFFFFFF, static_cast<std::uint8_t>(20 + 25 * i)));
+            });
+            c.place(root, runtime, cache);
+            // The second and third frames draw what was seen drawn at one size before.
+            for (int frame = 0; frame < 3; ++frame) {
+                runtime.draw(true);
+                const std::vector<std::uint32_t> seen =
+                    runtime.renderer().readPixels(0, 0, 220, 110);
+                frames[cheap].insert(frames[cheap].end(), seen.begin(), seen.end());
+            }
+        }
+        ASSERT_EQ(frames[0].size(), frames[1].size());
+        std::size_t differ = 0, first = 0;
+        for (std::size_t i = 0; i < frames[0].size(); ++i)
+            if (frames[0][i] != frames[1][i] && differ++ == 0) first = i;
+        EXPECT_EQ(differ, 0u) << "first at frame " << first / (220 * 110) << ", " << first % 220
+                              << "," << (first / 220) % 110;
+    }
+}
+
+// The level cells' kind of picture (soft rims about an opaque face) is found opaque where the
+// software renderer can copy it.
+TEST(RendererPicture, OpaqueBandsAreFoundForCellPicturesOnTheSoftwareRenderer) {
+    SmallStage small(64, 64);
+    ASSERT_TRUE(small.runtime.ok());
+    PictureCache cache(small.runtime.renderer(), 1.5);
+    const Picture made = cache.picture("cell", {-30, -27, 60, 54}, [](Shape& s) {
+        s.fillPolygon(Shape::hexagonPoints({0, 0}, 28.3), Color::hex(0xFFD54A));
+    });
+    ASSERT_TRUE(made.texture);
+    EXPECT_TRUE(made.texture->opaqueBands().useful());
 }
 
 // However large the area asked for, a picture holds at most four screens of the device's
