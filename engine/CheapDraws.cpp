@@ -87,6 +87,8 @@ void CheapDraws::findBands(Texture& texture, const void* pixels, int pitch,
     if (texture.stretched_) SDL_DestroyTexture(texture.stretched_);
     texture.stretched_ = nullptr;
     texture.askedW_ = texture.askedH_ = 0;
+    SDL_FreeSurface(texture.fadedStretch_);
+    texture.fadedStretch_ = nullptr;
 }
 
 }  // namespace px

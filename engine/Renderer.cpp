@@ -338,14 +338,15 @@ void Renderer::drawTexture(const Texture& texture, const Rect& device, double al
         drawColumns(texture, device);
         return;
     }
-    if (cpuBlending_ && cheapDraws_ && !texture.opaque_ &&
-        CheapDraws(sdl_).draw(texture, device, opacity, clipPixels(), [this] { applyClip(); }))
-        return;
     SDL_FRect dst{static_cast<float>(device.x), static_cast<float>(device.y),
                   static_cast<float>(device.w), static_cast<float>(device.h)};
     // SDL blends a faded picture through a generic blit several times slower than an opaque
-    // one; the same pixels come from blending it here.
+    // one; the same pixels come from blending it here (before the cheap draws, whose stretched
+    // copies SDL would blend that slow way).
     if (opacity < 255 && blendOnScreen(texture, dst.x, dst.y, dst.w, dst.h, opacity)) return;
+    if (cpuBlending_ && cheapDraws_ && !texture.opaque_ &&
+        CheapDraws(sdl_).draw(texture, device, opacity, clipPixels(), [this] { applyClip(); }))
+        return;
     SDL_RenderCopyF(sdl_, texture.tex_, nullptr, &dst);
 }
 
@@ -407,17 +408,23 @@ bool Renderer::blendOnScreen(const Texture& texture, float x, float y, float w, 
                    format == SDL_PIXELFORMAT_ABGR8888 ? ChannelOrder::Abgr : ChannelOrder::Argb, to,
                    dstStride, drawn.w, drawn.h, opacity);
     } else {
-        SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(pixels, texture.w_, texture.h_, 32,
-                                                                 pitch, SDL_PIXELFORMAT_ARGB8888);
-        SDL_Surface* stretched =
-            SDL_CreateRGBSurfaceWithFormat(0, placed.w, placed.h, 32, SDL_PIXELFORMAT_ARGB8888);
-        SDL_Rect from{0, 0, texture.w_, texture.h_}, into{0, 0, placed.w, placed.h};
-        done = source && stretched && SDL_SoftStretchLinear(source, &from, stretched, &into) == 0;
+        SDL_Surface* stretched = texture.fadedStretch_;
+        if (!stretched || stretched->w != placed.w || stretched->h != placed.h) {
+            SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+                pixels, texture.w_, texture.h_, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+            stretched =
+                SDL_CreateRGBSurfaceWithFormat(0, placed.w, placed.h, 32, SDL_PIXELFORMAT_ARGB8888);
+            SDL_Rect from{0, 0, texture.w_, texture.h_}, into{0, 0, placed.w, placed.h};
+            done =
+                source && stretched && SDL_SoftStretchLinear(source, &from, stretched, &into) == 0;
+            SDL_FreeSurface(source);
+            SDL_FreeSurface(texture.fadedStretch_);
+            texture.fadedStretch_ = done ? stretched : nullptr;
+            if (!done) SDL_FreeSurface(stretched);
+        }
         if (done)
             blendFaded(static_cast<const std::uint32_t*>(stretched->pixels), stretched->pitch / 4,
                        ChannelOrder::Argb, to, dstStride, placed.w, placed.h, opacity);
-        SDL_FreeSurface(stretched);
-        SDL_FreeSurface(source);
     }
     SDL_UnlockTexture(texture.tex_);
     return done;

@@ -191,5 +191,46 @@ TEST(FadeBlend, FadedPictureOnScreenMatchesSdlsCopy) {
     SDL_FreeSurface(art);
 }
 
+// A picture faded in at one size keeps its stretched pixels between frames: drawn again, at
+// another size, or after its pixels change, it still shows what SDL's own copy shows.
+TEST(FadeBlend, AFadeOverFramesKeepsShowingSdlsPixels) {
+    std::mt19937 random(5);
+    SDL_Surface* first = randomSurface(SDL_PIXELFORMAT_ARGB8888, 33, 21, random);
+    SDL_Surface* second = randomSurface(SDL_PIXELFORMAT_ARGB8888, 33, 21, random);
+    TwoScreens screens;
+    std::vector<TexturePtr> textures;
+    for (Renderer* r : {screens.fast.get(), screens.plain.get()}) {
+        textures.push_back(r->textureFromPixels(pixelsOf(first), 33, 21));
+        ASSERT_TRUE(textures.back());
+        textures.back()->setSmoothing(true);
+    }
+    const struct {
+        const char* what;
+        Rect device;
+        double alpha;
+        bool newPixels;
+    } frames[] = {
+        {"first frame", {12, 6, 24.75, 15.75}, 0.2, false},
+        {"same size, more opaque", {12, 6, 24.75, 15.75}, 0.5, false},
+        {"moved, same size", {20, 9, 24.75, 15.75}, 0.6, false},
+        {"another size", {5, 4, 49.5, 31.5}, 0.7, false},
+        {"new pixels at that size", {5, 4, 49.5, 31.5}, 0.8, true},
+    };
+    for (const auto& f : frames) {
+        std::size_t k = 0;
+        for (Renderer* r : {screens.fast.get(), screens.plain.get()}) {
+            if (f.newPixels) {
+                ASSERT_TRUE(r->updatePixels(*textures[k], pixelsOf(second)));
+            }
+            r->drawTexture(*textures[k++], f.device, f.alpha);
+        }
+        SDL_RenderFlush(screens.fastSdl);
+        SDL_RenderFlush(screens.plainSdl);
+        EXPECT_EQ(pixelsOf(screens.fastScreen), pixelsOf(screens.sdlScreen)) << f.what;
+    }
+    SDL_FreeSurface(second);
+    SDL_FreeSurface(first);
+}
+
 }  // namespace
 }  // namespace px
