@@ -11,9 +11,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/ChangedArea.h"
 #include "engine/CheapDraws.h"
 #include "engine/DisplayObject.h"
-#include "engine/FadeBlend.h"
+#include "engine/FadedCopy.h"
 #include "engine/Log.h"
 #include "engine/Stage.h"
 
@@ -118,15 +119,6 @@ bool Renderer::drawStage(Stage& stage, Color background, bool full) {
 
 namespace {
 
-Rect wholePixels(const Rect& r) {
-    const double l = std::floor(r.x), t = std::floor(r.y);
-    return {l, t, std::ceil(r.right()) - l, std::ceil(r.bottom()) - t};
-}
-
-bool overlap(const Rect& a, const Rect& b) {
-    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
-}
-
 // Where a piece can change pixels: its rectangle, within its mask.
 Rect area(const DrawnPart& p) {
     return p.clipped ? p.rect.intersected(p.clip) : p.rect;
@@ -142,51 +134,6 @@ bool covers(const DrawnPart& p, const Rect& r) {
     return sure.x <= r.x && sure.y <= r.y && sure.right() >= r.right() &&
            sure.bottom() >= r.bottom();
 }
-
-// Rectangles to redraw, kept apart while they do not overlap.
-class ChangedArea {
-public:
-    explicit ChangedArea(const Rect& screen) : screen_(screen) {}
-    void add(Rect r) {
-        r = wholePixels(r).intersected(screen_);
-        if (r.empty()) return;
-        // A rectangle swallows every one it overlaps, until none is left to swallow.
-        for (bool merged = true; merged;) {
-            merged = false;
-            for (std::size_t i = 0; i < rects_.size(); ++i) {
-                if (!overlap(rects_[i], r)) continue;
-                r = r.united(rects_[i]);
-                rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(i));
-                merged = true;
-                break;
-            }
-        }
-        rects_.push_back(r);
-        // Many small pieces cost more in passes than one box costs in pixels.
-        if (rects_.size() > 6) {
-            Rect all;
-            for (const Rect& x : rects_) all = all.united(x);
-            rects_ = {all};
-        }
-    }
-    bool meets(const Rect& r) const {
-        for (const Rect& x : rects_)
-            if (overlap(x, r)) return true;
-        return false;
-    }
-    // Whether one rectangle holds all of r.
-    bool holds(const Rect& r) const {
-        for (const Rect& x : rects_)
-            if (x.x <= r.x && x.y <= r.y && x.right() >= r.right() && x.bottom() >= r.bottom())
-                return true;
-        return false;
-    }
-    const std::vector<Rect>& rects() const { return rects_; }
-
-private:
-    Rect screen_;
-    std::vector<Rect> rects_;
-};
 
 // The positions, among the pieces both frames drew, of those that kept their order: the
 // longest run of increasing old indices. The others moved in front of or behind something.
@@ -274,7 +221,7 @@ bool Renderer::drawFrame(Stage& stage, Color background, bool full) {
         grown = false;
         for (const DrawnPart& p : now) {
             if (p.exact) continue;
-            const Rect a = wholePixels(area(p)).intersected(targetRect_);
+            const Rect a = ChangedArea::wholePixels(area(p)).intersected(targetRect_);
             if (a.empty() || !changed.meets(a) || changed.holds(a)) continue;
             changed.add(a);
             grown = true;
@@ -327,7 +274,8 @@ void Renderer::drawChanged(Stage& stage, Color background, const std::vector<Rec
 }
 
 bool Renderer::shows(const DisplayObject& obj, const Rect& device) const {
-    return !device.empty() && overlap(wholePixels(device), part_) && !hidden_.contains(&obj);
+    return !device.empty() && ChangedArea::overlap(ChangedArea::wholePixels(device), part_) &&
+           !hidden_.contains(&obj);
 }
 
 void Renderer::drawTexture(const Texture& texture, const Rect& device, double alpha) {
@@ -343,91 +291,13 @@ void Renderer::drawTexture(const Texture& texture, const Rect& device, double al
     // SDL blends a faded picture through a generic blit several times slower than an opaque
     // one; the same pixels come from blending it here (before the cheap draws, whose stretched
     // copies SDL would blend that slow way).
-    if (opacity < 255 && blendOnScreen(texture, dst.x, dst.y, dst.w, dst.h, opacity)) return;
+    if (opacity < 255 && screen_ &&
+        FadedCopy(sdl_, *screen_).draw(texture, dst.x, dst.y, dst.w, dst.h, opacity))
+        return;
     if (cpuBlending_ && cheapDraws_ && !texture.opaque_ &&
         CheapDraws(sdl_).draw(texture, device, opacity, clipPixels(), [this] { applyClip(); }))
         return;
     SDL_RenderCopyF(sdl_, texture.tex_, nullptr, &dst);
-}
-
-bool Renderer::blendOnScreen(const Texture& texture, float x, float y, float w, float h,
-                             unsigned char opacity) {
-    if (!screen_ || !texture.readable_ || SDL_GetRenderTarget(sdl_)) return false;
-    Uint32 format = 0;
-    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-    Uint8 r = 0, g = 0, b = 0;
-    float scaleX = 0, scaleY = 0;
-    SDL_Rect view{};
-    SDL_RenderGetScale(sdl_, &scaleX, &scaleY);
-    SDL_RenderGetViewport(sdl_, &view);
-    if (SDL_QueryTexture(texture.tex_, &format, nullptr, nullptr, nullptr) != 0 ||
-        (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_ABGR8888) ||
-        SDL_GetTextureBlendMode(texture.tex_, &mode) != 0 || mode != SDL_BLENDMODE_BLEND ||
-        SDL_GetTextureColorMod(texture.tex_, &r, &g, &b) != 0 || (r & g & b) != 255 ||
-        scaleX != 1 || scaleY != 1 || view.x != 0 || view.y != 0)
-        return false;
-    // Placed as the software renderer places a copy: every coordinate truncated.
-    const SDL_Rect placed{static_cast<int>(x), static_cast<int>(y), static_cast<int>(w),
-                          static_cast<int>(h)};
-    SDL_Rect within{0, 0, screen_->w, screen_->h};
-    SDL_IntersectRect(&within, &view, &within);
-    if (SDL_RenderIsClipEnabled(sdl_)) {
-        SDL_Rect clip{};
-        SDL_RenderGetClipRect(sdl_, &clip);
-        if (!SDL_IntersectRect(&within, &clip, &within)) within = {};
-    }
-    SDL_Rect drawn{};
-    const bool shows = SDL_IntersectRect(&placed, &within, &drawn);
-    const bool scaled = placed.w != texture.w_ || placed.h != texture.h_;
-    if (scaled) {
-        // SDL stretches a faded copy smoothly into a picture of its own, then blends that in;
-        // done alike here only for a smooth copy wholly inside the screen and the clip
-        // (SDL's clipping of a stretched copy moves its source by fractions).
-        SDL_ScaleMode smoothing = SDL_ScaleModeNearest;
-        if (format != SDL_PIXELFORMAT_ARGB8888 ||
-            SDL_GetTextureScaleMode(texture.tex_, &smoothing) != 0 ||
-            smoothing == SDL_ScaleModeNearest || !shows || !SDL_RectEquals(&drawn, &placed))
-            return false;
-    } else if (!shows) {
-        return true;
-    }
-    void* pixels = nullptr;
-    int pitch = 0;
-    // Whatever SDL still holds queued lands first.
-    SDL_RenderFlush(sdl_);
-    if (SDL_LockTexture(texture.tex_, nullptr, &pixels, &pitch) != 0) return false;
-    const std::ptrdiff_t dstStride = screen_->pitch / 4;
-    std::uint32_t* to =
-        static_cast<std::uint32_t*>(screen_->pixels) + drawn.y * dstStride + drawn.x;
-    bool done = true;
-    if (!scaled) {
-        const std::ptrdiff_t srcStride = pitch / 4;
-        blendFaded(static_cast<const std::uint32_t*>(pixels) + (drawn.y - placed.y) * srcStride +
-                       (drawn.x - placed.x),
-                   srcStride,
-                   format == SDL_PIXELFORMAT_ABGR8888 ? ChannelOrder::Abgr : ChannelOrder::Argb, to,
-                   dstStride, drawn.w, drawn.h, opacity);
-    } else {
-        SDL_Surface* stretched = texture.fadedStretch_;
-        if (!stretched || stretched->w != placed.w || stretched->h != placed.h) {
-            SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
-                pixels, texture.w_, texture.h_, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
-            stretched =
-                SDL_CreateRGBSurfaceWithFormat(0, placed.w, placed.h, 32, SDL_PIXELFORMAT_ARGB8888);
-            SDL_Rect from{0, 0, texture.w_, texture.h_}, into{0, 0, placed.w, placed.h};
-            done =
-                source && stretched && SDL_SoftStretchLinear(source, &from, stretched, &into) == 0;
-            SDL_FreeSurface(source);
-            SDL_FreeSurface(texture.fadedStretch_);
-            texture.fadedStretch_ = done ? stretched : nullptr;
-            if (!done) SDL_FreeSurface(stretched);
-        }
-        if (done)
-            blendFaded(static_cast<const std::uint32_t*>(stretched->pixels), stretched->pitch / 4,
-                       ChannelOrder::Argb, to, dstStride, placed.w, placed.h, opacity);
-    }
-    SDL_UnlockTexture(texture.tex_);
-    return done;
 }
 
 SDL_Texture* Renderer::readableTexture(unsigned format, int width, int height) const {
@@ -480,7 +350,8 @@ void Renderer::drawColumns(const Texture& texture, const Rect& device) {
     }
     const int left = static_cast<int>(device.x);
     auto copy = [&](int from, int to, int width) {
-        if (!overlap(Rect{double(to), device.y, double(width), device.h}, within)) return;
+        if (!ChangedArea::overlap(Rect{double(to), device.y, double(width), device.h}, within))
+            return;
         const SDL_Rect src{from, 0, width, texture.h_};
         const SDL_FRect dst{static_cast<float>(to), static_cast<float>(device.y),
                             static_cast<float>(width), static_cast<float>(device.h)};

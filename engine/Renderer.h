@@ -117,11 +117,7 @@ private:
     static constexpr int kStripWidth = 64;
     /// Draws a picture held as a strip over a device rectangle, repeated across.
     void drawColumns(const Texture& texture, const Rect& device);
-    /// Blends a faded picture straight into the screen's pixels, the same pixels SDL's own
-    /// blit gives; false (nothing drawn) when this copy is not one it can take.
-    bool blendOnScreen(const Texture& texture, float x, float y, float w, float h,
-                       unsigned char opacity);
-    /// A texture whose pixels blendOnScreen can read, when there is a screen to blend into;
+    /// A texture whose pixels a faded copy can read, when there is a screen to blend into;
     /// nullptr otherwise or on failure.
     SDL_Texture* readableTexture(unsigned format, int width, int height) const;
     /// The device pixels the current clip lets through.

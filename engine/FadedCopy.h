@@ -1,0 +1,28 @@
+#pragma once
+// A picture drawn with opacity below 1 onto the software renderer's own screen, blended here in
+// one pass with the very pixels SDL's copy gives: SDL takes a generic blit for a faded copy,
+// several times slower than an opaque one.
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace px {
+
+class Texture;
+
+/// One faded copy onto the screen of an SDL software renderer; both must outlive it.
+class FadedCopy {
+public:
+    /// Copies with sdl onto screen, the ARGB8888 surface sdl draws into.
+    FadedCopy(SDL_Renderer* sdl, SDL_Surface& screen) : sdl_(sdl), screen_(screen) {}
+
+    /// Blends texture over the rectangle at opacity (below 255) as the renderer's own copy
+    /// would; false, with nothing drawn, when this copy is not one it can take.
+    bool draw(const Texture& texture, float x, float y, float w, float h, unsigned char opacity);
+
+private:
+    SDL_Renderer* sdl_;
+    SDL_Surface& screen_;
+};
+
+}  // namespace px
