@@ -221,7 +221,7 @@ void MainScreen::prepareBeneathIntro() {
         }
     // The shell's common background lies beneath every screen: a picture of it costs little
     // to draw. Its drawing and the picture of it are made in two frames, each about half.
-    constexpr px::PictureOptions kGameBG{.opaque = true, .uniformRows = true};
+    static constexpr px::PictureOptions kGameBG{.opaque = true, .uniformRows = true};
     preparing_.push_back([this] {
         if (auto* shape = dynamic_cast<px::Shape*>(&game_.gameBG()))
             pictures_->prepareFlatten(*shape, kGameBG);
