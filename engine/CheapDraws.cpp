@@ -15,7 +15,7 @@ PixelRect CheapDraws::placed(const Rect& device) {
 }
 
 bool CheapDraws::draw(const Texture& texture, const Rect& device, std::uint8_t alpha,
-                      const PixelRect& clip, const std::function<void()>& restoreClip) {
+                      const PixelRect& clip) {
     const PixelRect at = placed(device);
     if (at.w <= 0 || at.h <= 0 || at.x < 0 || at.y < 0) return false;
     if (at.w == texture.w_ && at.h == texture.h_) {
@@ -47,36 +47,52 @@ bool CheapDraws::draw(const Texture& texture, const Rect& device, std::uint8_t a
         SDL_QueryTexture(texture.tex_, &format, nullptr, nullptr, nullptr) != 0 ||
         format != SDL_PIXELFORMAT_ARGB8888)
         return false;
-    const bool kept = texture.stretched_ && texture.stretchedW_ == at.w &&
-                      texture.stretchedH_ == at.h && texture.stretchedMode_ == int(mode);
-    if (!kept) {
-        const bool again = texture.askedW_ == at.w && texture.askedH_ == at.h;
-        texture.askedW_ = at.w;
-        texture.askedH_ = at.h;
-        if (!again) return false;
-        if (texture.stretched_) SDL_DestroyTexture(texture.stretched_);
-        texture.stretched_ =
-            SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, at.w, at.h);
-        if (!texture.stretched_) return false;
-        texture.stretchedW_ = at.w;
-        texture.stretchedH_ = at.h;
-        texture.stretchedMode_ = int(mode);
-        SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
-        SDL_SetRenderTarget(sdl_, texture.stretched_);
-        SDL_RenderSetClipRect(sdl_, nullptr);
-        SDL_SetTextureBlendMode(texture.tex_, SDL_BLENDMODE_NONE);
-        SDL_SetTextureAlphaMod(texture.tex_, 255);
-        SDL_RenderCopy(sdl_, texture.tex_, nullptr, nullptr);
-        SDL_SetTextureBlendMode(texture.tex_, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureAlphaMod(texture.tex_, alpha);
-        SDL_SetRenderTarget(sdl_, previous);
-        restoreClip();
-        SDL_SetTextureBlendMode(texture.stretched_, SDL_BLENDMODE_BLEND);
-    }
-    SDL_SetTextureAlphaMod(texture.stretched_, alpha);
+    SDL_Texture* stretched = keptStretch(sdl_, texture, at.w, at.h);
+    if (!stretched) return false;
+    SDL_SetTextureAlphaMod(stretched, alpha);
     const SDL_Rect dst{at.x, at.y, at.w, at.h};
-    SDL_RenderCopy(sdl_, texture.stretched_, nullptr, &dst);
+    SDL_RenderCopy(sdl_, stretched, nullptr, &dst);
     return true;
+}
+
+SDL_Texture* CheapDraws::keptStretch(SDL_Renderer* sdl, const Texture& texture, int w, int h) {
+    if (texture.stretched_ && texture.stretchedW_ == w && texture.stretchedH_ == h)
+        return texture.stretched_;
+    // A picture changing size every frame is not worth a copy.
+    const bool again = texture.askedW_ == w && texture.askedH_ == h;
+    texture.askedW_ = w;
+    texture.askedH_ = h;
+    if (!again || !texture.readable_) return nullptr;
+    SDL_Texture* made =
+        SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    void *from = nullptr, *to = nullptr;
+    int fromPitch = 0, toPitch = 0;
+    bool done = false;
+    if (made && SDL_LockTexture(texture.tex_, nullptr, &from, &fromPitch) == 0) {
+        if (SDL_LockTexture(made, nullptr, &to, &toPitch) == 0) {
+            // Smoothly, as the software renderer stretches a picture before it blends it.
+            SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+                from, texture.w_, texture.h_, 32, fromPitch, SDL_PIXELFORMAT_ARGB8888);
+            SDL_Surface* target =
+                SDL_CreateRGBSurfaceWithFormatFrom(to, w, h, 32, toPitch, SDL_PIXELFORMAT_ARGB8888);
+            SDL_Rect whole{0, 0, texture.w_, texture.h_}, into{0, 0, w, h};
+            done = source && target && SDL_SoftStretchLinear(source, &whole, target, &into) == 0;
+            SDL_FreeSurface(target);
+            SDL_FreeSurface(source);
+            SDL_UnlockTexture(made);
+        }
+        SDL_UnlockTexture(texture.tex_);
+    }
+    if (!done) {
+        if (made) SDL_DestroyTexture(made);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    if (texture.stretched_) SDL_DestroyTexture(texture.stretched_);
+    texture.stretched_ = made;
+    texture.stretchedW_ = w;
+    texture.stretchedH_ = h;
+    return made;
 }
 
 void CheapDraws::findBands(Texture& texture, const void* pixels, int pitch,
@@ -87,8 +103,6 @@ void CheapDraws::findBands(Texture& texture, const void* pixels, int pitch,
     if (texture.stretched_) SDL_DestroyTexture(texture.stretched_);
     texture.stretched_ = nullptr;
     texture.askedW_ = texture.askedH_ = 0;
-    SDL_FreeSurface(texture.fadedStretch_);
-    texture.fadedStretch_ = nullptr;
 }
 
 }  // namespace px

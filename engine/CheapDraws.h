@@ -5,12 +5,12 @@
 // frame is stretched once, as the renderer stretches it before blending, and then only blended.
 
 #include <cstdint>
-#include <functional>
 
 #include "engine/Geometry.h"
 #include "engine/OpaqueBands.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace px {
 
@@ -23,11 +23,14 @@ public:
     explicit CheapDraws(SDL_Renderer* sdl) : sdl_(sdl) {}
 
     /// Draws texture over the device rectangle at alpha (0 to 255), within clip (the device
-    /// pixels the renderer's clip lets through now), as one plain copy would; restoreClip sets
-    /// the renderer's clip again after a picture was made. False when only the plain copy gives
-    /// those pixels, and nothing was drawn.
-    bool draw(const Texture& texture, const Rect& device, std::uint8_t alpha, const PixelRect& clip,
-              const std::function<void()>& restoreClip);
+    /// pixels the renderer's clip lets through now), as one plain copy would. False when only
+    /// the plain copy gives those pixels, and nothing was drawn.
+    bool draw(const Texture& texture, const Rect& device, std::uint8_t alpha,
+              const PixelRect& clip);
+    /// Texture (readable, ARGB8888) stretched smoothly to w x h, as the software renderer
+    /// stretches it before blending: kept once it is asked for twice running at that size, and
+    /// null until then or when it cannot be made.
+    static SDL_Texture* keptStretch(SDL_Renderer* sdl, const Texture& texture, int w, int h);
     /// Notes where texture, made from pixels (null: unknown), is opaque, and lets go of any
     /// stretched copy of its old pixels.
     static void findBands(Texture& texture, const void* pixels, int pitch, std::uint32_t alphaMask);

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/CheapDraws.h"
 #include "engine/FadeBlend.h"
 #include "engine/Texture.h"
 
@@ -51,42 +52,26 @@ bool FadedCopy::draw(const Texture& texture, float x, float y, float w, float h,
     } else if (!shows) {
         return true;
     }
+    // A stretched copy blends the picture stretched beforehand; it is kept once the picture
+    // is drawn twice running at one size, and until then SDL's own copy does it.
+    SDL_Texture* source =
+        scaled ? CheapDraws::keptStretch(sdl_, texture, placed.w, placed.h) : texture.tex_;
+    if (!source) return false;
     void* pixels = nullptr;
     int pitch = 0;
     // Whatever SDL still holds queued lands first.
     SDL_RenderFlush(sdl_);
-    if (SDL_LockTexture(texture.tex_, nullptr, &pixels, &pitch) != 0) return false;
+    if (SDL_LockTexture(source, nullptr, &pixels, &pitch) != 0) return false;
+    const std::ptrdiff_t srcStride = pitch / 4;
     const std::ptrdiff_t dstStride = screen_.pitch / 4;
-    std::uint32_t* to = static_cast<std::uint32_t*>(screen_.pixels) + drawn.y * dstStride + drawn.x;
-    bool done = true;
-    if (!scaled) {
-        const std::ptrdiff_t srcStride = pitch / 4;
-        blendFaded(static_cast<const std::uint32_t*>(pixels) + (drawn.y - placed.y) * srcStride +
-                       (drawn.x - placed.x),
-                   srcStride,
-                   format == SDL_PIXELFORMAT_ABGR8888 ? ChannelOrder::Abgr : ChannelOrder::Argb, to,
-                   dstStride, drawn.w, drawn.h, opacity);
-    } else {
-        SDL_Surface* stretched = texture.fadedStretch_;
-        if (!stretched || stretched->w != placed.w || stretched->h != placed.h) {
-            SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
-                pixels, texture.w_, texture.h_, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
-            stretched =
-                SDL_CreateRGBSurfaceWithFormat(0, placed.w, placed.h, 32, SDL_PIXELFORMAT_ARGB8888);
-            SDL_Rect from{0, 0, texture.w_, texture.h_}, into{0, 0, placed.w, placed.h};
-            done =
-                source && stretched && SDL_SoftStretchLinear(source, &from, stretched, &into) == 0;
-            SDL_FreeSurface(source);
-            SDL_FreeSurface(texture.fadedStretch_);
-            texture.fadedStretch_ = done ? stretched : nullptr;
-            if (!done) SDL_FreeSurface(stretched);
-        }
-        if (done)
-            blendFaded(static_cast<const std::uint32_t*>(stretched->pixels), stretched->pitch / 4,
-                       ChannelOrder::Argb, to, dstStride, placed.w, placed.h, opacity);
-    }
-    SDL_UnlockTexture(texture.tex_);
-    return done;
+    blendFaded(static_cast<const std::uint32_t*>(pixels) + (drawn.y - placed.y) * srcStride +
+                   (drawn.x - placed.x),
+               srcStride,
+               format == SDL_PIXELFORMAT_ABGR8888 ? ChannelOrder::Abgr : ChannelOrder::Argb,
+               static_cast<std::uint32_t*>(screen_.pixels) + drawn.y * dstStride + drawn.x,
+               dstStride, drawn.w, drawn.h, opacity);
+    SDL_UnlockTexture(source);
+    return true;
 }
 
 }  // namespace px

@@ -295,7 +295,7 @@ void Renderer::drawTexture(const Texture& texture, const Rect& device, double al
         FadedCopy(sdl_, *screen_).draw(texture, dst.x, dst.y, dst.w, dst.h, opacity))
         return;
     if (cpuBlending_ && cheapDraws_ && !texture.opaque_ &&
-        CheapDraws(sdl_).draw(texture, device, opacity, clipPixels(), [this] { applyClip(); }))
+        CheapDraws(sdl_).draw(texture, device, opacity, clipPixels()))
         return;
     SDL_RenderCopyF(sdl_, texture.tex_, nullptr, &dst);
 }

@@ -16,7 +16,6 @@ Texture::Texture(SDL_Texture* tex, int pixelWidth, int pixelHeight)
 Texture::~Texture() {
     --live;
     if (stretched_) SDL_DestroyTexture(stretched_);
-    SDL_FreeSurface(fadedStretch_);
     if (tex_) SDL_DestroyTexture(tex_);
 }
 

@@ -7,7 +7,6 @@
 #include "engine/OpaqueBands.h"
 
 struct SDL_Texture;
-struct SDL_Surface;
 
 namespace px {
 
@@ -59,11 +58,8 @@ private:
     // drawing stretches it, so a picture drawn at one size frame after frame is only blended.
     OpaqueBands bands_;
     mutable SDL_Texture* stretched_ = nullptr;  // owned
-    mutable int stretchedW_ = 0, stretchedH_ = 0, stretchedMode_ = -1;
+    mutable int stretchedW_ = 0, stretchedH_ = 0;
     mutable int askedW_ = 0, askedH_ = 0;
-    // For the software screen: the picture stretched to the size it was last drawn faded at,
-    // so a picture faded in at one size is stretched once, not every frame.
-    mutable SDL_Surface* fadedStretch_ = nullptr;  // owned
 };
 
 /// Textures are shared between a cache and the objects drawing them.
