@@ -35,9 +35,10 @@ public:
     /// stretched copy of its old pixels.
     static void findBands(Texture& texture, const void* pixels, int pitch, std::uint32_t alphaMask);
 
-private:
     /// Where a picture drawn over device lands: the software renderer's whole pixels.
     static PixelRect placed(const Rect& device);
+
+private:
     SDL_Renderer* sdl_;
 };
 

@@ -11,8 +11,7 @@
 
 namespace px {
 
-bool FadedCopy::draw(const Texture& texture, float x, float y, float w, float h,
-                     unsigned char opacity) {
+bool FadedCopy::draw(const Texture& texture, const Rect& device, unsigned char opacity) {
     if (!texture.readable_ || SDL_GetRenderTarget(sdl_)) return false;
     Uint32 format = 0;
     SDL_BlendMode mode = SDL_BLENDMODE_NONE;
@@ -27,9 +26,8 @@ bool FadedCopy::draw(const Texture& texture, float x, float y, float w, float h,
         SDL_GetTextureColorMod(texture.tex_, &r, &g, &b) != 0 || (r & g & b) != 255 ||
         scaleX != 1 || scaleY != 1 || view.x != 0 || view.y != 0)
         return false;
-    // Placed as the software renderer places a copy: every coordinate truncated.
-    const SDL_Rect placed{static_cast<int>(x), static_cast<int>(y), static_cast<int>(w),
-                          static_cast<int>(h)};
+    const PixelRect at = CheapDraws::placed(device);
+    const SDL_Rect placed{at.x, at.y, at.w, at.h};
     SDL_Rect within{0, 0, screen_.w, screen_.h};
     SDL_IntersectRect(&within, &view, &within);
     if (SDL_RenderIsClipEnabled(sdl_)) {

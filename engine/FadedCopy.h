@@ -3,6 +3,8 @@
 // one pass with the very pixels SDL's copy gives: SDL takes a generic blit for a faded copy,
 // several times slower than an opaque one.
 
+#include "engine/Geometry.h"
+
 struct SDL_Renderer;
 struct SDL_Surface;
 
@@ -16,9 +18,9 @@ public:
     /// Copies with sdl onto screen, the ARGB8888 surface sdl draws into.
     FadedCopy(SDL_Renderer* sdl, SDL_Surface& screen) : sdl_(sdl), screen_(screen) {}
 
-    /// Blends texture over the rectangle at opacity (below 255) as the renderer's own copy
-    /// would; false, with nothing drawn, when this copy is not one it can take.
-    bool draw(const Texture& texture, float x, float y, float w, float h, unsigned char opacity);
+    /// Blends texture over the device rectangle at opacity (below 255) as the renderer's own
+    /// copy would; false, with nothing drawn, when this copy is not one it can take.
+    bool draw(const Texture& texture, const Rect& device, unsigned char opacity);
 
 private:
     SDL_Renderer* sdl_;

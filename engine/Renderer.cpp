@@ -286,17 +286,16 @@ void Renderer::drawTexture(const Texture& texture, const Rect& device, double al
         drawColumns(texture, device);
         return;
     }
-    SDL_FRect dst{static_cast<float>(device.x), static_cast<float>(device.y),
-                  static_cast<float>(device.w), static_cast<float>(device.h)};
     // SDL blends a faded picture through a generic blit several times slower than an opaque
     // one; the same pixels come from blending it here (before the cheap draws, whose stretched
     // copies SDL would blend that slow way).
-    if (opacity < 255 && screen_ &&
-        FadedCopy(sdl_, *screen_).draw(texture, dst.x, dst.y, dst.w, dst.h, opacity))
+    if (opacity < 255 && screen_ && FadedCopy(sdl_, *screen_).draw(texture, device, opacity))
         return;
     if (cpuBlending_ && cheapDraws_ && !texture.opaque_ &&
         CheapDraws(sdl_).draw(texture, device, opacity, clipPixels()))
         return;
+    const SDL_FRect dst{static_cast<float>(device.x), static_cast<float>(device.y),
+                        static_cast<float>(device.w), static_cast<float>(device.h)};
     SDL_RenderCopyF(sdl_, texture.tex_, nullptr, &dst);
 }
 
