@@ -59,8 +59,7 @@ LetterItem::LetterItem(PlayfieldHost& host, char letterIn, int row, int column)
     light_ = &make<px::Shape>();
     light_->name = "mc_light";
     light_->mouseEnabled = false;
-    TileArt::drawLit(*light_);
-    light_->alpha = 0;
+    light_->alpha = 0;  // drawn the first time the tile lights up: most never do
 
     text_ = &makeLabel(*this, host.fonts(), "mc_text", TileArt::letterColour());
     hint_ = &makeLabel(*this, host.fonts(), "mc_text_hint", px::Color::hex(0xFFFFFF));
@@ -89,6 +88,10 @@ bool LetterItem::lit() const {
 
 void LetterItem::showLight(int frame) {
     light_->alpha = lightLevel(frame);
+    if (light_->alpha > 0 && !lightDrawn_) {
+        TileArt::drawLit(*light_);
+        lightDrawn_ = true;
+    }
 }
 
 void LetterItem::showTestMark(int wordIndex, int number) {

@@ -75,6 +75,7 @@ private:
     PlayfieldHost& host_;
     px::MovieClip* bg_ = nullptr;
     px::Shape* light_ = nullptr;
+    bool lightDrawn_ = false;  // the lit look is drawn on first need
     px::DisplayObject* text_ = nullptr;
     px::DisplayObject* hint_ = nullptr;
     px::Shape* hit_ = nullptr;
