@@ -156,6 +156,8 @@ public:
     void setMask(DisplayObject* mask);
     /// The clipping mask, or null.
     DisplayObject* mask() const { return mask_; }
+    /// Whether another object uses this one as its mask (then it is neither drawn nor touched).
+    bool usedAsMask() const { return maskUsers_ > 0; }
 
     // Hit testing.
     /// Whether a point in local space falls on the object's own drawing.

@@ -58,8 +58,13 @@ Bitmap& PictureCache::add(DisplayObject& parent, const std::string& key, const R
     const DisplayObject none;
     const Rect covered = renderer_.pictureArea(none, request(area, options));
     auto& bitmap = parent.make<Bitmap>();
-    bitmap.setSource([this, key, area, draw,
-                      options](Renderer&) { return picture(key, area, draw, options).texture; },
+    // The source owns the record of the placing, so it expires with the object.
+    auto placed = std::make_shared<Placed>(Placed{&bitmap});
+    auto& records = placed_[key];
+    std::erase_if(records, [](const std::weak_ptr<Placed>& r) { return r.expired(); });
+    records.push_back(placed);
+    bitmap.setSource([this, key, area, draw, options,
+                      placed](Renderer&) { return picture(key, area, draw, options).texture; },
                      covered.w, covered.h);
     bitmap.x = covered.x;
     bitmap.y = covered.y;
@@ -72,6 +77,21 @@ void PictureCache::trim() {
     std::erase_if(pictures_, [](const auto& entry) {
         return !entry.second.texture || entry.second.texture.use_count() == 1;
     });
+}
+
+void PictureCache::releaseOffStage() {
+    for (auto it = placed_.begin(); it != placed_.end();) {
+        auto& records = it->second;
+        std::erase_if(records, [](const std::weak_ptr<Placed>& r) { return r.expired(); });
+        const bool staged = std::any_of(records.begin(), records.end(), [](const auto& r) {
+            return r.lock()->bitmap->stage() != nullptr;
+        });
+        const auto kept = pictures_.find(it->first);
+        if (!staged && kept != pictures_.end() &&
+            !(kept->second.texture && kept->second.texture->heldAsStrip()))
+            pictures_.erase(kept);
+        it = records.empty() ? placed_.erase(it) : std::next(it);
+    }
 }
 
 PictureRequest PictureCache::flattenRequest(const Shape& shape, PictureOptions options) const {

@@ -75,6 +75,11 @@ public:
     std::size_t size() const { return pictures_.size(); }
     /// Forgets the pictures that nothing shows now; they are made again, the same, when asked.
     void trim();
+    /// Forgets the pictures shown by objects placed by add(), when none of those objects is on
+    /// a stage now: a picture kept for a screen that is closed holds no memory while another
+    /// screen is open. Pictures made ahead for no placed object stay, and so do those held as a
+    /// narrow strip, which cost little to keep and as much as the whole to make again.
+    void releaseOffStage();
     /// Forgets the picture of key and any drawing prepared for it (those showing it keep it
     /// until they let it go); it is made again, the same, when asked.
     void forget(const std::string& key) {
@@ -88,9 +93,15 @@ private:
     PictureRequest request(const Rect& area, PictureOptions options) const;
     /// What flatten() asks of the renderer for shape.
     PictureRequest flattenRequest(const Shape& shape, PictureOptions options) const;
+    /// One object placed by add(), alive as long as the source it gave that object.
+    struct Placed {
+        const Bitmap* bitmap;
+    };
     Renderer& renderer_;
     double density_;
     std::map<std::string, Picture> pictures_;
+    /// The objects add() placed, per key; expired once the object is gone.
+    std::map<std::string, std::vector<std::weak_ptr<Placed>>> placed_;
     /// Drawings prepare() has made ready for pictures still to be made.
     std::map<std::string, std::unique_ptr<DisplayObject>> drawings_;
 };

@@ -16,6 +16,7 @@
 #include "engine/DisplayObject.h"
 #include "engine/FadedCopy.h"
 #include "engine/Log.h"
+#include "engine/Shape.h"
 #include "engine/Stage.h"
 
 namespace px {
@@ -448,31 +449,40 @@ Picture Renderer::picture(DisplayObject& obj, const PictureRequest& request) {
     const int pixelHeight = size.pixelHeight;
     const Rect covered{area.x, area.y, pixelWidth / k, pixelHeight / k};
 
-    SDL_Texture* tex = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                         pixelWidth, pixelHeight);
-    if (!tex) {
-        logLine(std::string("renderer: cannot make a picture: ") + SDL_GetError());
-        return {nullptr, covered};
-    }
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
-    auto savedClips = clips_;
-    Rect savedTarget = targetRect_;
-    SDL_SetRenderTarget(sdl_, tex);
-    targetRect_ = {0, 0, double(pixelWidth), double(pixelHeight)};
-    clips_.clear();
-    SDL_RenderSetClipRect(sdl_, nullptr);
-    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
-    SDL_RenderClear(sdl_);
-    obj.drawSubtree(*this, pictureOrigin(area, k));
-    std::vector<Uint32> pixels(static_cast<std::size_t>(pixelWidth) * pixelHeight);
+    std::vector<Uint32> pixels;
     const int pitch = pixelWidth * 4;
-    const bool read =
-        SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), pitch) == 0;
-    SDL_SetRenderTarget(sdl_, previous);
-    clips_ = savedClips;
+    SDL_Texture* tex = nullptr;  // the target the picture is drawn into, when it is drawn
+    const Rect savedTarget = targetRect_;
+    targetRect_ = {0, 0, double(pixelWidth), double(pixelHeight)};
+    // One opaque shape is its own picture: no trip through a target and back.
+    bool read =
+        Shape::opaquePictureOf(obj, *this, pictureOrigin(area, k), pixelWidth, pixelHeight, pixels);
     targetRect_ = savedTarget;
-    applyClip();
+    if (!read) {
+        tex = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                pixelWidth, pixelHeight);
+        if (!tex) {
+            logLine(std::string("renderer: cannot make a picture: ") + SDL_GetError());
+            return {nullptr, covered};
+        }
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
+        auto savedClips = clips_;
+        SDL_SetRenderTarget(sdl_, tex);
+        targetRect_ = {0, 0, double(pixelWidth), double(pixelHeight)};
+        clips_.clear();
+        SDL_RenderSetClipRect(sdl_, nullptr);
+        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
+        SDL_RenderClear(sdl_);
+        obj.drawSubtree(*this, pictureOrigin(area, k));
+        pixels.resize(static_cast<std::size_t>(pixelWidth) * pixelHeight);
+        read = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                    pitch) == 0;
+        SDL_SetRenderTarget(sdl_, previous);
+        clips_ = savedClips;
+        targetRect_ = savedTarget;
+        applyClip();
+    }
     const bool straightened = read && straighten(pixels);
     bool column = false;
     if (read && pixelWidth > kStripWidth + 2 && request.uniformRows &&
@@ -491,7 +501,7 @@ Picture Renderer::picture(DisplayObject& obj, const PictureRequest& request) {
         SDL_Texture* held = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888,
                                               SDL_TEXTUREACCESS_STATIC, int{kept}, pixelHeight);
         if (held && SDL_UpdateTexture(held, nullptr, strip.data(), int{kept} * 4) == 0) {
-            SDL_DestroyTexture(tex);
+            if (tex) SDL_DestroyTexture(tex);
             tex = held;
             SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
@@ -506,12 +516,23 @@ Picture Renderer::picture(DisplayObject& obj, const PictureRequest& request) {
     if (read && !column) {
         if (SDL_Texture* own = readableTexture(SDL_PIXELFORMAT_ARGB8888, pixelWidth, pixelHeight)) {
             readable = SDL_UpdateTexture(own, nullptr, pixels.data(), pitch) == 0;
-            SDL_DestroyTexture(readable ? tex : own);
+            if (SDL_Texture* spare = readable ? tex : own) SDL_DestroyTexture(spare);
             if (readable) {
                 tex = own;
                 SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
             }
         }
+    }
+    if (!tex) {
+        // Pixels taken straight from a shape go into a texture of their own.
+        tex = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                pixelWidth, pixelHeight);
+        if (!tex || SDL_UpdateTexture(tex, nullptr, pixels.data(), pitch) != 0) {
+            logLine(std::string("renderer: cannot make a picture: ") + SDL_GetError());
+            if (tex) SDL_DestroyTexture(tex);
+            return {nullptr, covered};
+        }
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     }
     // A picture that cannot be corrected is still shown, only with darker soft edges.
     if (!read || (straightened && !column && !readable &&

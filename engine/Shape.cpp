@@ -1,6 +1,7 @@
 #include "engine/Shape.h"
 
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/PolygonRaster.h"
 #include "engine/Renderer.h"
@@ -150,18 +151,28 @@ void Shape::prepareContent(Renderer& renderer, const Transform& t) {
     // was: they need no picture, which for a board-sized box would hold megabytes of nothing.
     if (!inked_) return;
     const Rect device = t.apply(bounds_);
-    const double pixels = (std::ceil(device.w) + 3) * (std::ceil(device.h) + 3);
-    // A shape far larger than the device is drawn only where it shows.
-    const bool cut = pixels > static_cast<double>(renderer.maxPicturePixels());
+    const Placement at = placement(renderer, t);
     const int left = static_cast<int>(std::floor(device.x)) - 1;
     const int top = static_cast<int>(std::floor(device.y)) - 1;
     // A picture serves wherever the shape moves at the same scale (off by less than half a
     // pixel); one cut to the target only where it was made.
     const bool same = drawn_.texture && drawn_.sx == t.sx && drawn_.sy == t.sy &&
-                      drawn_.cut == cut && (!cut || (drawn_.left == left && drawn_.top == top));
-    if (!same)
-        drawPicture(renderer, t, device.x - std::floor(device.x), device.y - std::floor(device.y),
-                    cut);
+                      drawn_.cut == at.cut &&
+                      (!at.cut || (drawn_.left == left && drawn_.top == top));
+    if (!same) drawPicture(renderer, t, at.fracX, at.fracY, at.cut);
+}
+
+Shape::Placement Shape::placement(const Renderer& renderer, const Transform& t) const {
+    const Rect device = t.apply(bounds_);
+    const double pixels = (std::ceil(device.w) + 3) * (std::ceil(device.h) + 3);
+    // A shape far larger than the device is drawn only where it shows.
+    const bool cut = pixels > static_cast<double>(renderer.maxPicturePixels());
+    return {device.x - std::floor(device.x), device.y - std::floor(device.y), cut};
+}
+
+Shape::Pixels Shape::pixelsFor(const Renderer& renderer, const Transform& t) const {
+    if (!inked_) return {};
+    return raster(renderer, t, placement(renderer, t));
 }
 
 Rect Shape::drawnRect(const Transform& t) const {
@@ -188,6 +199,55 @@ void Shape::drawContent(Renderer& renderer, const Transform& t) {
 }
 
 void Shape::drawPicture(Renderer& renderer, const Transform& t, double fx, double fy, bool cut) {
+    drawn_ = {};
+    Pixels made = raster(renderer, t, {fx, fy, cut});
+    if (made.w <= 0 || made.h <= 0) return;
+    drawn_.texture = renderer.textureFromPixels(made.argb, made.w, made.h);
+    drawn_.sx = t.sx;
+    drawn_.sy = t.sy;
+    drawn_.fracX = fx;
+    drawn_.fracY = fy;
+    drawn_.left = made.left;
+    drawn_.top = made.top;
+    drawn_.cut = cut;
+    drawn_.version = nextDrawnVersion();
+}
+
+bool Shape::opaquePictureOf(const DisplayObject& root, const Renderer& renderer, const Transform& t,
+                            int w, int h, std::vector<std::uint32_t>& out) {
+    if (root.mask() || w <= 0 || h <= 0) return false;
+    const Shape* shape = nullptr;
+    Transform at = t;
+    if (root.numChildren() == 0) {
+        shape = dynamic_cast<const Shape*>(&root);
+    } else if (root.numChildren() == 1 && typeid(root) == typeid(DisplayObject)) {
+        const DisplayObject& c = *root.childAt(0);
+        if (c.numChildren() != 0 || c.mask() || c.usedAsMask() || !c.visible || c.alpha < 1)
+            return false;
+        shape = dynamic_cast<const Shape*>(&c);
+        at = t.child(c.x, c.y, c.scaleX, c.scaleY, c.alpha);
+    }
+    if (!shape) return false;
+    const Pixels p = shape->pixelsFor(renderer, at);
+    if (p.left > 0 || p.top > 0 || p.left + p.w < w || p.top + p.h < h) return false;
+    std::vector<std::uint32_t> made(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        const std::uint32_t* from =
+            p.argb.data() + static_cast<std::size_t>(y - p.top) * static_cast<std::size_t>(p.w) +
+            static_cast<std::size_t>(-p.left);
+        std::uint32_t* to = made.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+        // Blending anything over nothing gives its own pixel only where it is opaque.
+        for (int x = 0; x < w; ++x) {
+            if ((from[x] >> 24) != 0xFF) return false;
+            to[x] = from[x];
+        }
+    }
+    out = std::move(made);
+    return true;
+}
+
+Shape::Pixels Shape::raster(const Renderer& renderer, const Transform& t, Placement place) const {
+    const double fx = place.fracX, fy = place.fracY;
     const Rect device = t.apply(bounds_);
     // The picture's pixel (0, 0) lies one pixel above and left of the box's corner pixel.
     int left = static_cast<int>(std::floor(device.x)) - 1;
@@ -198,7 +258,7 @@ void Shape::drawPicture(Renderer& renderer, const Transform& t, double fx, doubl
     Transform at = t;
     at.tx += 1 + fx - device.x;
     at.ty += 1 + fy - device.y;
-    if (cut) {
+    if (place.cut) {
         const Rect target = renderer.targetRect();
         const int l = std::max(left, static_cast<int>(std::floor(target.x)) - 1);
         const int tp = std::max(top, static_cast<int>(std::floor(target.y)) - 1);
@@ -211,8 +271,7 @@ void Shape::drawPicture(Renderer& renderer, const Transform& t, double fx, doubl
         w = std::max(0, r - l);
         h = std::max(0, b - tp);
     }
-    drawn_ = {};
-    if (w <= 0 || h <= 0) return;
+    if (w <= 0 || h <= 0) return {};
     PolygonRaster raster(w, h);
     std::vector<Point> points;
     for (const Polygon& poly : polygons_) {
@@ -225,15 +284,7 @@ void Shape::drawPicture(Renderer& renderer, const Transform& t, double fx, doubl
         else
             raster.fill(points, poly.top, poly.gradient ? poly.bottom : poly.top, topY, bottomY);
     }
-    drawn_.texture = renderer.textureFromPixels(raster.takePixels(), w, h);
-    drawn_.sx = t.sx;
-    drawn_.sy = t.sy;
-    drawn_.fracX = fx;
-    drawn_.fracY = fy;
-    drawn_.left = left;
-    drawn_.top = top;
-    drawn_.cut = cut;
-    drawn_.version = nextDrawnVersion();
+    return {raster.takePixels(), left, top, w, h};
 }
 
 }  // namespace px

@@ -62,6 +62,20 @@ public:
     std::uint64_t drawnVersion() const override;
     /// Lets go of the picture (it is made again when next drawn).
     void releasePicture() { drawn_ = {}; }
+
+    /// The pixels of a picture of the polygons and the device pixel its corner lands on.
+    struct Pixels {
+        std::vector<std::uint32_t> argb;
+        int left = 0, top = 0, w = 0, h = 0;
+    };
+    /// The picture drawContent would make and draw under t, as pixels, so that a picture of
+    /// the shape alone needs no trip through a texture; empty when it would draw nothing.
+    Pixels pixelsFor(const Renderer& renderer, const Transform& t) const;
+    /// The pixels of a w x h picture of root drawn under t, when all root draws is one shape
+    /// (root itself, or its only child) covering the picture opaquely: that picture is then the
+    /// shape's own pixels, pixel for pixel. False, and out untouched, otherwise.
+    static bool opaquePictureOf(const DisplayObject& root, const Renderer& renderer,
+                                const Transform& t, int w, int h, std::vector<std::uint32_t>& out);
     /// The class name shown in tree dumps.
     const char* className() const override { return "Shape"; }
 
@@ -85,6 +99,13 @@ private:
     };
     void add(std::vector<Point> points, Color top, std::optional<Color> bottom, bool touchable);
     void drawPicture(Renderer& renderer, const Transform& t, double fracX, double fracY, bool cut);
+    /// Where the picture for t starts within a pixel, and whether it is cut to the target.
+    struct Placement {
+        double fracX, fracY;
+        bool cut;
+    };
+    Placement placement(const Renderer& renderer, const Transform& t) const;
+    Pixels raster(const Renderer& renderer, const Transform& t, Placement at) const;
     std::vector<Polygon> polygons_;
     Rect bounds_;
     bool inked_ = false;  // some polygon is not wholly clear

@@ -94,6 +94,11 @@ GameContext::GameContext(px::Runtime& runtime, GameOptions options, px::DisplayO
     gameBG_ = &bg;
 
     screens_ = std::make_unique<ScreenStack>(layer);
+    // A backdrop no open screen shows (the menus' while a quest is played) holds no memory; the
+    // screen that shows it again makes it again, the same.
+    screens_->onChanged().connect([this] {
+        if (backdrops_) backdrops_->releaseOffStage();
+    });
     notification_ = std::make_unique<Notification>(*this);
     notification_->name = "mc_notification";
 }

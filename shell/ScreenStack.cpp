@@ -95,8 +95,10 @@ void ScreenStack::apply() {
         Request r = queue_[i];
         perform(r);
     }
+    const bool changed = !queue_.empty();
     queue_.clear();
     applying_ = false;
+    if (changed) changed_.emit();
 }
 
 void ScreenStack::perform(const Request& r) {

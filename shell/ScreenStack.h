@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Signal.h"
 #include "shell/ScreenId.h"
 
 namespace px {
@@ -71,6 +72,9 @@ public:
     /// The device back key: the layer's topmost child, when it is a screen, handles it.
     void backKey();
 
+    /// Emitted once the screens requested have opened and closed.
+    px::Signal<>& onChanged() { return changed_; }
+
 private:
     enum class Kind { Open, OpenOver, Close, Replace };
     struct Request {
@@ -94,6 +98,7 @@ private:
     int handling_ = 0;
     bool applying_ = false;
     bool animating_ = false;
+    px::Signal<> changed_;
 };
 
 }  // namespace pondrix

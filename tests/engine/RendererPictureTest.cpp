@@ -393,6 +393,134 @@ TEST(RendererPicture, MadeInStepsShowsThePixelsOfOneMadeAtOnce) {
     EXPECT_EQ(flattened(true), atOnce);
 }
 
+// A picture of one shape that covers it opaquely is taken from the shape's own pixels; it
+// has the very pixels of drawing the shape into a picture, as a drawing with anything beside
+// the shape is made. Shapes with see-through parts, or short of the picture's sides, are made
+// by drawing too.
+TEST(RendererPicture, AnOpaqueShapeAloneGivesThePixelsItsDrawingGives) {
+    struct Case {
+        const char* what;
+        PictureCache::Drawing draw;
+        PictureOptions options;
+    };
+    const Case cases[] = {
+        {"backdrop scaled and placed within a pixel",
+         [](Shape& s) {
+             s.scaleX = s.scaleY = 1.37;
+             s.x = 0.35;
+             s.fillRect({-2, -2, 140, 40}, Color::hex(0x3A66B5), Color::hex(0x1B2F63));
+             s.fillPolygon(Shape::hexagonPoints({40.3, 12.6}, 9.4), Color::hex(0xFFFFFF, 30));
+         },
+         {.opaque = true}},
+        {"upside-down gradient kept as a strip",
+         [](Shape& s) {
+             s.scaleY = -1;
+             s.y = 45;
+             s.fillRect({-2, -2, 184, 50}, Color::hex(0x4A7BD0), Color::hex(0x23438E));
+         },
+         {.opaque = true, .uniformRows = true}},
+        {"see-through cell",
+         [](Shape& s) {
+             s.fillRect({-2, -2, 184, 50}, Color::hex(0x4A7BD0, 200));
+             s.fillPolygon(Shape::hexagonPoints({90, 20}, 16), Color::hex(0xFFFFFF, 90));
+         },
+         {}},
+        {"short of the right side",
+         [](Shape& s) {
+             s.fillRect({-2, -2, 150, 50}, Color::hex(0xE0306A));
+         },
+         {}},
+    };
+    const Rect area{0, 0, 180, 45};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SmallStage small(200, 52);
+        Runtime& runtime = small.runtime;
+        ASSERT_TRUE(runtime.ok());
+        PictureCache alone(runtime.renderer(), 1.25), beside(runtime.renderer(), 1.25);
+        DisplayObject root;
+        runtime.stage().addChild(root);
+        auto shown = [&](PictureCache& cache, const PictureCache::Drawing& draw) {
+            Bitmap& b = cache.add(root, "it", area, draw, c.options);
+            std::vector<std::uint32_t> pixels = test::stagePixels(runtime);
+            root.destroyOwned(b);
+            return pixels;
+        };
+        const std::vector<std::uint32_t> drawn = shown(beside, [&](Shape& s) {
+            c.draw(s);
+            s.parent()->make<DisplayObject>();  // an empty neighbour: the picture is drawn
+        });
+        EXPECT_EQ(shown(alone, c.draw), drawn);
+    }
+
+    // A shape flattened into its own picture, as the shell's background is.
+    SmallStage small(200, 52);
+    Runtime& runtime = small.runtime;
+    PictureCache cache(runtime.renderer(), 1);
+    auto flattened = [&](bool withNeighbour) {
+        DisplayObject root;
+        root.scaleX = root.scaleY = 1.5;
+        auto& shape = root.make<Shape>();
+        shape.fillRect({-2, -2, 130, 40}, Color::hex(0x2B4C8C), Color::hex(0x16264A));
+        shape.fillEllipse({60.5, 15.2}, 14.3, 9.7, Color::hex(0xF0F0F0, 60));
+        if (withNeighbour) shape.make<DisplayObject>();
+        runtime.stage().addChild(root);
+        cache.flatten(shape, {.opaque = true});
+        std::vector<std::uint32_t> pixels = test::stagePixels(runtime);
+        root.removeFromParent();
+        return pixels;
+    };
+    EXPECT_EQ(flattened(false), flattened(true));
+}
+
+// Pictures of objects placed by the cache are let go when none of those objects is on the
+// stage any more (a screen closed), and come back the same; those still shown somewhere, those
+// held as a strip and those made ahead for no one yet stay.
+TEST(RendererPicture, PicturesPlacedOffTheStageAreLetGoUnlessStillShownOrCheap) {
+    const PictureCache::Drawing whole = [](Shape& s) {
+        s.fillRect({-2, -2, 84, 44}, Color::hex(0x3A66B5), Color::hex(0x1B2F63));
+        s.fillPolygon(Shape::hexagonPoints({30, 20}, 12), Color::hex(0xFFFFFF, 40));
+    };
+    const PictureCache::Drawing strip = [](Shape& s) {
+        s.fillRect({-2, -2, 84, 44}, Color::hex(0x4A7BD0), Color::hex(0x23438E));
+    };
+    const Rect area{0, 0, 80, 40};
+    const PictureOptions backdrop{.opaque = true, .uniformRows = true};
+    struct Case {
+        const char* what;
+        PictureCache::Drawing draw;
+        bool placedTwice;  // a second object shows it from a parent that stays on the stage
+        bool kept;
+    };
+    const Case cases[] = {
+        {"whole picture of a closed screen", whole, false, false},
+        {"whole picture still shown elsewhere", whole, true, true},
+        {"picture held as a strip", strip, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SmallStage small(80, 40);
+        Runtime& runtime = small.runtime;
+        PictureCache cache(runtime.renderer(), 1);
+        DisplayObject closing, staying;
+        runtime.stage().addChild(closing);
+        runtime.stage().addChild(staying);
+        cache.add(closing, "backdrop", area, c.draw, backdrop);
+        if (c.placedTwice) cache.add(staying, "backdrop", area, c.draw, backdrop);
+        const std::vector<std::uint32_t> shown = test::stagePixels(runtime);
+        EXPECT_TRUE(cache.prepare("ahead", area, whole, backdrop));
+        EXPECT_TRUE(cache.prepare("ahead", area, whole, backdrop));
+
+        closing.removeFromParent();
+        cache.releaseOffStage();
+        EXPECT_EQ(!cache.prepare("backdrop", area, c.draw, backdrop), c.kept);
+        EXPECT_FALSE(cache.prepare("ahead", area, whole, backdrop)) << "made ahead, let go";
+
+        runtime.stage().addChildAt(closing, 0);
+        EXPECT_EQ(test::stagePixels(runtime), shown);
+    }
+}
+
 const char* const kBadgeSvg =
     "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 40 40'>"
     "<circle cx='20' cy='20' r='17' fill='#f6b830' stroke='#7a3e00' stroke-width='3'/>"

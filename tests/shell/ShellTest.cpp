@@ -7,6 +7,7 @@
 
 #include "competition/CompetitionGameScreen.h"
 #include "competition/CompetitionScreen.h"
+#include "driver/ScriptRunner.h"
 #include "engine/KeyValueStore.h"
 #include "engine/SoundPlayer.h"
 #include "engine/Stage.h"
@@ -14,6 +15,7 @@
 #include "menus/ExitScreen.h"
 #include "menus/LevelsScreen.h"
 #include "menus/MainScreen.h"
+#include "menus/MenuArt.h"
 #include "menus/RateScreen.h"
 #include "menus/SettingsScreen.h"
 #include "menus/ShopScreen.h"
@@ -147,6 +149,35 @@ TEST(StartUp, FirstBackdropsAreMadeBeforeTheMenu) {
     EXPECT_EQ(game.screens().find(ScreenId::Main), nullptr);
     EXPECT_FALSE(MainScreen::prepareAhead(game.context())) << "the intro's or the menus' left";
     EXPECT_FALSE(PuzzleFrame::prepareBackdrop(game.context())) << "the puzzle's left";
+}
+
+// While a quest is played no open screen shows the menus' backdrop, so its picture (the size
+// of the screen) is let go, and the quest list makes it again when the player comes back; the
+// puzzle's, kept as a strip, stays made for the next quest.
+TEST(Backdrops, TheMenusIsLetGoWhileAQuestIsPlayed) {
+    GameHarness game;
+    game.startUp();
+    GameContext& context = game.context();
+    ScriptRunner runner(game.runtime(), game.game());
+    auto menusMade = [&] {
+        // Asking to prepare it says whether anything was left to make; once made, it stays.
+        return !context.prepareBackdrop(MenuArt::kBackdropDesign, &MenuArt::backdrop);
+    };
+    ASSERT_EQ(runner.run("tap mainScreen/btn_play\nwait 3500\n", "to-the-levels"), 0);
+    EXPECT_TRUE(menusMade()) << "the level list shows it";
+
+    ASSERT_EQ(runner.run("quest 0 0\nwait 1100\n", "to-the-quest"), 0);
+    ASSERT_TRUE(game.screens().get<GameScreen>(ScreenId::Game).isOpen());
+    EXPECT_FALSE(PuzzleFrame::prepareBackdrop(context)) << "the puzzle's is shown";
+    EXPECT_TRUE(context.prepareBackdrop(MenuArt::kBackdropDesign, &MenuArt::backdrop))
+        << "let go while no screen shows it";
+    context.forgetBackdrop(MenuArt::kBackdropDesign);  // the drawing the probe prepared
+
+    ASSERT_EQ(runner.run("key back\nwait 1500\n", "back-to-the-levels"), 0);
+    ASSERT_TRUE(game.screens().get<CategoryScreen>(ScreenId::Category).isOpen());
+    game.runtime().draw();
+    EXPECT_TRUE(menusMade()) << "made again for the quest list";
+    EXPECT_FALSE(PuzzleFrame::prepareBackdrop(context)) << "the puzzle's strip stays";
 }
 
 TEST(Sounds, LetterTonesAndTheSoundsSwitch) {
