@@ -18,24 +18,25 @@ PictureRequest PictureCache::request(const Rect& area, PictureOptions options) c
     return {area, density_, options.opaque, options.uniformRows};
 }
 
-std::unique_ptr<DisplayObject> PictureCache::drawing(const std::string& key, const Drawing& draw) {
+PictureCache::Prepared PictureCache::drawing(const std::string& key, const Drawing& draw) {
     if (auto it = drawings_.find(key); it != drawings_.end()) {
-        auto made = std::move(it->second);
+        Prepared made = std::move(it->second);
         drawings_.erase(it);
         return made;
     }
     // The drawing may place and scale its shape: the picture is of a holder around it.
     auto holder = std::make_unique<DisplayObject>();
     draw(holder->make<Shape>());
-    return holder;
+    return {std::move(holder), {}};
 }
 
 Picture PictureCache::picture(const std::string& key, const Rect& area, const Drawing& draw,
                               PictureOptions options) {
     auto it = pictures_.find(key);
     if (it != pictures_.end()) return it->second;
-    const std::unique_ptr<DisplayObject> holder = drawing(key, draw);
-    Picture made = renderer_.picture(*holder, request(area, options));
+    Prepared prepared = drawing(key, draw);
+    Picture made =
+        renderer_.picture(*prepared.drawing, request(area, options), std::move(prepared.pixels));
     pictures_.emplace(key, made);
     return made;
 }
@@ -47,9 +48,12 @@ bool PictureCache::prepare(const std::string& key, const Rect& area, const Drawi
         picture(key, area, draw, options);
         return true;
     }
-    std::unique_ptr<DisplayObject> holder = drawing(key, draw);
-    renderer_.preparePicture(*holder, request(area, options));
-    drawings_.emplace(key, std::move(holder));
+    Prepared prepared = drawing(key, draw);
+    // A drawing that is its own picture has its pixels made now, else what it is drawn from.
+    prepared.pixels = renderer_.picturePixels(*prepared.drawing, request(area, options));
+    if (prepared.pixels.empty())
+        renderer_.preparePicture(*prepared.drawing, request(area, options));
+    drawings_.emplace(key, std::move(prepared));
     return true;
 }
 

@@ -4,10 +4,12 @@
 // which costs far less to draw every frame than its polygons, above all on the software
 // renderer of headless runs.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Geometry.h"
 #include "engine/Picture.h"
@@ -88,8 +90,13 @@ public:
     }
 
 private:
+    /// A drawing prepare() made ready, and the picture's pixels when they are made already.
+    struct Prepared {
+        std::unique_ptr<DisplayObject> drawing;
+        std::vector<std::uint32_t> pixels;
+    };
     /// The drawing picture() makes for key, from the one prepare() made when there is one.
-    std::unique_ptr<DisplayObject> drawing(const std::string& key, const Drawing& draw);
+    Prepared drawing(const std::string& key, const Drawing& draw);
     PictureRequest request(const Rect& area, PictureOptions options) const;
     /// What flatten() asks of the renderer for shape.
     PictureRequest flattenRequest(const Shape& shape, PictureOptions options) const;
@@ -103,7 +110,7 @@ private:
     /// The objects add() placed, per key; expired once the object is gone.
     std::map<std::string, std::vector<std::weak_ptr<Placed>>> placed_;
     /// Drawings prepare() has made ready for pictures still to be made.
-    std::map<std::string, std::unique_ptr<DisplayObject>> drawings_;
+    std::map<std::string, Prepared> drawings_;
 };
 
 }  // namespace px

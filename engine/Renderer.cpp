@@ -440,7 +440,26 @@ void Renderer::preparePicture(DisplayObject& obj, const PictureRequest& request)
     targetRect_ = savedTarget;
 }
 
+std::vector<std::uint32_t> Renderer::picturePixels(const DisplayObject& obj,
+                                                   const PictureRequest& request) {
+    const Rect area = requestedArea(obj, request);
+    if (area.empty() || !(request.density > 0)) return {};
+    const PictureSize size = pictureSize(area, request.density);
+    std::vector<std::uint32_t> pixels;
+    const Rect savedTarget = targetRect_;
+    targetRect_ = {0, 0, double(size.pixelWidth), double(size.pixelHeight)};
+    Shape::opaquePictureOf(obj, *this, pictureOrigin(area, size.density), size.pixelWidth,
+                           size.pixelHeight, pixels);
+    targetRect_ = savedTarget;
+    return pixels;
+}
+
 Picture Renderer::picture(DisplayObject& obj, const PictureRequest& request) {
+    return picture(obj, request, {});
+}
+
+Picture Renderer::picture(DisplayObject& obj, const PictureRequest& request,
+                          std::vector<std::uint32_t> made) {
     const Rect area = requestedArea(obj, request);
     if (area.empty() || !(request.density > 0)) return {nullptr, area};
     const PictureSize size = pictureSize(area, request.density);
@@ -449,15 +468,13 @@ Picture Renderer::picture(DisplayObject& obj, const PictureRequest& request) {
     const int pixelHeight = size.pixelHeight;
     const Rect covered{area.x, area.y, pixelWidth / k, pixelHeight / k};
 
-    std::vector<Uint32> pixels;
     const int pitch = pixelWidth * 4;
     SDL_Texture* tex = nullptr;  // the target the picture is drawn into, when it is drawn
-    const Rect savedTarget = targetRect_;
-    targetRect_ = {0, 0, double(pixelWidth), double(pixelHeight)};
     // One opaque shape is its own picture: no trip through a target and back.
-    bool read =
-        Shape::opaquePictureOf(obj, *this, pictureOrigin(area, k), pixelWidth, pixelHeight, pixels);
-    targetRect_ = savedTarget;
+    const std::size_t count = static_cast<std::size_t>(pixelWidth) * pixelHeight;
+    if (made.size() != count) made = picturePixels(obj, request);
+    bool read = made.size() == count;
+    std::vector<Uint32> pixels = read ? std::move(made) : std::vector<Uint32>{};
     if (!read) {
         tex = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                 pixelWidth, pixelHeight);
@@ -468,6 +485,7 @@ Picture Renderer::picture(DisplayObject& obj, const PictureRequest& request) {
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
         auto savedClips = clips_;
+        const Rect savedTarget = targetRect_;
         SDL_SetRenderTarget(sdl_, tex);
         targetRect_ = {0, 0, double(pixelWidth), double(pixelHeight)};
         clips_.clear();

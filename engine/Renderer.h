@@ -71,6 +71,14 @@ public:
     /// a few screens of the device (or a side longer than a texture may be): a larger one is
     /// made at a lower density and covers the same area.
     Picture picture(DisplayObject& obj, const PictureRequest& request);
+    /// The same picture from its pixels when picturePixels() made them already for the same
+    /// request (else as picture() makes it).
+    Picture picture(DisplayObject& obj, const PictureRequest& request,
+                    std::vector<std::uint32_t> pixels);
+    /// The pixels picture() would show for obj, when what obj draws is one shape covering the
+    /// picture opaquely (which needs nothing else drawn); empty, and nothing made, otherwise.
+    std::vector<std::uint32_t> picturePixels(const DisplayObject& obj,
+                                             const PictureRequest& request);
     /// Makes what picture() would draw obj's subtree from for the same request (the pictures of
     /// its shapes and texts), without making the picture: a frame can do the one and a later
     /// frame the other, each costing about half.
