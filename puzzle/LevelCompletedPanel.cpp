@@ -153,6 +153,8 @@ void LevelCompletedPanel::hide() {
     tasks_.cancelAll();
     visible = false;
     alpha = 0;
+    // Hidden through a whole quest: its pictures are made again when it is next presented.
+    releasePictures();
 }
 
 void LevelCompletedPanel::present(const Content& content, std::function<void()> onTriviaArrived) {
