@@ -16,41 +16,10 @@
 #include "engine/DisplayObject.h"
 #include "engine/FadedCopy.h"
 #include "engine/Log.h"
-#include "engine/Shape.h"
+#include "engine/PictureMaker.h"
 #include "engine/Stage.h"
 
 namespace px {
-
-namespace {
-// Blending into a clear picture leaves each pixel's colour multiplied by its coverage (it was
-// blended over transparent black); shown with ordinary blending that would darken every soft
-// edge and see-through part a second time, so the colours are divided back out, once.
-// Returns whether any pixel changed.
-bool straighten(std::vector<Uint32>& argb) {
-    bool changed = false;
-    for (Uint32& p : argb) {
-        const Uint32 a = p >> 24;
-        if (a == 0 || a == 255) continue;
-        auto straight = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
-        p = (a << 24) | (straight((p >> 16) & 0xFF) << 16) | (straight((p >> 8) & 0xFF) << 8) |
-            straight(p & 0xFF);
-        changed = true;
-    }
-    return changed;
-}
-
-// Whether every row of a width x height picture is one colour between its first and last
-// pixels (those may differ: the soft rims of a gradient ending inside the picture).
-bool rowsUniform(const std::vector<Uint32>& argb, int width, int height) {
-    for (int y = 0; y < height; ++y) {
-        const auto row = argb.begin() + static_cast<std::ptrdiff_t>(y) * width;
-        if (std::find_if(row + 1, row + width - 1,
-                         [body = row[1]](Uint32 p) { return p != body; }) != row + width - 1)
-            return false;
-    }
-    return true;
-}
-}  // namespace
 
 Renderer::Renderer(SDL_Renderer* sdl, FontLibrary& fonts, int deviceWidth, int deviceHeight,
                    SDL_Surface* screen)
@@ -71,6 +40,7 @@ Renderer::Renderer(SDL_Renderer* sdl, FontLibrary& fonts, int deviceWidth, int d
                           ? std::min(info.max_texture_width, info.max_texture_height)
                           : 16384;
     cpuBlending_ = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    pictures_ = std::make_unique<PictureMaker>(*this);
 }
 
 Renderer::~Renderer() {
@@ -391,178 +361,26 @@ std::int64_t Renderer::maxPicturePixels() const {
     return 4 * static_cast<std::int64_t>(std::max(1, deviceWidth_)) * std::max(1, deviceHeight_);
 }
 
-Rect Renderer::requestedArea(const DisplayObject& obj, const PictureRequest& request) {
-    if (!request.area.empty()) return request.area;
-    const Rect b = obj.localBounds();
-    return {0, 0, std::max(0.0, b.right()), std::max(0.0, b.bottom())};
-}
-
-Renderer::PictureSize Renderer::pictureSize(const Rect& area, double density) const {
-    // A picture larger than the device can show is made more coarsely over the same area, so
-    // an absurd screen size never asks for gigabytes.
-    double k = density;
-    const double most = static_cast<double>(maxPicturePixels());
-    k = std::min({k, std::sqrt(most / (area.w * area.h)), maxTextureSide_ / area.w,
-                  maxTextureSide_ / area.h});
-    auto side = [&k](double units) { return std::max(1.0, std::ceil(units * k)); };
-    // Whole pixels round up: a few steps down keep the rounded size within the bounds too.
-    for (int step = 0;
-         step < 400 && (side(area.w) * side(area.h) > most || side(area.w) > maxTextureSide_ ||
-                        side(area.h) > maxTextureSide_);
-         ++step)
-        k *= 0.99;
-    return {k, static_cast<int>(side(area.w)), static_cast<int>(side(area.h))};
-}
-
 Rect Renderer::pictureArea(const DisplayObject& obj, const PictureRequest& request) const {
-    const Rect area = requestedArea(obj, request);
-    if (area.empty() || !(request.density > 0)) return area;
-    const PictureSize size = pictureSize(area, request.density);
-    return {area.x, area.y, size.pixelWidth / size.density, size.pixelHeight / size.density};
+    return pictures_->area(obj, request);
 }
-
-namespace {
-// The transform that puts the area's corner at a picture's origin, at k pixels a unit.
-Transform pictureOrigin(const Rect& area, double k) {
-    return {k, k, -area.x * k, -area.y * k, 1};
-}
-}  // namespace
 
 void Renderer::preparePicture(DisplayObject& obj, const PictureRequest& request) {
-    const Rect area = requestedArea(obj, request);
-    if (area.empty() || !(request.density > 0)) return;
-    const PictureSize size = pictureSize(area, request.density);
-    const double k = size.density;
-    // What is drawn there may depend on the target's size, as it will when the picture is made.
-    const Rect savedTarget = targetRect_;
-    targetRect_ = {0, 0, double(size.pixelWidth), double(size.pixelHeight)};
-    obj.prepareSubtree(*this, pictureOrigin(area, k));
-    targetRect_ = savedTarget;
+    pictures_->prepare(obj, request);
 }
 
 std::vector<std::uint32_t> Renderer::picturePixels(const DisplayObject& obj,
                                                    const PictureRequest& request) {
-    const Rect area = requestedArea(obj, request);
-    if (area.empty() || !(request.density > 0)) return {};
-    const PictureSize size = pictureSize(area, request.density);
-    std::vector<std::uint32_t> pixels;
-    const Rect savedTarget = targetRect_;
-    targetRect_ = {0, 0, double(size.pixelWidth), double(size.pixelHeight)};
-    Shape::opaquePictureOf(obj, *this, pictureOrigin(area, size.density), size.pixelWidth,
-                           size.pixelHeight, pixels);
-    targetRect_ = savedTarget;
-    return pixels;
+    return pictures_->shapePixels(obj, request);
 }
 
 Picture Renderer::picture(DisplayObject& obj, const PictureRequest& request) {
-    return picture(obj, request, {});
+    return pictures_->picture(obj, request, {});
 }
 
 Picture Renderer::picture(DisplayObject& obj, const PictureRequest& request,
-                          std::vector<std::uint32_t> made) {
-    const Rect area = requestedArea(obj, request);
-    if (area.empty() || !(request.density > 0)) return {nullptr, area};
-    const PictureSize size = pictureSize(area, request.density);
-    const double k = size.density;
-    const int pixelWidth = size.pixelWidth;
-    const int pixelHeight = size.pixelHeight;
-    const Rect covered{area.x, area.y, pixelWidth / k, pixelHeight / k};
-
-    const int pitch = pixelWidth * 4;
-    SDL_Texture* tex = nullptr;  // the target the picture is drawn into, when it is drawn
-    // One opaque shape is its own picture: no trip through a target and back.
-    const std::size_t count = static_cast<std::size_t>(pixelWidth) * pixelHeight;
-    if (made.size() != count) made = picturePixels(obj, request);
-    bool read = made.size() == count;
-    std::vector<Uint32> pixels = read ? std::move(made) : std::vector<Uint32>{};
-    if (!read) {
-        tex = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                pixelWidth, pixelHeight);
-        if (!tex) {
-            logLine(std::string("renderer: cannot make a picture: ") + SDL_GetError());
-            return {nullptr, covered};
-        }
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
-        auto savedClips = clips_;
-        const Rect savedTarget = targetRect_;
-        SDL_SetRenderTarget(sdl_, tex);
-        targetRect_ = {0, 0, double(pixelWidth), double(pixelHeight)};
-        clips_.clear();
-        SDL_RenderSetClipRect(sdl_, nullptr);
-        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
-        SDL_RenderClear(sdl_);
-        obj.drawSubtree(*this, pictureOrigin(area, k));
-        pixels.resize(static_cast<std::size_t>(pixelWidth) * pixelHeight);
-        read = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
-                                    pitch) == 0;
-        SDL_SetRenderTarget(sdl_, previous);
-        clips_ = savedClips;
-        targetRect_ = savedTarget;
-        applyClip();
-    }
-    const bool straightened = read && straighten(pixels);
-    bool column = false;
-    if (read && pixelWidth > kStripWidth + 2 && request.uniformRows &&
-        rowsUniform(pixels, pixelWidth, pixelHeight)) {
-        // A narrow strip stands for the whole: each row's first pixel, a few pixels of the
-        // colour between, and its last pixel.
-        constexpr std::size_t kept = kStripWidth + 2;
-        std::vector<Uint32> strip(static_cast<std::size_t>(pixelHeight) * kept);
-        for (std::size_t y = 0; y < static_cast<std::size_t>(pixelHeight); ++y) {
-            const std::size_t row = y * static_cast<std::size_t>(pixelWidth);
-            std::fill_n(strip.begin() + static_cast<std::ptrdiff_t>(y * kept), kept,
-                        pixels[row + 1]);
-            strip[y * kept] = pixels[row];
-            strip[y * kept + kept - 1] = pixels[row + static_cast<std::size_t>(pixelWidth) - 1];
-        }
-        SDL_Texture* held = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888,
-                                              SDL_TEXTUREACCESS_STATIC, int{kept}, pixelHeight);
-        if (held && SDL_UpdateTexture(held, nullptr, strip.data(), int{kept} * 4) == 0) {
-            if (tex) SDL_DestroyTexture(tex);
-            tex = held;
-            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
-            column = true;
-        } else if (held) {
-            SDL_DestroyTexture(held);
-        }
-    }
-    // Where faded pictures blend straight into the screen, the picture moves into a texture
-    // whose pixels can be read.
-    bool readable = false;
-    if (read && !column) {
-        if (SDL_Texture* own = readableTexture(SDL_PIXELFORMAT_ARGB8888, pixelWidth, pixelHeight)) {
-            readable = SDL_UpdateTexture(own, nullptr, pixels.data(), pitch) == 0;
-            if (SDL_Texture* spare = readable ? tex : own) SDL_DestroyTexture(spare);
-            if (readable) {
-                tex = own;
-                SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-            }
-        }
-    }
-    if (!tex) {
-        // Pixels taken straight from a shape go into a texture of their own.
-        tex = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                pixelWidth, pixelHeight);
-        if (!tex || SDL_UpdateTexture(tex, nullptr, pixels.data(), pitch) != 0) {
-            logLine(std::string("renderer: cannot make a picture: ") + SDL_GetError());
-            if (tex) SDL_DestroyTexture(tex);
-            return {nullptr, covered};
-        }
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    }
-    // A picture that cannot be corrected is still shown, only with darker soft edges.
-    if (!read || (straightened && !column && !readable &&
-                  SDL_UpdateTexture(tex, nullptr, pixels.data(), pitch) != 0))
-        logLine(std::string("renderer: cannot correct a picture's colours: ") + SDL_GetError());
-    auto texture = std::shared_ptr<Texture>(new Texture(tex, pixelWidth, pixelHeight));
-    texture->column_ = column;
-    texture->readable_ = readable;
-    if (column) texture->smoothing_ = 0;
-    if (read && !request.opaque) findOpaqueBands(*texture, pixels.data(), pitch, 0xFF000000u);
-    if (request.opaque) texture->setOpaque(true);
-    return {std::move(texture), covered};
+                          std::vector<std::uint32_t> pixels) {
+    return pictures_->picture(obj, request, std::move(pixels));
 }
 
 TexturePtr Renderer::textureFromSurface(SDL_Surface* surface) {

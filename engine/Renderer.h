@@ -3,6 +3,7 @@
 // rectangular clipping for masks, pictures of a subtree and PNG screenshots.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -19,6 +20,7 @@ struct SDL_Surface;
 namespace px {
 
 class FontLibrary;
+class PictureMaker;
 class Stage;
 
 /// Drawing on one SDL_Renderer. The renderer and the fonts must outlive this object, and this
@@ -115,12 +117,7 @@ public:
     std::int64_t maxPicturePixels() const;
 
 private:
-    /// How a picture of area at the asked density is sized: its pixels and the density used.
-    struct PictureSize {
-        double density = 0;
-        int pixelWidth = 0, pixelHeight = 0;
-    };
-    PictureSize pictureSize(const Rect& area, double density) const;
+    friend class PictureMaker;
     /// The pixels of the colour between the rims that a picture of uniform rows keeps.
     static constexpr int kStripWidth = 64;
     /// Draws a picture held as a strip over a device rectangle, repeated across.
@@ -133,7 +130,6 @@ private:
     /// Notes where a picture made from pixels is opaque, when drawing can use it.
     void findOpaqueBands(Texture& texture, const void* pixels, int pitch,
                          std::uint32_t alphaMask) const;
-    static Rect requestedArea(const DisplayObject& obj, const PictureRequest& request);
     void applyClip();
     /// Writes a surface to path; the reason of a failure, or empty.
     static std::string writeSurface(SDL_Surface* surface, const std::string& path);
@@ -169,6 +165,7 @@ private:
     };
     std::vector<Clip> clips_;
     Rect targetRect_;
+    std::unique_ptr<PictureMaker> pictures_;
 };
 
 }  // namespace px

@@ -45,6 +45,7 @@ private:
     friend class Renderer;
     friend class CheapDraws;
     friend class FadedCopy;
+    friend class PictureMaker;
     /// Takes ownership of tex, which is pixelWidth x pixelHeight pixels.
     Texture(SDL_Texture* tex, int pixelWidth, int pixelHeight);
     SDL_Texture* tex_;
