@@ -307,6 +307,16 @@ TEST(RendererPicture, ABarReplacedAsAStripShowsTheWholePicturesPixels) {
     }
 }
 
+// The stage's pixels while root shows the cache's picture of draw over area, which then goes.
+std::vector<std::uint32_t> shownOnce(Runtime& runtime, DisplayObject& root, PictureCache& cache,
+                                     const Rect& area, const PictureCache::Drawing& draw,
+                                     PictureOptions options) {
+    Bitmap& b = cache.add(root, "it", area, draw, options);
+    std::vector<std::uint32_t> pixels = test::stagePixels(runtime);
+    root.destroyOwned(b);
+    return pixels;
+}
+
 // A picture made ahead in two steps (its drawing's own pictures in one frame, the picture in a
 // later one) shows the very pixels of one made at once, draws its drawing only once, and
 // reports when nothing is left to do; so does a shape flattened in two steps.
@@ -347,10 +357,7 @@ TEST(RendererPicture, MadeInStepsShowsThePixelsOfOneMadeAtOnce) {
         DisplayObject root;
         runtime.stage().addChild(root);
         auto shown = [&](PictureCache& cache) {
-            Bitmap& b = cache.add(root, "it", area, c.draw, c.options);
-            std::vector<std::uint32_t> pixels = test::stagePixels(runtime);
-            root.destroyOwned(b);
-            return pixels;
+            return shownOnce(runtime, root, cache, area, c.draw, c.options);
         };
         const std::vector<std::uint32_t> whole = shown(atOnce);
 
@@ -440,17 +447,14 @@ TEST(RendererPicture, AnOpaqueShapeAloneGivesThePixelsItsDrawingGives) {
         PictureCache alone(runtime.renderer(), 1.25), beside(runtime.renderer(), 1.25);
         DisplayObject root;
         runtime.stage().addChild(root);
-        auto shown = [&](PictureCache& cache, const PictureCache::Drawing& draw) {
-            Bitmap& b = cache.add(root, "it", area, draw, c.options);
-            std::vector<std::uint32_t> pixels = test::stagePixels(runtime);
-            root.destroyOwned(b);
-            return pixels;
-        };
-        const std::vector<std::uint32_t> drawn = shown(beside, [&](Shape& s) {
-            c.draw(s);
-            s.parent()->make<DisplayObject>();  // an empty neighbour: the picture is drawn
-        });
-        EXPECT_EQ(shown(alone, c.draw), drawn);
+        const std::vector<std::uint32_t> drawn = shownOnce(
+            runtime, root, beside, area,
+            [&](Shape& s) {
+                c.draw(s);
+                s.parent()->make<DisplayObject>();  // a neighbour: the picture is drawn
+            },
+            c.options);
+        EXPECT_EQ(shownOnce(runtime, root, alone, area, c.draw, c.options), drawn);
     }
 
     // A shape flattened into its own picture, as the shell's background is.
