@@ -139,20 +139,22 @@ TEST(WindowBackend, ClockCountsFromTheProgramsStartAndMakesTheWaitUpGradually) {
         std::vector<std::size_t> callFrames;
         for (double at = 20; at < kWaitMs; at += 40)
             runtime.loop().callLater(at, [&] { callFrames.push_back(frames.size()); });
-        runtime.advance(600);
+        // A frame makes up at most its own length: twice what is owed, and some, catches up.
+        const double owed = headless ? 0 : sinceStart();
+        runtime.advance(2 * owed + 300);
         ASSERT_FALSE(frames.empty());
         ASSERT_EQ(callFrames.size(), 5u);
         for (std::size_t i = 1; i < callFrames.size(); ++i)
             EXPECT_LT(callFrames[i - 1], callFrames[i]) << "two calls of the wait in one frame";
         if (headless) {
-            EXPECT_DOUBLE_EQ(runtime.loop().now(), 600);
+            EXPECT_DOUBLE_EQ(runtime.loop().now(), 300);
             for (const Frame& f : frames) EXPECT_LE(f.step, kFrameMs + 1e-9);
             continue;
         }
         // SDL counts whole milliseconds: a step may be one over the time that passed.
         for (std::size_t i = 1; i < frames.size(); ++i)
             EXPECT_LE(frames[i].step, frames[i].real + kFrameMs + 1.5) << "frame " << i;
-        EXPECT_LT(frames.front().now, kWaitMs) << "the wait made up in the first frame at once";
+        EXPECT_LT(frames.front().now, kWaitMs) << "the wait made up at once in the first frame";
         EXPECT_NEAR(frames.back().now, frames.back().since, kFrameMs)
             << "the clock did not catch up with the time since the start";
     }
