@@ -131,7 +131,7 @@ void Runtime::windowFrame() {
     // A stall never turns into a jump of seconds.
     const double dt = std::min(static_cast<double>(now - lastFrameTicks_), 250.0);
     lastFrameTicks_ = now;
-    const double repaid = std::min({owedMs_, dt, kFrameMs});
+    const double repaid = std::min({owedMs_, dt / 2, kFrameMs / 2});
     owedMs_ -= repaid;
     stepFrame(dt + repaid);
     const bool drawn = draw();

@@ -122,8 +122,9 @@ private:
     bool quit_ = false;
     std::uint64_t lastFrameTicks_ = 0;  // when the last window frame began, SDL's ms
     // The game's time the window's clock still owes for the start-up before its first frame,
-    // in ms: paid back at most one frame's length a frame, so delayed calls due during the
-    // start-up still come in frames of their own rather than all in the first one.
+    // in ms: paid back at most half a frame's length a frame, so delayed calls due during the
+    // start-up still come in frames of their own, with idle frames between, rather than all
+    // in the first one.
     double owedMs_ = 0;
     bool windowClockStarted_ = false;
 };

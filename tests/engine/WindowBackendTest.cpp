@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <vector>
@@ -108,7 +109,7 @@ TEST(WindowBackend, FramesDrawingOnlyWhatChangedShowTheWholeStage) {
 }
 
 // A window that opens a while after the program started counts the game's time from that
-// start: its clock makes the wait up at most one frame's length a frame, so calls that fell
+// start: its clock makes the wait up at most half a frame's length a frame, so calls that fell
 // due meanwhile still come in frames of their own, and then keeps to the time since the start.
 // A headless run keeps its virtual clock whatever the start.
 TEST(WindowBackend, ClockCountsFromTheProgramsStartAndMakesTheWaitUpGradually) {
@@ -139,9 +140,10 @@ TEST(WindowBackend, ClockCountsFromTheProgramsStartAndMakesTheWaitUpGradually) {
         std::vector<std::size_t> callFrames;
         for (double at = 20; at < kWaitMs; at += 40)
             runtime.loop().callLater(at, [&] { callFrames.push_back(frames.size()); });
-        // A frame makes up at most its own length: twice what is owed, and some, catches up.
+        // A frame makes up at most half its own length: three times what is owed, and some,
+        // catches up.
         const double owed = headless ? 0 : sinceStart();
-        runtime.advance(2 * owed + 300);
+        runtime.advance(3 * owed + 300);
         ASSERT_FALSE(frames.empty());
         ASSERT_EQ(callFrames.size(), 5u);
         for (std::size_t i = 1; i < callFrames.size(); ++i)
@@ -153,7 +155,9 @@ TEST(WindowBackend, ClockCountsFromTheProgramsStartAndMakesTheWaitUpGradually) {
         }
         // SDL counts whole milliseconds: a step may be one over the time that passed.
         for (std::size_t i = 1; i < frames.size(); ++i)
-            EXPECT_LE(frames[i].step, frames[i].real + kFrameMs + 1.5) << "frame " << i;
+            EXPECT_LE(frames[i].step,
+                      frames[i].real + std::min(frames[i].real / 2, kFrameMs / 2) + 1.5)
+                << "frame " << i;
         EXPECT_LT(frames.front().now, kWaitMs) << "the wait made up at once in the first frame";
         EXPECT_NEAR(frames.back().now, frames.back().since, kFrameMs)
             << "the clock did not catch up with the time since the start";
