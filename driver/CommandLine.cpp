@@ -251,7 +251,8 @@ void refuseSecondCopy(const std::string& dataDir, bool window) {
 
 // When the program was started, close to the moment it was launched: now, less the processor
 // time its thread has used, which until now went on loading the program and the libraries it
-// links. A wait for the processor meanwhile only makes it later, never earlier.
+// links (and on what the launching program did in the new process before it started the
+// game). A wait for the processor meanwhile only makes it later, never before the process began.
 std::chrono::steady_clock::time_point programStart() {
     const auto now = std::chrono::steady_clock::now();
     timespec used{};

@@ -29,7 +29,7 @@ std::shared_ptr<const std::string> VectorImage::load(const std::string& path) {
 }
 
 namespace {
-// The raster's size for art covering a device rectangle of w x h.
+// The pixels of a raster along one side of art that covers deviceSide device pixels there.
 int rasterSide(double deviceSide) {
     return std::max(1, static_cast<int>(std::ceil(deviceSide)));
 }
