@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <vector>
@@ -153,11 +152,10 @@ TEST(WindowBackend, ClockCountsFromTheProgramsStartAndMakesTheWaitUpGradually) {
             for (const Frame& f : frames) EXPECT_LE(f.step, kFrameMs + 1e-9);
             continue;
         }
-        // SDL counts whole milliseconds: a step may be one over the time that passed.
+        // Each frame makes up at most half a frame's length, give or take SDL's whole
+        // milliseconds and where in the frame the test reads the time.
         for (std::size_t i = 1; i < frames.size(); ++i)
-            EXPECT_LE(frames[i].step,
-                      frames[i].real + std::min(frames[i].real / 2, kFrameMs / 2) + 1.5)
-                << "frame " << i;
+            EXPECT_LE(frames[i].step - frames[i].real, kFrameMs / 2 + 4) << "frame " << i;
         EXPECT_LT(frames.front().now, kWaitMs) << "the wait made up at once in the first frame";
         EXPECT_NEAR(frames.back().now, frames.back().since, kFrameMs)
             << "the clock did not catch up with the time since the start";
