@@ -44,8 +44,9 @@ def startup(i):
     shown = [r[0] for r in rows if r[0] <= menu + 500_000]
     gaps = [(b - a) / 1000 for a, b in zip(shown, shown[1:])]
     return {
-        "clock starts": ms(moments["clock"]),
-        "window and renderer made": ms(moments["runtime"]),
+        # Logs of builds before the moments of their own carry them as frame labels.
+        "clock starts": ms(moments.get("clock", at(rows, "clock"))),
+        "window and renderer made": ms(moments.get("runtime", at(rows, "runtime"))),
         "first frame shown": ms(rows[0][0]),
         "intro shown": ms(at(rows, "intro")),
         "menu open after 6.7 s": ms(menu) - 6700,
