@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -248,9 +249,24 @@ void refuseSecondCopy(const std::string& dataDir, bool window) {
     if (window) px::SystemMessage::show("Pondrix is already running", message);
 }
 
+// When the program was started, close to the moment it was launched: now, less the processor
+// time its thread has used, which until now went on loading the program and the libraries it
+// links (and on what the launching program did in the new process before it started the
+// game). A wait for the processor meanwhile only makes it later, never before the process began.
+std::chrono::steady_clock::time_point programStart() {
+    const auto now = std::chrono::steady_clock::now();
+    timespec used{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used) != 0) return now;
+    return now - std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                     std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec));
+}
+
 }  // namespace
 
 int runFromCommandLine(int argc, char** argv) {
+    // The game's time in a window counts from the start of the program, rather than from its
+    // first frame, which the window and its renderer keep waiting a good while.
+    const auto startedAt = programStart();
     Flags flags;
     std::string error;
     if (!parseFlags(argc, argv, flags, error)) {
@@ -292,6 +308,7 @@ int runFromCommandLine(int argc, char** argv) {
                                          : flags.dataDir;
     ro.assetsDir = findAssets();
     ro.frameLog = flags.frameLog;
+    ro.startedAt = startedAt;
     if (!flags.clock.empty()) {
         if (!parseClockFlag(flags.clock, ro.clockStartMs, error)) {
             std::fprintf(stderr, "pondrix: %s\n", error.c_str());

@@ -37,10 +37,16 @@ void FrameLog::note(const std::string& label) {
     pending_ += (pending_.empty() ? "" : " ") + label;
 }
 
+void FrameLog::mark(const std::string& label, std::int64_t atMicros) {
+    marks_.emplace_back(atMicros, label);
+}
+
 bool FrameLog::write() const {
     std::FILE* file = std::fopen(path_.c_str(), "w");
     bool ok = file != nullptr;
     if (ok) {
+        for (const auto& [at, label] : marks_)
+            std::fprintf(file, "# at %lld %s\n", static_cast<long long>(at), label.c_str());
         std::fputs("# shown_at_us work_ms show_ms drawn labels\n", file);
         for (const Frame& f : frames_)
             std::fprintf(file, "%lld %.3f %.3f %d %s\n", static_cast<long long>(f.shownAt),

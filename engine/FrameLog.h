@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace px {
@@ -23,8 +24,12 @@ public:
     void endFrame();
     /// Attaches a label to the frame under way (or to the next one between frames).
     void note(const std::string& label);
-    /// Writes one line per frame: shown at (microseconds since the epoch), work and showing
-    /// in ms, whether it drew, its labels. False (with a log line) when the file cannot be written.
+    /// Records a moment that belongs to no frame (microseconds since the epoch), such as the
+    /// one the game's clock counts from.
+    void mark(const std::string& label, std::int64_t atMicros);
+    /// Writes the moments as `# at MICROSECONDS LABEL` lines, then one line per frame: shown
+    /// at (microseconds since the epoch), work and showing in ms, whether it drew, its labels.
+    /// False (with a log line) when the file cannot be written.
     bool write() const;
 
     /// Microseconds since the epoch on the system clock, which other programs can compare.
@@ -39,6 +44,7 @@ private:
     };
     std::string path_;
     std::vector<Frame> frames_;
+    std::vector<std::pair<std::int64_t, std::string>> marks_;
     std::int64_t begunAt_ = 0, workDoneAt_ = 0;
     bool drawn_ = false;
     std::string pending_;

@@ -12,6 +12,7 @@
 #include "engine/DisplayObject.h"
 #include "engine/Geometry.h"
 #include "engine/Picture.h"
+#include "engine/PreparedRasters.h"
 #include "engine/Texture.h"
 
 struct SDL_Renderer;
@@ -38,6 +39,8 @@ public:
 
     /// The fonts text fields are drawn with.
     FontLibrary& fonts() const { return fonts_; }
+    /// Rasters of vector art made ahead of the images that show them.
+    PreparedRasters& preparedRasters() { return preparedRasters_; }
 
     /// Draws the stage over the background colour. A retained renderer redraws only where
     /// something changed since the last frame (all of it when full is true) and nothing at
@@ -135,6 +138,7 @@ private:
     static std::string writeSurface(SDL_Surface* surface, const std::string& path);
     SDL_Renderer* sdl_;
     FontLibrary& fonts_;
+    PreparedRasters preparedRasters_;
     SDL_Surface* screen_;  // the software renderer's own pixels, or nullptr
     /// Draws the stage into the current target (the screen or the kept frame).
     bool drawFrame(Stage& stage, Color background, bool full);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/FrameRate.h"
@@ -20,10 +21,7 @@ int liveRuntimes = 0;
 
 Runtime::Runtime(RuntimeOptions options)
     : options_(std::move(options)), loop_(options_.clockStartMs), random_(options_.seed) {
-    if (!options_.frameLog.empty()) {
-        frameLog_ = std::make_unique<FrameLog>(options_.frameLog);
-        frameLog_->note("runtime");
-    }
+    if (!options_.frameLog.empty()) frameLog_ = std::make_unique<FrameLog>(options_.frameLog);
     // Only headless runs keep a virtual wall clock; a window's follows the system's, from the
     // starting time it was given.
     if (!options_.headless)
@@ -67,6 +65,7 @@ Runtime::Runtime(RuntimeOptions options)
     tweens_ = std::make_unique<Tweener>(loop_);
     documents_ = std::make_unique<DocumentsFolder>(options_.dataDir, loop_);
     stage_.resize(options_.width, options_.height);
+    if (frameLog_) frameLog_->mark("runtime", FrameLog::nowMicros());
 }
 
 Runtime::~Runtime() {
@@ -92,7 +91,7 @@ void Runtime::stepFrame(double dtMs) {
 void Runtime::advance(double ms) {
     if (!headless()) {
         const double until = loop_.now() + ms;
-        if (lastFrameTicks_ == 0) lastFrameTicks_ = SDL_GetTicks64();
+        if (!windowClockStarted_) startWindowClock();
         while (loop_.now() < until - 1e-9 && !quit_ && !stopSignal()) windowFrame();
         return;
     }
@@ -114,12 +113,27 @@ bool Runtime::screenshot(const std::string& path) {
     return renderer_->savePng(path);
 }
 
+void Runtime::startWindowClock() {
+    windowClockStarted_ = true;
+    lastFrameTicks_ = SDL_GetTicks64();
+    std::chrono::microseconds since{0};
+    if (options_.startedAt)
+        since = std::max(std::chrono::microseconds{0},
+                         std::chrono::duration_cast<std::chrono::microseconds>(
+                             std::chrono::steady_clock::now() - *options_.startedAt));
+    owedMs_ = std::max(0.0, static_cast<double>(since.count()) / 1000.0 - loop_.now());
+    if (frameLog_) frameLog_->mark("clock", FrameLog::nowMicros() - since.count());
+}
+
 void Runtime::windowFrame() {
     if (frameLog_) frameLog_->beginFrame();
     const Uint64 now = SDL_GetTicks64();
-    const double dt = static_cast<double>(now - lastFrameTicks_);
+    // A stall never turns into a jump of seconds.
+    const double dt = std::min(static_cast<double>(now - lastFrameTicks_), 250.0);
     lastFrameTicks_ = now;
-    stepFrame(std::min(dt, 250.0));  // a stall never turns into a jump of seconds
+    const double repaid = std::min({owedMs_, dt / 2, kFrameMs / 2});
+    owedMs_ -= repaid;
+    stepFrame(dt + repaid);
     const bool drawn = draw();
     if (frameLog_) frameLog_->workDone(drawn);
     backend_->present();
@@ -128,8 +142,7 @@ void Runtime::windowFrame() {
 }
 
 int Runtime::runWindow() {
-    if (frameLog_) frameLog_->note("clock");
-    lastFrameTicks_ = SDL_GetTicks64();
+    if (!windowClockStarted_) startWindowClock();
     while (!quit_) windowFrame();
     return stopSignal() ? 128 + stopSignal() : 0;
 }

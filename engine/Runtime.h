@@ -2,8 +2,10 @@
 // Everything the game asks of the platform, owned in one place: the clock, the display
 // list and its renderer, tweens, fonts and art, sound, files, HTTP and device queries.
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -34,6 +36,10 @@ struct RuntimeOptions {
     std::uint64_t seed = 0;         ///< seeds the random engine, so a run can be repeated
     std::string title = "Pondrix";  ///< the window's title
     std::string frameLog;  ///< where the window's frame times go at the end (none when empty)
+    /// When the program started: a window's clock counts the game's time from there, so that
+    /// what the game shows at a moment of its time shows that long after the launch. Unset,
+    /// the clock starts with the window's first frame.
+    std::optional<std::chrono::steady_clock::time_point> startedAt;
 };
 
 /// Owns the platform pieces. Members are destroyed in reverse order, so everything drawn
@@ -96,6 +102,8 @@ public:
     Color background = Color::hex(0x1B2A49);
 
 private:
+    /// Starts the window's frames: the clock owes the time since the program started.
+    void startWindowClock();
     /// One frame in real time in the window: input, clock, drawing and showing.
     void windowFrame();
     RuntimeOptions options_;
@@ -113,6 +121,12 @@ private:
     std::unique_ptr<FrameLog> frameLog_;
     bool quit_ = false;
     std::uint64_t lastFrameTicks_ = 0;  // when the last window frame began, SDL's ms
+    // The game's time the window's clock still owes for the start-up before its first frame,
+    // in ms: paid back at most half a frame's length a frame, so delayed calls due during the
+    // start-up still come in frames of their own, with idle frames between, rather than all
+    // in the first one.
+    double owedMs_ = 0;
+    bool windowClockStarted_ = false;
 };
 
 }  // namespace px

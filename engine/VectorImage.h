@@ -34,8 +34,16 @@ public:
 
     /// Reads an SVG file into shared text; empty text (with a log line) when it cannot.
     static std::shared_ptr<const std::string> load(const std::string& path);
+    /// Makes, in an idle moment, the raster an image of svg covering deviceW x deviceH device
+    /// pixels will show, and keeps it with the renderer for the first such image; false when
+    /// it was made before (or there is nothing to make).
+    static bool prepareAhead(Renderer& renderer, const std::shared_ptr<const std::string>& svg,
+                             double deviceW, double deviceH);
 
 private:
+    /// svg at width x height pixels; madeSurface tells whether the art could be read at all.
+    static TexturePtr rasterise(Renderer& renderer, const std::string& svg, int width, int height,
+                                bool& madeSurface);
     std::shared_ptr<const std::string> svg_;
     double w_, h_;
     TexturePtr raster_;

@@ -88,8 +88,10 @@ ShellParts Game::parts() {
               [](GameContext& game) { return std::make_unique<NamePanel>(game); }, true}},
             checkLevelData,
             [](GameContext& game) {
-                // The intro's, the menus' and the puzzle's backdrops, in the order they show.
-                return MainScreen::prepareAhead(game) || PuzzleFrame::prepareBackdrop(game);
+                // The intro's, the menus' and the puzzle's backdrops, in the order they show,
+                // then the art the intro's first frame draws.
+                return MainScreen::prepareAhead(game) || PuzzleFrame::prepareBackdrop(game) ||
+                       MainScreen::prepareArt(game);
             }};
 }
 

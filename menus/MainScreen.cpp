@@ -11,6 +11,7 @@
 #include "engine/HttpClient.h"
 #include "engine/Log.h"
 #include "engine/PictureCache.h"
+#include "engine/Renderer.h"
 #include "engine/Shape.h"
 #include "engine/TextField.h"
 #include "engine/Tweener.h"
@@ -98,11 +99,19 @@ void introBackdrop(px::Shape& s) {
                px::Color::hex(0x1B2F63));
 }
 constexpr const char* kIntroBackdrop = "intro backdrop";
+constexpr double kLogoSide = 180;  // the intro's emblem
 }  // namespace
 
 bool MainScreen::prepareAhead(GameContext& game) {
     return game.prepareBackdrop(kIntroBackdrop, &introBackdrop) ||
            game.prepareBackdrop(MenuArt::kBackdropDesign, &MenuArt::backdrop);
+}
+
+bool MainScreen::prepareArt(GameContext& game) {
+    px::Renderer& renderer = game.runtime().renderer();
+    const double brain = BrainButton::kSize * game.scale(), logo = kLogoSide * game.scale();
+    return px::VectorImage::prepareAhead(renderer, game.art().svg("brain"), brain, brain) ||
+           px::VectorImage::prepareAhead(renderer, game.art().svg("logo"), logo, logo);
 }
 
 MainScreen::MainScreen(GameContext& game)
@@ -168,7 +177,7 @@ void MainScreen::buildIntro() {
     // The logo: the honeycomb emblem over the game's name.
     auto& logo = intro_->make<px::DisplayObject>();
     logo.name = "logo";
-    auto& emblem = logo.make<px::VectorImage>(game_.art().svg("logo"), 180, 180);
+    auto& emblem = logo.make<px::VectorImage>(game_.art().svg("logo"), kLogoSide, kLogoSide);
     emblem.name = "emblem";
     auto& title = TextPart::make(logo, game_.fonts(), "mc_title",
                                  TextPart::bold(54, px::Color::hex(0xFFD54A)));
@@ -211,9 +220,12 @@ void MainScreen::prepareBeneathIntro() {
     // The menu lies beneath the intro panel until it opens, so drawing it there is never
     // seen; its pictures are made a few pieces at a time, between the shell's start-up ticks,
     // so that no frame of the intro makes them all.
-    // The brain stays: its animations run on frames it must not miss.
-    const std::vector<std::vector<px::DisplayObject*>> steps = {
-        {bg_}, {topBar_, bottomBar_, topTitle_}, {play_, competition_}};
+    // The brain stays: its animations run on frames it must not miss. The round buttons come
+    // last, out of the frame that first shows the intro, which has its own pictures to make.
+    const std::vector<std::vector<px::DisplayObject*>> steps = {{bg_},
+                                                                {topBar_, bottomBar_, topTitle_},
+                                                                {play_, competition_},
+                                                                {invite_, settings_, hints_}};
     for (const auto& step : steps)
         for (px::DisplayObject* o : step) {
             waiting_.push_back({o, o->visible});
@@ -300,7 +312,7 @@ void MainScreen::layOutIntro() {
     game_.applySnapText(*intro_->getChildByName("mc_preloader"));
     px::DisplayObject& title = *intro_->findPath("logo/mc_title");
     game_.applySnapText(title);
-    title.x = std::floor((180 - title.width()) / 2);
+    title.x = std::floor((kLogoSide - title.width()) / 2);
     title.y = 190;
     px::DisplayObject& bg = *intro_->getChildByName("BG");
     px::DisplayObject& logo = *intro_->getChildByName("logo");
@@ -342,6 +354,7 @@ void MainScreen::open() {
     intro_->releasePictures();
     pictures_->trim();
     game_.forgetBackdrop(kIntroBackdrop);
+    game_.runtime().renderer().preparedRasters().clear();
     listenToButtons();
     game_.analytics().screenView("MainScreen");
     game_.basicInfoAtTop();

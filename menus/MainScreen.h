@@ -30,6 +30,9 @@ public:
     /// Makes a step of the intro's backdrop, then of the menus' backdrop, before the menu
     /// exists, so that the frames which first show them need not; false once both are made.
     static bool prepareAhead(GameContext& game);
+    /// Makes a raster of the art the intro's first frame draws (the brain beneath it, then the
+    /// logo) before the menu exists; false once both are made.
+    static bool prepareArt(GameContext& game);
     ~MainScreen() override;
 
     /// Opens the menu on top of the shell; the intro panel goes away the first time.

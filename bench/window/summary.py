@@ -16,6 +16,16 @@ def frames(path):
     return rows
 
 
+def marks(path):
+    """The moments of a log that belong to no frame, by label."""
+    found = {}
+    for line in open(path):
+        if line.startswith("# at "):
+            _, _, at, label = line.split(maxsplit=3)
+            found[label.strip()] = int(at)
+    return found
+
+
 def at(rows, label):
     return next((r[0] for r in rows if label in r[2]), None)
 
@@ -27,14 +37,17 @@ def percentile(values, p):
 
 def startup(i):
     rows = frames(f"{out}/startup-{i}.log")
+    moments = marks(f"{out}/startup-{i}.log")
     launch = int(open(f"{out}/startup-{i}.log.launch").read())
     ms = lambda t: (t - launch) / 1000
     menu = at(rows, "menu")
     shown = [r[0] for r in rows if r[0] <= menu + 500_000]
     gaps = [(b - a) / 1000 for a, b in zip(shown, shown[1:])]
     return {
+        # Logs of builds before the moments of their own carry them as frame labels.
+        "clock starts": ms(moments.get("clock", at(rows, "clock"))),
+        "window and renderer made": ms(moments.get("runtime", at(rows, "runtime"))),
         "first frame shown": ms(rows[0][0]),
-        "clock starts": ms(next(r[0] for r in rows if "clock" in r[2])),
         "intro shown": ms(at(rows, "intro")),
         "menu open after 6.7 s": ms(menu) - 6700,
         "longest start-up frame": max(gaps),

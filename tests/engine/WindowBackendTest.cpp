@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -104,6 +105,61 @@ TEST(WindowBackend, FramesDrawingOnlyWhatChangedShowTheWholeStage) {
         }
     EXPECT_LE(worst, 2) << "at window pixel " << at % static_cast<std::size_t>(w) << ", "
                         << at / static_cast<std::size_t>(w);
+}
+
+// A window that opens a while after the program started counts the game's time from that
+// start: its clock makes the wait up at most half a frame's length a frame, so calls that fell
+// due meanwhile still come in frames of their own, and then keeps to the time since the start.
+// A headless run keeps its virtual clock whatever the start.
+TEST(WindowBackend, ClockCountsFromTheProgramsStartAndMakesTheWaitUpGradually) {
+    using Clock = std::chrono::steady_clock;
+    constexpr double kWaitMs = 200;
+    test::TempFolder folder;
+    for (const bool headless : {true, false}) {
+        SCOPED_TRACE(headless ? "headless" : "window");
+        RuntimeOptions o = stageOptions(folder, 120, 200, headless);
+        o.startedAt = Clock::now() - std::chrono::milliseconds(static_cast<int>(kWaitMs));
+        const auto sinceStart = [&o] {
+            return std::chrono::duration<double, std::milli>(Clock::now() - *o.startedAt).count();
+        };
+        Runtime runtime(o);
+        ASSERT_TRUE(runtime.ok());
+        if (!headless && runtime.headless()) GTEST_SKIP() << "no window could be opened";
+        struct Frame {
+            double step, real, now, since;
+        };
+        std::vector<Frame> frames;
+        auto last = Clock::now();
+        runtime.loop().onFrame().connect([&](double step) {
+            const auto at = Clock::now();
+            frames.push_back({step, std::chrono::duration<double, std::milli>(at - last).count(),
+                              runtime.loop().now(), sinceStart()});
+            last = at;
+        });
+        std::vector<std::size_t> callFrames;
+        for (double at = 20; at < kWaitMs; at += 40)
+            runtime.loop().callLater(at, [&] { callFrames.push_back(frames.size()); });
+        // A frame makes up at most half its own length: three times what is owed, and some,
+        // catches up.
+        const double owed = headless ? 0 : sinceStart();
+        runtime.advance(3 * owed + 300);
+        ASSERT_FALSE(frames.empty());
+        ASSERT_EQ(callFrames.size(), 5u);
+        for (std::size_t i = 1; i < callFrames.size(); ++i)
+            EXPECT_LT(callFrames[i - 1], callFrames[i]) << "two calls of the wait in one frame";
+        if (headless) {
+            EXPECT_DOUBLE_EQ(runtime.loop().now(), 300);
+            for (const Frame& f : frames) EXPECT_LE(f.step, kFrameMs + 1e-9);
+            continue;
+        }
+        // Each frame makes up at most half a frame's length, give or take SDL's whole
+        // milliseconds and where in the frame the test reads the time.
+        for (std::size_t i = 1; i < frames.size(); ++i)
+            EXPECT_LE(frames[i].step - frames[i].real, kFrameMs / 2 + 4) << "frame " << i;
+        EXPECT_LT(frames.front().now, kWaitMs) << "the wait made up at once in the first frame";
+        EXPECT_NEAR(frames.back().now, frames.back().since, kFrameMs)
+            << "the clock did not catch up with the time since the start";
+    }
 }
 
 }  // namespace

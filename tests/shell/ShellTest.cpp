@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "competition/CompetitionGameScreen.h"
 #include "competition/CompetitionScreen.h"
 #include "driver/ScriptRunner.h"
 #include "engine/KeyValueStore.h"
+#include "engine/Renderer.h"
 #include "engine/SoundPlayer.h"
 #include "engine/Stage.h"
 #include "menus/CategoryScreen.h"
@@ -141,14 +143,28 @@ TEST(StartUp, PiecesMadeAheadTakeOneIdleFrameEachBeforeTheMenu) {
     }
 }
 
-// In the game, the backdrops of the intro, the menus and the puzzle are all made before the
-// main menu's tick, so the frames that make the first screens only show them.
-TEST(StartUp, FirstBackdropsAreMadeBeforeTheMenu) {
-    GameHarness game;
-    game.advance(590);
-    EXPECT_EQ(game.screens().find(ScreenId::Main), nullptr);
-    EXPECT_FALSE(MainScreen::prepareAhead(game.context())) << "the intro's or the menus' left";
-    EXPECT_FALSE(PuzzleFrame::prepareBackdrop(game.context())) << "the puzzle's left";
+// In the game, the backdrops of the intro, the menus and the puzzle, and the rasters of the
+// art the intro's first frame draws, are all made before the main menu's tick, so the frames
+// that make the first screens only show them; the intro's first drawing takes the rasters.
+TEST(StartUp, FirstBackdropsAndArtAreMadeBeforeTheMenu) {
+    for (const auto& [w, h] : {std::pair{720, 1280}, std::pair{1080, 1920}, std::pair{768, 1024}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        HarnessOptions o;
+        o.width = w;
+        o.height = h;
+        GameHarness game(o);
+        game.advance(590);
+        EXPECT_EQ(game.screens().find(ScreenId::Main), nullptr);
+        EXPECT_FALSE(MainScreen::prepareAhead(game.context())) << "the intro's or the menus' left";
+        EXPECT_FALSE(PuzzleFrame::prepareBackdrop(game.context())) << "the puzzle's left";
+        EXPECT_FALSE(MainScreen::prepareArt(game.context())) << "the brain's or the logo's left";
+        const px::PreparedRasters& rasters = game.runtime().renderer().preparedRasters();
+        EXPECT_EQ(rasters.waiting(), 2u);
+        game.advance(30);
+        ASSERT_NE(game.screens().find(ScreenId::Main), nullptr);
+        game.runtime().draw();  // the intro's first frame
+        EXPECT_EQ(rasters.waiting(), 0u) << "the intro's frame made a raster of its own";
+    }
 }
 
 // While a quest is played no open screen shows the menus' backdrop, so its picture (the size
