@@ -120,6 +120,29 @@ std::uint32_t channel(std::uint32_t p, int shift) {
     return (p >> shift) & 0xFF;
 }
 
+// std::lround of a value that is never negative, without the library call: the truncated
+// value and the fraction left over (exact) give the same rounding, halves away from zero.
+long roundHalfUp(double v) {
+    if (!(v >= 0)) return std::lround(v);
+    const auto whole = static_cast<long>(v);
+    return whole + (v - static_cast<double>(whole) >= 0.5 ? 1 : 0);
+}
+
+// For each alpha, each premultiplied channel's straight value: min(255, round(c * 255 / a)),
+// looked up instead of divided (a division per channel was most of a picture's conversion).
+using StraightTable = std::array<std::array<std::uint8_t, 256>, 256>;
+const StraightTable& straightTable() {
+    static const StraightTable table = [] {
+        StraightTable t{};
+        for (std::uint32_t a = 1; a < 256; ++a)
+            for (std::uint32_t c = 0; c < 256; ++c)
+                t[a][c] =
+                    static_cast<std::uint8_t>(std::min<std::uint32_t>(255, (c * 255 + a / 2) / a));
+        return t;
+    }();
+    return table;
+}
+
 // A row's two runs in order, as one where they overlap or meet.
 int orderRuns(RowRuns& runs) {
     if (runs[0].first > runs[0].second) {
@@ -180,7 +203,7 @@ void PolygonRaster::fill(const std::vector<Point>& points, Color top, Color bott
             if (gradient) {
                 const double k = std::clamp((y + 0.5 - topY) / (bottomY - topY), 0.0, 1.0);
                 auto mix = [k](std::uint8_t a, std::uint8_t b) {
-                    return static_cast<std::uint8_t>(std::lround(a + (b - a) * k));
+                    return static_cast<std::uint8_t>(roundHalfUp(a + (b - a) * k));
                 };
                 c = {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b),
                      mix(top.a, bottom.a)};
@@ -242,11 +265,16 @@ void PolygonRaster::fill(const std::vector<Point>& points, Color top, Color bott
                 const ColumnRun& run = runs[static_cast<std::size_t>(k)];
                 fillGap(next, std::min(run.first, stride));
                 const int runEnd = std::min(run.second + 1, stride);
-                for (int i = std::max(next, run.first); i < runEnd; ++i) {
+                // Columns off the picture still add to the running sum.
+                const int shownFrom = std::max(std::max(next, run.first), -left);
+                const int shownEnd = std::min(runEnd, w_ - left);
+                int i = std::max(next, run.first);
+                for (; i < std::min(shownFrom, runEnd); ++i) sum += row[i];
+                for (; i < shownEnd; ++i) {
                     sum += row[i];
-                    const int x = left + i;
-                    if (x >= 0 && x < w_) put(x, sum);
+                    put(left + i, sum);
                 }
+                for (; i < runEnd; ++i) sum += row[i];
                 next = std::max(next, runEnd);
             }
             fillGap(next, stride);
@@ -254,27 +282,47 @@ void PolygonRaster::fill(const std::vector<Point>& points, Color top, Color bott
     }
 }
 
+void PolygonRaster::straighten(const std::uint32_t* from, std::uint32_t* to, std::size_t n) {
+    const StraightTable& straight = straightTable();
+    // Runs of one colour (a see-through fill over nothing) are common: each is worked out once.
+    std::uint32_t lastIn = 0, lastOut = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint32_t p = from[i];
+        const std::uint32_t a = p >> 24;
+        // Clear pixels become 0; opaque colours are straight already.
+        if (a - 1 >= 254) {
+            to[i] = a == 0 ? 0 : p;
+            continue;
+        }
+        if (p != lastIn) {
+            const std::uint8_t* row = straight[a].data();
+            lastIn = p;
+            lastOut = a << 24 | std::uint32_t{row[channel(p, 16)]} << 16 |
+                      std::uint32_t{row[channel(p, 8)]} << 8 | row[channel(p, 0)];
+        }
+        to[i] = lastOut;
+    }
+}
+
 std::vector<std::uint32_t> PolygonRaster::takePixels() {
     // Converted where it lies: a picture is made for each new size of a shape, so a second
     // buffer per picture would be a second allocation per frame of an animation.
-    for (std::uint32_t& p : premultiplied_) {
-        const std::uint32_t a = p >> 24;
-        if (a == 0) {
-            p = 0;
-            continue;
-        }
-        // Opaque colours are straight already.
-        if (a == 255) continue;
-        auto straight = [a](std::uint32_t c) {
-            return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a);
-        };
-        p = a << 24 | straight(channel(p, 16)) << 16 | straight(channel(p, 8)) << 8 |
-            straight(channel(p, 0));
-    }
+    straighten(premultiplied_.data(), premultiplied_.data(), premultiplied_.size());
     std::vector<std::uint32_t> out = std::move(premultiplied_);
     premultiplied_.clear();
     w_ = h_ = 0;
     return out;
+}
+
+void PolygonRaster::writePixels(void* out, int pitch) {
+    auto* bytes = static_cast<unsigned char*>(out);
+    const auto width = static_cast<std::size_t>(w_);
+    for (int y = 0; y < h_; ++y)
+        straighten(premultiplied_.data() + static_cast<std::size_t>(y) * width,
+                   reinterpret_cast<std::uint32_t*>(bytes + static_cast<std::ptrdiff_t>(y) * pitch),
+                   width);
+    premultiplied_.clear();
+    w_ = h_ = 0;
 }
 
 }  // namespace px

@@ -211,6 +211,8 @@ void Shape::drawPicture(Renderer& renderer, const Transform& t, double fx, doubl
         w = std::max(0, r - l);
         h = std::max(0, b - tp);
     }
+    // A picture of the same size that only this shape shows takes the new pixels itself.
+    TexturePtr previous = std::move(drawn_.texture);
     drawn_ = {};
     if (w <= 0 || h <= 0) return;
     PolygonRaster raster(w, h);
@@ -225,7 +227,7 @@ void Shape::drawPicture(Renderer& renderer, const Transform& t, double fx, doubl
         else
             raster.fill(points, poly.top, poly.gradient ? poly.bottom : poly.top, topY, bottomY);
     }
-    drawn_.texture = renderer.textureFromPixels(raster.takePixels(), w, h);
+    drawn_.texture = renderer.textureFromRaster(raster, std::move(previous));
     drawn_.sx = t.sx;
     drawn_.sy = t.sy;
     drawn_.fracX = fx;
