@@ -192,7 +192,10 @@ void PolygonRaster::fill(const std::vector<Point>& points, Color top, Color bott
     constexpr ColumnRun kNoRun{std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
     for (int bandTop = firstRow; bandTop < endRow; bandTop += kBandRows) {
         const int rows = std::min(kBandRows, endRow - bandTop);
-        cover_.assign(static_cast<std::size_t>(stride) * static_cast<std::size_t>(rows), 0.0f);
+        // The band's coverage is all zeros between fills: each cell an edge adds to is put
+        // back to zero once summed, so only what the polygon touched is ever cleared.
+        const auto cells = static_cast<std::size_t>(stride) * static_cast<std::size_t>(rows);
+        if (cover_.size() < cells) cover_.resize(cells, 0.0f);
         for (int r = 0; r < rows; ++r) runs_[static_cast<std::size_t>(r)] = {kNoRun, kNoRun};
         for (std::size_t i = 0; i < local.size(); ++i)
             addEdge(cover_.data(), stride, bandTop, rows, local[i], local[(i + 1) % local.size()],
@@ -208,8 +211,16 @@ void PolygonRaster::fill(const std::vector<Point>& points, Color top, Color bott
                 c = {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b),
                      mix(top.a, bottom.a)};
             }
-            if (c.a == 0) continue;
-            const float* row = cover_.data() + static_cast<std::ptrdiff_t>(r) * stride;
+            float* row = cover_.data() + static_cast<std::ptrdiff_t>(r) * stride;
+            RowRuns& runs = runs_[static_cast<std::size_t>(r)];
+            const int runCount = orderRuns(runs);
+            if (c.a == 0) {
+                for (int k = 0; k < runCount; ++k) {
+                    const ColumnRun& run = runs[static_cast<std::size_t>(k)];
+                    std::fill(row + run.first, row + std::min(run.second + 1, stride), 0.0f);
+                }
+                continue;
+            }
             std::uint32_t* out = premultiplied_.data() + static_cast<std::ptrdiff_t>(y) * w_;
             const std::uint32_t opaque = 0xFF000000u | std::uint32_t{c.r} << 16 |
                                          std::uint32_t{c.g} << 8 | std::uint32_t{c.b};
@@ -234,8 +245,6 @@ void PolygonRaster::fill(const std::vector<Point>& points, Color top, Color bott
                 out[x] = blend(255, 24) << 24 | blend(c.r, 16) << 16 | blend(c.g, 8) << 8 |
                          blend(c.b, 0);
             };
-            RowRuns& runs = runs_[static_cast<std::size_t>(r)];
-            const int runCount = orderRuns(runs);
             // Between two touched runs no edge added anything, so every pixel there has the
             // coverage the run before it ended with.
             float sum = 0;
@@ -269,12 +278,19 @@ void PolygonRaster::fill(const std::vector<Point>& points, Color top, Color bott
                 const int shownFrom = std::max(std::max(next, run.first), -left);
                 const int shownEnd = std::min(runEnd, w_ - left);
                 int i = std::max(next, run.first);
-                for (; i < std::min(shownFrom, runEnd); ++i) sum += row[i];
+                for (; i < std::min(shownFrom, runEnd); ++i) {
+                    sum += row[i];
+                    row[i] = 0;
+                }
                 for (; i < shownEnd; ++i) {
                     sum += row[i];
+                    row[i] = 0;
                     put(left + i, sum);
                 }
-                for (; i < runEnd; ++i) sum += row[i];
+                for (; i < runEnd; ++i) {
+                    sum += row[i];
+                    row[i] = 0;
+                }
                 next = std::max(next, runEnd);
             }
             fillGap(next, stride);
