@@ -237,10 +237,10 @@ void PolygonRaster::fill(const std::vector<Point>& points, Color top, Color bott
                     return;
                 }
                 const std::uint32_t d = out[x];
-                const int keep = 255 - a8;
-                auto blend = [a8, keep, d](int src, int shift) {
-                    const int dst = static_cast<int>(channel(d, shift));
-                    return static_cast<std::uint32_t>((src * a8 + dst * keep + 127) / 255);
+                const auto by = static_cast<std::uint32_t>(a8), keep = 255 - by;
+                // Unsigned: the sums are never negative, and dividing them needs no sign fix.
+                auto blend = [by, keep, d](std::uint32_t src, int shift) {
+                    return (src * by + channel(d, shift) * keep + 127) / 255;
                 };
                 out[x] = blend(255, 24) << 24 | blend(c.r, 16) << 16 | blend(c.g, 8) << 8 |
                          blend(c.b, 0);
