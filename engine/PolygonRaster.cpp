@@ -120,6 +120,29 @@ std::uint32_t channel(std::uint32_t p, int shift) {
     return (p >> shift) & 0xFF;
 }
 
+// std::lround of a value that is never negative, without the library call: the truncated
+// value and the fraction left over (exact) give the same rounding, halves away from zero.
+long roundHalfUp(double v) {
+    if (!(v >= 0)) return std::lround(v);
+    const auto whole = static_cast<long>(v);
+    return whole + (v - static_cast<double>(whole) >= 0.5 ? 1 : 0);
+}
+
+// For each alpha, each premultiplied channel's straight value: min(255, round(c * 255 / a)),
+// looked up instead of divided (a division per channel was most of a picture's conversion).
+using StraightTable = std::array<std::array<std::uint8_t, 256>, 256>;
+const StraightTable& straightTable() {
+    static const StraightTable table = [] {
+        StraightTable t{};
+        for (std::uint32_t a = 1; a < 256; ++a)
+            for (std::uint32_t c = 0; c < 256; ++c)
+                t[a][c] =
+                    static_cast<std::uint8_t>(std::min<std::uint32_t>(255, (c * 255 + a / 2) / a));
+        return t;
+    }();
+    return table;
+}
+
 // A row's two runs in order, as one where they overlap or meet.
 int orderRuns(RowRuns& runs) {
     if (runs[0].first > runs[0].second) {
@@ -169,7 +192,10 @@ void PolygonRaster::fill(const std::vector<Point>& points, Color top, Color bott
     constexpr ColumnRun kNoRun{std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
     for (int bandTop = firstRow; bandTop < endRow; bandTop += kBandRows) {
         const int rows = std::min(kBandRows, endRow - bandTop);
-        cover_.assign(static_cast<std::size_t>(stride) * static_cast<std::size_t>(rows), 0.0f);
+        // The band's coverage is all zeros between fills: each cell an edge adds to is put
+        // back to zero once summed, so only what the polygon touched is ever cleared.
+        const auto cells = static_cast<std::size_t>(stride) * static_cast<std::size_t>(rows);
+        if (cover_.size() < cells) cover_.resize(cells, 0.0f);
         for (int r = 0; r < rows; ++r) runs_[static_cast<std::size_t>(r)] = {kNoRun, kNoRun};
         for (std::size_t i = 0; i < local.size(); ++i)
             addEdge(cover_.data(), stride, bandTop, rows, local[i], local[(i + 1) % local.size()],
@@ -180,13 +206,21 @@ void PolygonRaster::fill(const std::vector<Point>& points, Color top, Color bott
             if (gradient) {
                 const double k = std::clamp((y + 0.5 - topY) / (bottomY - topY), 0.0, 1.0);
                 auto mix = [k](std::uint8_t a, std::uint8_t b) {
-                    return static_cast<std::uint8_t>(std::lround(a + (b - a) * k));
+                    return static_cast<std::uint8_t>(roundHalfUp(a + (b - a) * k));
                 };
                 c = {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b),
                      mix(top.a, bottom.a)};
             }
-            if (c.a == 0) continue;
-            const float* row = cover_.data() + static_cast<std::ptrdiff_t>(r) * stride;
+            float* row = cover_.data() + static_cast<std::ptrdiff_t>(r) * stride;
+            RowRuns& runs = runs_[static_cast<std::size_t>(r)];
+            const int runCount = orderRuns(runs);
+            if (c.a == 0) {
+                for (int k = 0; k < runCount; ++k) {
+                    const ColumnRun& run = runs[static_cast<std::size_t>(k)];
+                    std::fill(row + run.first, row + std::min(run.second + 1, stride), 0.0f);
+                }
+                continue;
+            }
             std::uint32_t* out = premultiplied_.data() + static_cast<std::ptrdiff_t>(y) * w_;
             const std::uint32_t opaque = 0xFF000000u | std::uint32_t{c.r} << 16 |
                                          std::uint32_t{c.g} << 8 | std::uint32_t{c.b};
@@ -203,16 +237,14 @@ void PolygonRaster::fill(const std::vector<Point>& points, Color top, Color bott
                     return;
                 }
                 const std::uint32_t d = out[x];
-                const int keep = 255 - a8;
-                auto blend = [a8, keep, d](int src, int shift) {
-                    const int dst = static_cast<int>(channel(d, shift));
-                    return static_cast<std::uint32_t>((src * a8 + dst * keep + 127) / 255);
+                const auto by = static_cast<std::uint32_t>(a8), keep = 255 - by;
+                // Unsigned: the sums are never negative, and dividing them needs no sign fix.
+                auto blend = [by, keep, d](std::uint32_t src, int shift) {
+                    return (src * by + channel(d, shift) * keep + 127) / 255;
                 };
                 out[x] = blend(255, 24) << 24 | blend(c.r, 16) << 16 | blend(c.g, 8) << 8 |
                          blend(c.b, 0);
             };
-            RowRuns& runs = runs_[static_cast<std::size_t>(r)];
-            const int runCount = orderRuns(runs);
             // Between two touched runs no edge added anything, so every pixel there has the
             // coverage the run before it ended with.
             float sum = 0;
@@ -242,10 +274,22 @@ void PolygonRaster::fill(const std::vector<Point>& points, Color top, Color bott
                 const ColumnRun& run = runs[static_cast<std::size_t>(k)];
                 fillGap(next, std::min(run.first, stride));
                 const int runEnd = std::min(run.second + 1, stride);
-                for (int i = std::max(next, run.first); i < runEnd; ++i) {
+                // Columns off the picture still add to the running sum.
+                const int shownFrom = std::max(std::max(next, run.first), -left);
+                const int shownEnd = std::min(runEnd, w_ - left);
+                int i = std::max(next, run.first);
+                for (; i < std::min(shownFrom, runEnd); ++i) {
                     sum += row[i];
-                    const int x = left + i;
-                    if (x >= 0 && x < w_) put(x, sum);
+                    row[i] = 0;
+                }
+                for (; i < shownEnd; ++i) {
+                    sum += row[i];
+                    row[i] = 0;
+                    put(left + i, sum);
+                }
+                for (; i < runEnd; ++i) {
+                    sum += row[i];
+                    row[i] = 0;
                 }
                 next = std::max(next, runEnd);
             }
@@ -254,27 +298,47 @@ void PolygonRaster::fill(const std::vector<Point>& points, Color top, Color bott
     }
 }
 
+void PolygonRaster::straighten(const std::uint32_t* from, std::uint32_t* to, std::size_t n) {
+    const StraightTable& straight = straightTable();
+    // Runs of one colour (a see-through fill over nothing) are common: each is worked out once.
+    std::uint32_t lastIn = 0, lastOut = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint32_t p = from[i];
+        const std::uint32_t a = p >> 24;
+        // Clear pixels become 0; opaque colours are straight already.
+        if (a - 1 >= 254) {
+            to[i] = a == 0 ? 0 : p;
+            continue;
+        }
+        if (p != lastIn) {
+            const std::uint8_t* row = straight[a].data();
+            lastIn = p;
+            lastOut = a << 24 | std::uint32_t{row[channel(p, 16)]} << 16 |
+                      std::uint32_t{row[channel(p, 8)]} << 8 | row[channel(p, 0)];
+        }
+        to[i] = lastOut;
+    }
+}
+
 std::vector<std::uint32_t> PolygonRaster::takePixels() {
     // Converted where it lies: a picture is made for each new size of a shape, so a second
     // buffer per picture would be a second allocation per frame of an animation.
-    for (std::uint32_t& p : premultiplied_) {
-        const std::uint32_t a = p >> 24;
-        if (a == 0) {
-            p = 0;
-            continue;
-        }
-        // Opaque colours are straight already.
-        if (a == 255) continue;
-        auto straight = [a](std::uint32_t c) {
-            return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a);
-        };
-        p = a << 24 | straight(channel(p, 16)) << 16 | straight(channel(p, 8)) << 8 |
-            straight(channel(p, 0));
-    }
+    straighten(premultiplied_.data(), premultiplied_.data(), premultiplied_.size());
     std::vector<std::uint32_t> out = std::move(premultiplied_);
     premultiplied_.clear();
     w_ = h_ = 0;
     return out;
+}
+
+void PolygonRaster::writePixels(void* out, int pitch) {
+    auto* bytes = static_cast<unsigned char*>(out);
+    const auto width = static_cast<std::size_t>(w_);
+    for (int y = 0; y < h_; ++y)
+        straighten(premultiplied_.data() + static_cast<std::size_t>(y) * width,
+                   reinterpret_cast<std::uint32_t*>(bytes + static_cast<std::ptrdiff_t>(y) * pitch),
+                   width);
+    premultiplied_.clear();
+    w_ = h_ = 0;
 }
 
 }  // namespace px

@@ -4,6 +4,7 @@
 // its whole area (no seams where triangles would meet).
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -26,12 +27,18 @@ public:
     /// Hands over the picture, 0xAARRGGBB with straight (not premultiplied) colours, row by
     /// row; the raster is empty afterwards.
     std::vector<std::uint32_t> takePixels();
+    /// Writes the picture as takePixels gives it into rows of pitch bytes at out, which hold
+    /// width x height pixels; the raster is empty afterwards.
+    void writePixels(void* out, int pitch);
     /// Width in pixels.
     int width() const { return w_; }
     /// Height in pixels.
     int height() const { return h_; }
 
 private:
+    /// Turns the premultiplied colours of n pixels from `from` into straight ones at `to`
+    /// (which may be `from`).
+    static void straighten(const std::uint32_t* from, std::uint32_t* to, std::size_t n);
     int w_, h_;
     std::vector<std::uint32_t> premultiplied_;  // 0xAARRGGBB, colours times alpha
     std::vector<float> cover_;                  // one band of the polygon being filled

@@ -17,6 +17,7 @@
 #include "engine/FadedCopy.h"
 #include "engine/Log.h"
 #include "engine/PictureMaker.h"
+#include "engine/PolygonRaster.h"
 #include "engine/Stage.h"
 
 namespace px {
@@ -74,6 +75,7 @@ SDL_Texture* Renderer::keptFrame(const Stage& stage) {
 }
 
 bool Renderer::drawStage(Stage& stage, Color background, bool full) {
+    ++frames_;
     SDL_SetRenderTarget(sdl_, keptFrame(stage));
     const bool drawn = drawFrame(stage, background, full);
     if (frame_ && throughTexture_) {
@@ -263,7 +265,7 @@ void Renderer::drawTexture(const Texture& texture, const Rect& device, double al
     if (opacity < 255 && screen_ && FadedCopy(sdl_, *screen_).draw(texture, device, opacity))
         return;
     if (cpuBlending_ && cheapDraws_ && !texture.opaque_ &&
-        CheapDraws(sdl_).draw(texture, device, opacity, clipPixels()))
+        CheapDraws(sdl_, frames_).draw(texture, device, opacity, clipPixels()))
         return;
     const SDL_FRect dst{static_cast<float>(device.x), static_cast<float>(device.y),
                         static_cast<float>(device.w), static_cast<float>(device.h)};
@@ -434,14 +436,47 @@ TexturePtr Renderer::textureFromPixels(const std::vector<std::uint32_t>& pixels,
     return texture;
 }
 
+TexturePtr Renderer::textureFromRaster(PolygonRaster& raster, TexturePtr reuse) {
+    const int width = raster.width(), height = raster.height();
+    if (width <= 0 || height <= 0) return nullptr;
+    TexturePtr texture;
+    if (reuse && reuse.use_count() == 1 && reuse->w_ == width && reuse->h_ == height &&
+        reuse->readable_ && !reuse->column_ && !reuse->opaque_) {
+        texture = std::move(reuse);
+    } else {
+        reuse.reset();
+        SDL_Texture* tex = readableTexture(SDL_PIXELFORMAT_ARGB8888, width, height);
+        // Without pixels in reach, the picture goes through a buffer of its own.
+        if (!tex) return textureFromPixels(raster.takePixels(), width, height);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        texture = std::shared_ptr<Texture>(new Texture(tex, width, height));
+        texture->readable_ = true;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture->tex_, nullptr, &pixels, &pitch) != 0) {
+        logLine(std::string("renderer: cannot make a picture: ") + SDL_GetError());
+        return nullptr;
+    }
+    // Straight into the texture's own pixels: no buffer between, and no copy of it.
+    raster.writePixels(pixels, pitch);
+    SDL_UnlockTexture(texture->tex_);
+    // As for pixels given afresh: opaque bands are looked for once drawn in a second frame.
+    findOpaqueBands(*texture, nullptr, 0, 0);
+    if (cpuBlending_) CheapDraws::findBandsLater(*texture);
+    return texture;
+}
+
 bool Renderer::updatePixels(Texture& texture, const std::vector<std::uint32_t>& pixels) {
     const std::size_t count =
         static_cast<std::size_t>(texture.w_) * static_cast<std::size_t>(texture.h_);
     if (!texture.tex_ || texture.column_ || pixels.size() < count) return false;
     // Pixels given here are often made again every frame (a shape that breathes): they are
-    // blended whole rather than searched for opaque bands each time.
+    // searched for opaque bands only once the picture is drawn in a second frame.
     findOpaqueBands(texture, nullptr, 0, 0);
-    return SDL_UpdateTexture(texture.tex_, nullptr, pixels.data(), texture.w_ * 4) == 0;
+    if (SDL_UpdateTexture(texture.tex_, nullptr, pixels.data(), texture.w_ * 4) != 0) return false;
+    if (cpuBlending_) CheapDraws::findBandsLater(texture);
+    return true;
 }
 
 int Renderer::outputWidth() const {

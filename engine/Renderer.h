@@ -22,6 +22,7 @@ namespace px {
 
 class FontLibrary;
 class PictureMaker;
+class PolygonRaster;
 class Stage;
 
 /// Drawing on one SDL_Renderer. The renderer and the fonts must outlive this object, and this
@@ -95,6 +96,10 @@ public:
     TexturePtr textureFromSurface(SDL_Surface* surface);
     /// Makes a texture from width x height pixels (0xAARRGGBB, straight colours, row by row).
     TexturePtr textureFromPixels(const std::vector<std::uint32_t>& pixels, int width, int height);
+    /// Makes a texture of what was filled into raster (emptying it), as textureFromPixels
+    /// would of its pixels. The pixels go into reuse instead when it is a texture of the same
+    /// size made here from pixels that nobody else holds (its old pixels are then gone).
+    TexturePtr textureFromRaster(PolygonRaster& raster, TexturePtr reuse);
     /// Replaces all pixels of a texture made by textureFromPixels, of the same size; false
     /// when that failed.
     bool updatePixels(Texture& texture, const std::vector<std::uint32_t>& pixels);
@@ -163,6 +168,7 @@ private:
     int maxTextureSide_;
     bool cpuBlending_ = false;  // the software renderer: blending costs a pass over each pixel
     bool cheapDraws_ = true;
+    std::uint64_t frames_ = 0;  // stages drawn, so a picture knows it is drawn in another frame
     struct Clip {
         Rect rect;
         bool active;

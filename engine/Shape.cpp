@@ -172,7 +172,10 @@ Shape::Placement Shape::placement(const Renderer& renderer, const Transform& t) 
 
 Shape::Pixels Shape::pixelsFor(const Renderer& renderer, const Transform& t) const {
     if (!inked_) return {};
-    return raster(renderer, t, placement(renderer, t));
+    Rastered made = raster(renderer, t, placement(renderer, t));
+    if (!made.raster) return {};
+    const int w = made.raster->width(), h = made.raster->height();
+    return {made.raster->takePixels(), made.left, made.top, w, h};
 }
 
 Rect Shape::drawnRect(const Transform& t) const {
@@ -199,10 +202,12 @@ void Shape::drawContent(Renderer& renderer, const Transform& t) {
 }
 
 void Shape::drawPicture(Renderer& renderer, const Transform& t, double fx, double fy, bool cut) {
+    // A picture of the same size that only this shape shows takes the new pixels itself.
+    TexturePtr previous = std::move(drawn_.texture);
     drawn_ = {};
-    Pixels made = raster(renderer, t, {fx, fy, cut});
-    if (made.w <= 0 || made.h <= 0) return;
-    drawn_.texture = renderer.textureFromPixels(made.argb, made.w, made.h);
+    Rastered made = raster(renderer, t, {fx, fy, cut});
+    if (!made.raster) return;
+    drawn_.texture = renderer.textureFromRaster(*made.raster, std::move(previous));
     drawn_.sx = t.sx;
     drawn_.sy = t.sy;
     drawn_.fracX = fx;
@@ -246,7 +251,7 @@ bool Shape::opaquePictureOf(const DisplayObject& root, const Renderer& renderer,
     return true;
 }
 
-Shape::Pixels Shape::raster(const Renderer& renderer, const Transform& t, Placement place) const {
+Shape::Rastered Shape::raster(const Renderer& renderer, const Transform& t, Placement place) const {
     const double fx = place.fracX, fy = place.fracY;
     const Rect device = t.apply(bounds_);
     // The picture's pixel (0, 0) lies one pixel above and left of the box's corner pixel.
@@ -272,7 +277,7 @@ Shape::Pixels Shape::raster(const Renderer& renderer, const Transform& t, Placem
         h = std::max(0, b - tp);
     }
     if (w <= 0 || h <= 0) return {};
-    PolygonRaster raster(w, h);
+    auto raster = std::make_unique<PolygonRaster>(w, h);
     std::vector<Point> points;
     for (const Polygon& poly : polygons_) {
         points.clear();
@@ -280,11 +285,11 @@ Shape::Pixels Shape::raster(const Renderer& renderer, const Transform& t, Placem
         const double topY = at.apply(Point{0, poly.minY}).y;
         const double bottomY = at.apply(Point{0, poly.maxY}).y;
         if (poly.gradient && bottomY < topY)
-            raster.fill(points, poly.bottom, poly.top, bottomY, topY);
+            raster->fill(points, poly.bottom, poly.top, bottomY, topY);
         else
-            raster.fill(points, poly.top, poly.gradient ? poly.bottom : poly.top, topY, bottomY);
+            raster->fill(points, poly.top, poly.gradient ? poly.bottom : poly.top, topY, bottomY);
     }
-    return {raster.takePixels(), left, top, w, h};
+    return {std::move(raster), left, top};
 }
 
 }  // namespace px

@@ -5,6 +5,7 @@
 // polygons and the scale stay; touches land only on the filled areas.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "engine/Texture.h"
 
 namespace px {
+
+class PolygonRaster;
 
 /// A display object drawn from a list of filled convex polygons.
 class Shape : public DisplayObject {
@@ -105,7 +108,12 @@ private:
         bool cut;
     };
     Placement placement(const Renderer& renderer, const Transform& t) const;
-    Pixels raster(const Renderer& renderer, const Transform& t, Placement at) const;
+    /// The polygons filled into a raster for t, and the device pixel its corner lands on.
+    struct Rastered {
+        std::unique_ptr<PolygonRaster> raster;  // null when nothing is drawn
+        int left = 0, top = 0;
+    };
+    Rastered raster(const Renderer& renderer, const Transform& t, Placement at) const;
     std::vector<Polygon> polygons_;
     Rect bounds_;
     bool inked_ = false;  // some polygon is not wholly clear

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -118,6 +120,56 @@ TEST(PolygonRaster, ASeeThroughFillBlendsOverWhatIsThere) {
     EXPECT_NEAR(static_cast<int>(both & 0xFF), 170, 1);
     for (int x : {31, 45, 59}) EXPECT_EQ(at(x, 10), 0x80FF0000u) << x;
     EXPECT_EQ(at(45, 30), 0u);
+}
+
+// Straight colours are the premultiplied ones divided back out, rounded, for every alpha: a
+// colour faded over nothing from opaque to nearly clear comes back as SDL would divide it, row
+// by row. Written into rows of another pitch, the picture is the one takePixels hands over.
+TEST(PolygonRaster, GivesStraightColoursForEveryAlphaAtAnyPitch) {
+    constexpr int kW = 7, kH = 260;
+    auto faded = [] {
+        PolygonRaster raster(kW, kH);
+        // Whole pixels, so each row is covered fully by one alpha of the fade.
+        raster.fill({{0, 0}, {kW, 0}, {kW, kH}, {0, kH}}, Color::hex(0xC8643A, 255),
+                    Color::hex(0xC8643A, 0), 0, kH);
+        // A second see-through fill over part of it, so colours are no fill's own.
+        raster.fill({{2, 0}, {5, 0}, {5, kH}, {2, kH}}, Color::hex(0x1E90FF, 77),
+                    Color::hex(0x1E90FF, 77), 0, 0);
+        return raster;
+    };
+    PolygonRaster taken = faded();
+    const std::vector<std::uint32_t> px = taken.takePixels();
+    int alphas = 0;
+    for (int y = 0; y < kH; ++y) {
+        const std::uint32_t p = px[static_cast<std::size_t>(y) * kW];
+        const std::uint32_t a = p >> 24;
+        if (a == 0) {
+            EXPECT_EQ(p, 0u) << y;
+            continue;
+        }
+        ++alphas;
+        // Over nothing the premultiplied channel is round(c * a / 255).
+        auto straight = [a](std::uint32_t c) {
+            const std::uint32_t pm = (c * a + 127) / 255;
+            return std::min<std::uint32_t>(255, (pm * 255 + a / 2) / a);
+        };
+        EXPECT_EQ(p, a << 24 | straight(0xC8) << 16 | straight(0x64) << 8 | straight(0x3A))
+            << "row " << y << ", alpha " << a;
+    }
+    EXPECT_GT(alphas, 250);
+    constexpr int kPitch = kW * 4 + 12;
+    std::vector<unsigned char> rows(static_cast<std::size_t>(kPitch) * kH, 0xAB);
+    PolygonRaster written = faded();
+    written.writePixels(rows.data(), kPitch);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            std::uint32_t p = 0;
+            std::memcpy(&p, rows.data() + static_cast<std::ptrdiff_t>(y) * kPitch + x * 4, 4);
+            ASSERT_EQ(p, px[static_cast<std::size_t>(y) * kW + x]) << x << "," << y;
+        }
+    // Past each row's pixels the buffer is left alone.
+    EXPECT_EQ(rows[kW * 4], 0xAB);
+    EXPECT_EQ(written.width(), 0);
 }
 
 }  // namespace

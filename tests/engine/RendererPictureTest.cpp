@@ -619,6 +619,16 @@ TEST(RendererPicture, CheapDrawsLeaveThePixelsOfWholeDraws) {
              b.scaleY = 0.81;
              b.smoothing = false;
          }},
+        {"shape drawn again in later frames, between pixels",
+         [&](DisplayObject& root, Runtime&, PictureCache&) {
+             // Its picture is searched for opaque bands in the second frame, as a board tile's.
+             auto& tile = root.make<Shape>();
+             tile.fillPolygon(Shape::hexagonPoints({0, 0}, 31.7), Color::hex(0x0B1A3A, 70));
+             tile.fillPolygon(Shape::hexagonPoints({0, -2}, 30.2), Color::hex(0xD9962A),
+                              Color::hex(0xA8680C));
+             tile.x = 96.3;
+             tile.y = 51.71;
+         }},
         {"art in another pixel layout",
          [&](DisplayObject& root, Runtime&, PictureCache&) {
              auto& art =
@@ -674,6 +684,33 @@ TEST(RendererPicture, OpaqueBandsAreFoundForCellPicturesOnTheSoftwareRenderer) {
     });
     ASSERT_TRUE(made.texture);
     EXPECT_TRUE(made.texture->opaqueBands().useful());
+}
+
+// A shape's picture is searched for opaque bands once it is drawn in a second frame, so one
+// remade every frame (a tile flying and shrinking) never pays for the search, and one that
+// stays (a board tile) is copied where it is opaque from then on.
+TEST(RendererPicture, ShapePicturesFindOpaqueBandsWhenDrawnInASecondFrame) {
+    SmallStage small(120, 100);
+    Runtime& runtime = small.runtime;
+    ASSERT_TRUE(runtime.ok());
+    auto& tile = runtime.stage().make<Shape>();
+    tile.fillPolygon(Shape::hexagonPoints({0, 0}, 40), Color::hex(0xFFD54A));
+    tile.x = 60.4;
+    tile.y = 50.2;
+    auto& flying = runtime.stage().make<Shape>();
+    flying.fillPolygon(Shape::hexagonPoints({0, 0}, 30), Color::hex(0xE8650C));
+    flying.x = 40;
+    flying.y = 40;
+    runtime.draw(true);
+    ASSERT_TRUE(tile.drawnTexture());
+    EXPECT_FALSE(tile.drawnTexture()->opaqueBands().useful()) << "searched in its first frame";
+    for (int frame = 1; frame <= 3; ++frame) {
+        flying.scaleX = flying.scaleY = 1 - 0.1 * frame;
+        runtime.draw(true);
+        ASSERT_TRUE(flying.drawnTexture());
+        EXPECT_FALSE(flying.drawnTexture()->opaqueBands().useful()) << "frame " << frame;
+    }
+    EXPECT_TRUE(tile.drawnTexture()->opaqueBands().useful());
 }
 
 // However large the area asked for, a picture holds at most four screens of the device's
