@@ -4,6 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace px {
 
 namespace {
@@ -234,7 +238,21 @@ void PolygonRaster::fill(const std::vector<Point>& points, Color top, Color bott
                     const std::uint32_t was = *first;
                     put(static_cast<int>(first - out), sum);
                     const std::uint32_t now = *first;
-                    for (++first; first != end && *first == was; ++first) *first = now;
+                    ++first;
+#if defined(__SSE2__)
+                    // Four at a time while all four held the colour (the inside of a ring).
+                    const __m128i held = _mm_set1_epi32(static_cast<int>(was));
+                    const __m128i blended = _mm_set1_epi32(static_cast<int>(now));
+                    while (end - first >= 4) {
+                        auto* four = reinterpret_cast<__m128i*>(first);
+                        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_loadu_si128(four), held)) !=
+                            0xFFFF)
+                            break;
+                        _mm_storeu_si128(four, blended);
+                        first += 4;
+                    }
+#endif
+                    for (; first != end && *first == was; ++first) *first = now;
                 }
             };
             int next = 0;  // first column not yet summed
@@ -257,19 +275,27 @@ void PolygonRaster::fill(const std::vector<Point>& points, Color top, Color bott
 std::vector<std::uint32_t> PolygonRaster::takePixels() {
     // Converted where it lies: a picture is made for each new size of a shape, so a second
     // buffer per picture would be a second allocation per frame of an animation.
+    // Neighbours mostly hold the same colour (a fill, a ring of a halo): each run is divided
+    // out once.
+    std::uint32_t lastIn = 0, lastOut = 0;
     for (std::uint32_t& p : premultiplied_) {
+        if (p == lastIn) {
+            p = lastOut;
+            continue;
+        }
+        lastIn = p;
         const std::uint32_t a = p >> 24;
         if (a == 0) {
             p = 0;
-            continue;
+        } else if (a != 255) {
+            // Opaque colours are straight already.
+            auto straight = [a](std::uint32_t c) {
+                return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a);
+            };
+            p = a << 24 | straight(channel(p, 16)) << 16 | straight(channel(p, 8)) << 8 |
+                straight(channel(p, 0));
         }
-        // Opaque colours are straight already.
-        if (a == 255) continue;
-        auto straight = [a](std::uint32_t c) {
-            return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a);
-        };
-        p = a << 24 | straight(channel(p, 16)) << 16 | straight(channel(p, 8)) << 8 |
-            straight(channel(p, 0));
+        lastOut = p;
     }
     std::vector<std::uint32_t> out = std::move(premultiplied_);
     premultiplied_.clear();
