@@ -13,7 +13,6 @@
 
 #include "engine/ChangedArea.h"
 #include "engine/CheapDraws.h"
-#include "engine/CoverCopy.h"
 #include "engine/DisplayObject.h"
 #include "engine/FadedCopy.h"
 #include "engine/Log.h"
@@ -263,8 +262,6 @@ void Renderer::drawChanged(Stage& stage, Color background, const std::vector<Rec
                                 static_cast<int>(r.h)};
             SDL_RenderFillRect(sdl_, &fill);
             SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-        } else if (copyCover(cover, r)) {
-            hidden_.insert(now_[cover].object);
         }
         partial_ = true;
         part_ = r;
@@ -274,56 +271,6 @@ void Renderer::drawChanged(Stage& stage, Color background, const std::vector<Rec
     hidden_.clear();
     clips_.clear();
     SDL_RenderSetClipRect(sdl_, nullptr);
-}
-
-bool Renderer::copyCover(std::size_t cover, const Rect& r) {
-    const DrawnPart& c = now_[cover];
-    const Texture* texture = c.object->drawnTexture();
-    // A masked backdrop is clipped by rules of its own; it is left to the renderer.
-    if (!screen_ || !cheapDraws_ || !texture || c.clipped || !c.exact || c.alpha < 1) return false;
-    auto pixels = [](const Rect& a) {
-        return PixelRect{static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(a.w),
-                         static_cast<int>(a.h)};
-    };
-    const Rect whole = ChangedArea::wholePixels(r);
-    // The screen holds the last frame, which drew the same backdrop in the same place or not:
-    // if it did, only what the pieces above it drew there differs from the backdrop.
-    stale_.clear();
-    const auto was = lastIndex_.find(c.object);
-    if (was == lastIndex_.end() || !lastFrame_[was->second].sameAs(c)) {
-        stale_.push_back(pixels(whole));
-    } else {
-        for (std::size_t j = was->second + 1; j < lastFrame_.size(); ++j) {
-            const Rect a = ChangedArea::wholePixels(area(lastFrame_[j])).intersected(whole);
-            if (!a.empty()) stale_.push_back(pixels(a));
-        }
-    }
-    // Where a later piece is copied unscaled at full opacity, its opaque pixels replace whatever
-    // lies beneath. A mask's clip is met a pixel or two inside, whichever way it was rounded.
-    holes_.clear();
-    for (std::size_t i = cover + 1; i < now_.size(); ++i) {
-        const DrawnPart& p = now_[i];
-        if (!p.exact || p.alpha < 1) continue;
-        const Texture* t = p.object->drawnTexture();
-        if (!t || t->heldAsStrip()) continue;
-        const PixelRect at = CheapDraws::placed(p.drawn);
-        if (at.w != t->pixelWidth() || at.h != t->pixelHeight()) continue;
-        const Rect within =
-            p.clipped ? whole.intersected({p.clip.x + 1, p.clip.y + 1, p.clip.w - 3, p.clip.h - 3})
-                      : whole;
-        auto hole = [&](const PixelRect& b) {
-            const Rect h =
-                Rect{double(at.x + b.x), double(at.y + b.y), double(b.w), double(b.h)}.intersected(
-                    within);
-            if (!h.empty()) holes_.push_back(pixels(h));
-        };
-        if (t->opaque())
-            hole({0, 0, at.w, at.h});
-        else
-            for (const PixelRect& b : t->opaqueBands().opaque) hole(b);
-    }
-    return CoverCopy(sdl_, *screen_, marks_)
-        .draw(*texture, CheapDraws::placed(c.drawn), pixels(whole), stale_, holes_);
 }
 
 bool Renderer::shows(const DisplayObject& obj, const Rect& device) const {

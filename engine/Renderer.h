@@ -139,10 +139,6 @@ private:
     SDL_Texture* keptFrame(const Stage& stage);
     void drawWhole(Stage& stage, Color background);
     void drawChanged(Stage& stage, Color background, const std::vector<Rect>& changed);
-    /// Copies the piece now_[cover], an opaque backdrop under all of r, into r only where the
-    /// screen does not hold its pixels already and no later piece copies opaque pixels over it;
-    /// false, with nothing drawn, when it must be drawn as any other piece.
-    bool copyCover(std::size_t cover, const Rect& r);
     int deviceWidth_, deviceHeight_;
     bool retained_ = false;
     bool throughTexture_ = false;   // frames are kept in frame_ and copied to the screen
@@ -156,10 +152,6 @@ private:
     std::vector<DrawnPart> now_;                                       // the frame being drawn
     std::unordered_map<const DisplayObject*, std::size_t> lastIndex_;  // in lastFrame_
     std::unordered_set<const DisplayObject*> hidden_;  // under a cover of the part redrawn
-    // For copyCover, kept from part to part: where the last frame drew over the cover, where
-    // this frame copies opaque pixels over it, and the marks of the pixels to copy.
-    std::vector<PixelRect> stale_, holes_;
-    std::vector<unsigned char> marks_;
     int maxTextureSide_;
     bool cpuBlending_ = false;  // the software renderer: blending costs a pass over each pixel
     bool cheapDraws_ = true;

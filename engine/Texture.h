@@ -44,7 +44,6 @@ public:
 private:
     friend class Renderer;
     friend class CheapDraws;
-    friend class CoverCopy;
     friend class FadedCopy;
     /// Takes ownership of tex, which is pixelWidth x pixelHeight pixels.
     Texture(SDL_Texture* tex, int pixelWidth, int pixelHeight);
