@@ -69,7 +69,125 @@ void blendRow(const std::uint32_t* src, std::uint32_t* dst, int width, std::uint
     for (; x < width; ++x) dst[x] = blendPixel(src[x], dst[x], opacity, order);
 }
 
+// The source's red and blue swapped when it holds them the other way round.
+std::uint32_t argbOf(std::uint32_t s, ChannelOrder order) {
+    if (order == ChannelOrder::Argb) return s;
+    return (s & 0xFF00FF00u) | ((s >> 16) & 0xFFu) | ((s & 0xFFu) << 16);
+}
+
+// One pixel of a full-opacity blend, the rule written out; it also finishes the rows the wide
+// path leaves.
+std::uint32_t overPixel(std::uint32_t s, std::uint32_t d, OverRule rule, ChannelOrder order) {
+    const std::uint32_t a = s >> 24;
+    if (a == 0) return d;
+    s = argbOf(s, order);
+    if (a == 255) return s;
+    if (rule == OverRule::Wide) {
+        auto mix = [a](std::uint32_t from, std::uint32_t to, std::uint32_t weight) {
+            return ((from * weight) >> 8) + ((to * (255 - a)) >> 8);
+        };
+        return mix(a, d >> 24, 255) << 24 | mix((s >> 16) & 0xFF, (d >> 16) & 0xFF, a) << 16 |
+               mix((s >> 8) & 0xFF, (d >> 8) & 0xFF, a) << 8 | mix(s & 0xFF, d & 0xFF, a);
+    }
+    const std::uint32_t redBlue =
+        ((d & 0xFF00FFu) + (((s & 0xFF00FFu) - (d & 0xFF00FFu)) * a >> 8)) & 0xFF00FFu;
+    const std::uint32_t green =
+        ((d & 0xFF00u) + (((s & 0xFF00u) - (d & 0xFF00u)) * a >> 8)) & 0xFF00u;
+    const std::uint32_t alpha = a + ((d >> 24) * (a ^ 0xFFu) >> 8);
+    return redBlue | green | alpha << 24;
+}
+
+#if defined(__SSE2__)
+// Four pixels' red and blue swapped.
+__m128i swapRedBlue(__m128i s) {
+    const __m128i redBlue = _mm_set1_epi32(0x00FF00FF);
+    const __m128i rb = _mm_and_si128(s, redBlue);
+    return _mm_or_si128(_mm_andnot_si128(redBlue, s),
+                        _mm_or_si128(_mm_srli_epi32(rb, 16), _mm_slli_epi32(rb, 16)));
+}
+
+// Two pixels widened to 16-bit lanes (B, G, R, A each), by the wide rule.
+__m128i overTwoWide(__m128i s, __m128i d) {
+    const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+    // The source's alpha lane is weighed by 255, its colours by their alpha.
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const __m128i weight = _mm_or_si128(_mm_andnot_si128(alphaLanes, a),
+                                        _mm_and_si128(alphaLanes, _mm_set1_epi16(255)));
+    const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), a);
+    return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s, weight), 8),
+                         _mm_srli_epi16(_mm_mullo_epi16(d, keep), 8));
+}
+
+// x * k in each 32-bit lane, kept to 32 bits, for k below 2^16 held in both halves of its lane.
+__m128i times(__m128i x, __m128i k) {
+    return _mm_add_epi32(_mm_mullo_epi16(x, k), _mm_slli_epi32(_mm_mulhi_epu16(x, k), 16));
+}
+
+// Four pixels by the packed rule, each in its 32-bit lane, as the one-pixel rule does them.
+__m128i overFourPacked(__m128i s, __m128i d, __m128i a) {
+    const __m128i redBlue = _mm_set1_epi32(0x00FF00FF);
+    const __m128i greenMask = _mm_set1_epi32(0x0000FF00);
+    const __m128i k = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+    const __m128i d1 = _mm_and_si128(d, redBlue);
+    const __m128i rb = _mm_and_si128(
+        _mm_add_epi32(d1,
+                      _mm_srli_epi32(times(_mm_sub_epi32(_mm_and_si128(s, redBlue), d1), k), 8)),
+        redBlue);
+    const __m128i dg = _mm_and_si128(d, greenMask);
+    const __m128i g = _mm_and_si128(
+        _mm_add_epi32(dg,
+                      _mm_srli_epi32(times(_mm_sub_epi32(_mm_and_si128(s, greenMask), dg), k), 8)),
+        greenMask);
+    const __m128i keep = _mm_xor_si128(a, _mm_set1_epi32(0xFF));
+    const __m128i alpha =
+        _mm_add_epi32(a, _mm_srli_epi32(_mm_mullo_epi16(_mm_srli_epi32(d, 24), keep), 8));
+    return _mm_or_si128(_mm_or_si128(rb, g), _mm_slli_epi32(alpha, 24));
+}
+#endif
+
+void overRow(const std::uint32_t* src, std::uint32_t* dst, int width, OverRule rule,
+             ChannelOrder order) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi32(255);
+    for (; x + 4 <= width; x += 4) {
+        __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+        const __m128i a = _mm_srli_epi32(s, 24);
+        const __m128i clear = _mm_cmpeq_epi32(a, zero);
+        // Runs of wholly see-through pixels (the corners about a cell, the space about a
+        // letter) leave the destination as it was; wholly opaque ones replace it.
+        if (_mm_movemask_epi8(clear) == 0xFFFF) continue;
+        if (order == ChannelOrder::Abgr) s = swapRedBlue(s);
+        const __m128i opaque = _mm_cmpeq_epi32(a, full);
+        if (_mm_movemask_epi8(opaque) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), s);
+            continue;
+        }
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
+        __m128i mixed;
+        if (rule == OverRule::Wide) {
+            mixed = _mm_packus_epi16(
+                overTwoWide(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                overTwoWide(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+        } else {
+            mixed = overFourPacked(s, d, a);
+        }
+        mixed = _mm_or_si128(_mm_and_si128(opaque, s), _mm_andnot_si128(opaque, mixed));
+        mixed = _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, mixed));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), mixed);
+    }
+#endif
+    for (; x < width; ++x) dst[x] = overPixel(src[x], dst[x], rule, order);
+}
+
 }  // namespace
+
+void blendOver(const std::uint32_t* src, std::ptrdiff_t srcStride, ChannelOrder order,
+               OverRule rule, std::uint32_t* dst, std::ptrdiff_t dstStride, int width, int height) {
+    for (int y = 0; y < height; ++y)
+        overRow(src + y * srcStride, dst + y * dstStride, width, rule, order);
+}
 
 void blendFaded(const std::uint32_t* src, std::ptrdiff_t srcStride, ChannelOrder order,
                 std::uint32_t* dst, std::ptrdiff_t dstStride, int width, int height,

@@ -4,12 +4,70 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "engine/CheapDraws.h"
 #include "engine/FadeBlend.h"
 #include "engine/Texture.h"
 
 namespace px {
+
+namespace {
+
+// Which rule gives the bytes of SDL's own blit, at full opacity, of a picture of one channel
+// order onto an ARGB8888 screen: every alpha over destinations of every kind, opaque or not.
+std::optional<OverRule> findRule(ChannelOrder order) {
+    constexpr int kW = 64, kH = 16;
+    std::vector<std::uint32_t> src(kW * kH), dst(kW * kH);
+    std::uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed;
+    };
+    for (std::size_t i = 0; i < src.size(); ++i) {
+        src[i] = (static_cast<std::uint32_t>(i % 256) << 24) | (next() >> 8);
+        dst[i] = next() | (i % 2 == 0 ? 0xFF000000u : 0);
+    }
+    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = screen ? SDL_CreateSoftwareRenderer(screen) : nullptr;
+    const Uint32 format =
+        order == ChannelOrder::Argb ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888;
+    SDL_Texture* picture =
+        sdl ? SDL_CreateTexture(sdl, format, SDL_TEXTUREACCESS_STATIC, kW, kH) : nullptr;
+    std::vector<std::uint32_t> bySdl;
+    if (picture && SDL_MUSTLOCK(screen) == SDL_FALSE &&
+        SDL_UpdateTexture(picture, nullptr, src.data(), kW * 4) == 0 &&
+        SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND) == 0) {
+        for (int y = 0; y < kH; ++y)
+            std::memcpy(static_cast<Uint8*>(screen->pixels) + y * screen->pitch,
+                        dst.data() + static_cast<std::ptrdiff_t>(y) * kW, kW * 4);
+        if (SDL_RenderCopy(sdl, picture, nullptr, nullptr) == 0 && SDL_RenderFlush(sdl) == 0) {
+            bySdl.resize(dst.size());
+            for (int y = 0; y < kH; ++y)
+                std::memcpy(bySdl.data() + static_cast<std::ptrdiff_t>(y) * kW,
+                            static_cast<const Uint8*>(screen->pixels) + y * screen->pitch, kW * 4);
+        }
+    }
+    if (picture) SDL_DestroyTexture(picture);
+    if (sdl) SDL_DestroyRenderer(sdl);
+    if (screen) SDL_FreeSurface(screen);
+    if (bySdl.empty()) return std::nullopt;
+    for (OverRule rule : {OverRule::Wide, OverRule::Packed}) {
+        std::vector<std::uint32_t> ours = dst;
+        blendOver(src.data(), kW, order, rule, ours.data(), kW, kW, kH);
+        if (ours == bySdl) return rule;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<OverRule> FadedCopy::fullOpacityRule(ChannelOrder order) {
+    static const std::optional<OverRule> argb = findRule(ChannelOrder::Argb);
+    static const std::optional<OverRule> abgr = findRule(ChannelOrder::Abgr);
+    return order == ChannelOrder::Argb ? argb : abgr;
+}
 
 bool FadedCopy::draw(const Texture& texture, const Rect& device, unsigned char opacity) {
     if (!texture.readable_ || SDL_GetRenderTarget(sdl_)) return false;
@@ -26,6 +84,14 @@ bool FadedCopy::draw(const Texture& texture, const Rect& device, unsigned char o
         SDL_GetTextureColorMod(texture.tex_, &r, &g, &b) != 0 || (r & g & b) != 255 ||
         scaleX != 1 || scaleY != 1 || view.x != 0 || view.y != 0)
         return false;
+    const ChannelOrder order =
+        format == SDL_PIXELFORMAT_ABGR8888 ? ChannelOrder::Abgr : ChannelOrder::Argb;
+    std::optional<OverRule> rule;
+    if (opacity == 255) {
+        // At full opacity SDL blends the picture's own alpha in, by a rule of its build.
+        rule = fullOpacityRule(order);
+        if (!rule) return false;
+    }
     const PixelRect at = CheapDraws::placed(device);
     const SDL_Rect placed{at.x, at.y, at.w, at.h};
     SDL_Rect within{0, 0, screen_.w, screen_.h};
@@ -62,12 +128,13 @@ bool FadedCopy::draw(const Texture& texture, const Rect& device, unsigned char o
     if (SDL_LockTexture(source, nullptr, &pixels, &pitch) != 0) return false;
     const std::ptrdiff_t srcStride = pitch / 4;
     const std::ptrdiff_t dstStride = screen_.pitch / 4;
-    blendFaded(static_cast<const std::uint32_t*>(pixels) + (drawn.y - placed.y) * srcStride +
-                   (drawn.x - placed.x),
-               srcStride,
-               format == SDL_PIXELFORMAT_ABGR8888 ? ChannelOrder::Abgr : ChannelOrder::Argb,
-               static_cast<std::uint32_t*>(screen_.pixels) + drawn.y * dstStride + drawn.x,
-               dstStride, drawn.w, drawn.h, opacity);
+    const auto* from = static_cast<const std::uint32_t*>(pixels) +
+                       (drawn.y - placed.y) * srcStride + (drawn.x - placed.x);
+    auto* to = static_cast<std::uint32_t*>(screen_.pixels) + drawn.y * dstStride + drawn.x;
+    if (rule)
+        blendOver(from, srcStride, order, *rule, to, dstStride, drawn.w, drawn.h);
+    else
+        blendFaded(from, srcStride, order, to, dstStride, drawn.w, drawn.h, opacity);
     SDL_UnlockTexture(source);
     return true;
 }

@@ -4,6 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace px {
 
 namespace {
@@ -266,7 +270,21 @@ void PolygonRaster::fill(const std::vector<Point>& points, Color top, Color bott
                     const std::uint32_t was = *first;
                     put(static_cast<int>(first - out), sum);
                     const std::uint32_t now = *first;
-                    for (++first; first != end && *first == was; ++first) *first = now;
+                    ++first;
+#if defined(__SSE2__)
+                    // Four at a time while all four held the colour (the inside of a ring).
+                    const __m128i held = _mm_set1_epi32(static_cast<int>(was));
+                    const __m128i blended = _mm_set1_epi32(static_cast<int>(now));
+                    while (end - first >= 4) {
+                        auto* four = reinterpret_cast<__m128i*>(first);
+                        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_loadu_si128(four), held)) !=
+                            0xFFFF)
+                            break;
+                        _mm_storeu_si128(four, blended);
+                        first += 4;
+                    }
+#endif
+                    for (; first != end && *first == was; ++first) *first = now;
                 }
             };
             int next = 0;  // first column not yet summed

@@ -260,9 +260,10 @@ void Renderer::drawTexture(const Texture& texture, const Rect& device, double al
         return;
     }
     // SDL blends a faded picture through a generic blit several times slower than an opaque
-    // one; the same pixels come from blending it here (before the cheap draws, whose stretched
-    // copies SDL would blend that slow way).
-    if (opacity < 255 && screen_ && FadedCopy(sdl_, *screen_).draw(texture, device, opacity))
+    // one, and one at full opacity pixel by pixel; the same pixels come from blending it here
+    // (before the cheap draws, whose stretched copies SDL would blend that slow way).
+    if (screen_ && (opacity < 255 || cheapDraws_) &&
+        FadedCopy(sdl_, *screen_).draw(texture, device, opacity))
         return;
     if (cpuBlending_ && cheapDraws_ && !texture.opaque_ &&
         CheapDraws(sdl_, frames_).draw(texture, device, opacity, clipPixels()))

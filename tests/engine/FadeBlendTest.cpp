@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/FadeBlend.h"
+#include "engine/FadedCopy.h"
 #include "engine/FontLibrary.h"
 #include "engine/Renderer.h"
 
@@ -109,6 +111,75 @@ TEST(FadeBlend, GivesTheBytesOfSdlsOwnBlit) {
     }
 }
 
+struct OverCase {
+    std::string name;
+    std::uint32_t src, dst;
+    OverRule rule;
+    ChannelOrder order;
+    std::uint32_t expected;
+};
+
+// At full opacity the blend gives the bytes of SDL's blit of a picture with its own alpha: each
+// rule on chosen pixels (the wide one weighs the source's alpha by 255 and truncates each term
+// alone; the packed one mixes red and blue in one word), then against SDL's own blit on random
+// pictures, by the rule found for this SDL, which must find one for either channel order.
+TEST(FadeBlend, AtFullOpacityGivesTheBytesOfSdlsOwnBlit) {
+    const std::vector<OverCase> cases = {
+        {"transparent source leaves the destination", 0x00FFFFFF, 0x80123456, OverRule::Wide,
+         ChannelOrder::Argb, 0x80123456},
+        {"opaque source replaces it", 0xFF102030, 0x80123456, OverRule::Packed, ChannelOrder::Argb,
+         0xFF102030},
+        {"opaque source swapped", 0xFF102030, 0x80123456, OverRule::Packed, ChannelOrder::Abgr,
+         0xFF302010},
+        {"half red over blue, wide", 0x80FF0000, 0xFF0000FF, OverRule::Wide, ChannelOrder::Argb,
+         0xFD7F007E},
+        {"half red over blue, packed", 0x80FF0000, 0xFF0000FF, OverRule::Packed, ChannelOrder::Argb,
+         0xFE7F007F},
+        {"half blue over blue, swapped", 0x80FF0000, 0xFF0000FF, OverRule::Packed,
+         ChannelOrder::Abgr, 0xFE0000FF},
+        {"black nearly opaque over white, wide", 0xFE000000, 0xFFFFFFFF, OverRule::Wide,
+         ChannelOrder::Argb, 0xFD000000},
+        {"black nearly opaque over white, packed", 0xFE000000, 0xFFFFFFFF, OverRule::Packed,
+         ChannelOrder::Argb, 0xFE010101},
+        {"over a see-through destination, wide", 0x80000000, 0x00FFFFFF, OverRule::Wide,
+         ChannelOrder::Argb, 0x7F7E7E7E},
+        {"over a see-through destination, packed", 0x40102030, 0x80C0B0A0, OverRule::Packed,
+         ChannelOrder::Argb, 0x9F948C84},
+    };
+    for (const OverCase& c : cases) {
+        for (int width : {1, 9}) {
+            std::vector<std::uint32_t> src(static_cast<std::size_t>(width), c.src);
+            std::vector<std::uint32_t> dst(static_cast<std::size_t>(width), c.dst);
+            blendOver(src.data(), width, c.order, c.rule, dst.data(), width, width, 1);
+            for (std::uint32_t p : dst) EXPECT_EQ(p, c.expected) << c.name << ", width " << width;
+        }
+    }
+
+    std::mt19937 random(23);
+    for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888}) {
+        const ChannelOrder order =
+            format == SDL_PIXELFORMAT_ABGR8888 ? ChannelOrder::Abgr : ChannelOrder::Argb;
+        const std::optional<OverRule> rule = FadedCopy::fullOpacityRule(order);
+        ASSERT_TRUE(rule) << SDL_GetPixelFormatName(format);
+        for (int round = 0; round < 4; ++round) {
+            SDL_Surface* src = randomSurface(format, 41, 9, random);
+            SDL_Surface* bySdl = randomSurface(SDL_PIXELFORMAT_ARGB8888, 45, 11, random);
+            SDL_Surface* ours = SDL_ConvertSurfaceFormat(bySdl, SDL_PIXELFORMAT_ARGB8888, 0);
+            ASSERT_TRUE(src && bySdl && ours);
+            SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
+            SDL_Rect from{3, 1, 37, 7}, to{5, 2, 0, 0};
+            ASSERT_EQ(SDL_BlitSurface(src, &from, bySdl, &to), 0);
+            blendOver(pixelAt(src, 3, 1), src->pitch / 4, order, *rule, pixelAt(ours, 5, 2),
+                      ours->pitch / 4, 37, 7);
+            EXPECT_EQ(pixelsOf(ours), pixelsOf(bySdl))
+                << SDL_GetPixelFormatName(format) << ", round " << round;
+            SDL_FreeSurface(ours);
+            SDL_FreeSurface(bySdl);
+            SDL_FreeSurface(src);
+        }
+    }
+}
+
 // Two software renderers over the same random screen: one blends faded pictures itself, the
 // other leaves every copy to SDL.
 struct TwoScreens {
@@ -145,9 +216,9 @@ struct PlacementCase {
     SDL_Rect clip;  // empty: no clip
 };
 
-// A faded picture drawn on the software screen lands where SDL puts it, with SDL's bytes:
-// whole and fractional places, half off the screen, under a clip, stretched smoothly either
-// way, and at the opacities where SDL's plain copy takes over again.
+// A picture blended on the software screen lands where SDL puts it, with SDL's bytes: faded or
+// at full opacity, at whole and fractional places, half off the screen, under a clip, stretched
+// smoothly either way, and nearly invisible.
 TEST(FadeBlend, FadedPictureOnScreenMatchesSdlsCopy) {
     const std::vector<PlacementCase> cases = {
         {"whole pixels", {10, 7, 33, 21}, 0.5, {}},
@@ -161,8 +232,14 @@ TEST(FadeBlend, FadedPictureOnScreenMatchesSdlsCopy) {
         {"stretched up", {3, 2, 70.5, 50}, 0.25, {}},
         {"stretched off the right", {70, 20, 49.5, 31.5}, 0.4, {}},
         {"stretched under a clip", {12, 6, 24.75, 15.75}, 0.7, {14, 8, 10, 10}},
-        {"nearly opaque stays SDL's copy", {10, 7, 33, 21}, 0.999, {}},
+        {"nearly opaque is drawn at full opacity", {10, 7, 33, 21}, 0.999, {}},
         {"nearly invisible", {10, 7, 33, 21}, 0.002, {}},
+        {"full opacity, fractional place", {10.7, 3.4, 33, 21}, 1, {}},
+        {"full opacity, off the top left", {-5.5, -3.2, 33, 21}, 1, {}},
+        {"full opacity, off the bottom right", {80, 50, 33, 21}, 1, {}},
+        {"full opacity, under a clip", {10, 7, 33, 21}, 1, {15, 9, 12, 30}},
+        {"full opacity, stretched down", {12, 6, 24.75, 15.75}, 1, {}},
+        {"full opacity, stretched under a clip", {12, 6, 24.75, 15.75}, 1, {14, 8, 10, 10}},
     };
     std::mt19937 random(9);
     SDL_Surface* art = randomSurface(SDL_PIXELFORMAT_ARGB8888, 33, 21, random);

@@ -686,9 +686,9 @@ TEST(RendererPicture, OpaqueBandsAreFoundForCellPicturesOnTheSoftwareRenderer) {
     EXPECT_TRUE(made.texture->opaqueBands().useful());
 }
 
-// A shape's picture is searched for opaque bands once it is drawn in a second frame, so one
-// remade every frame (a tile flying and shrinking) never pays for the search, and one that
-// stays (a board tile) is copied where it is opaque from then on.
+// A shape's picture is not searched for opaque bands in the frame it is made, so one remade
+// every frame (a tile flying and shrinking) never pays for the search; one that stays (a board
+// tile), drawn frame after frame by the screen's own blend, shows what SDL's whole draw shows.
 TEST(RendererPicture, ShapePicturesFindOpaqueBandsWhenDrawnInASecondFrame) {
     SmallStage small(120, 100);
     Runtime& runtime = small.runtime;
@@ -710,7 +710,10 @@ TEST(RendererPicture, ShapePicturesFindOpaqueBandsWhenDrawnInASecondFrame) {
         ASSERT_TRUE(flying.drawnTexture());
         EXPECT_FALSE(flying.drawnTexture()->opaqueBands().useful()) << "frame " << frame;
     }
-    EXPECT_TRUE(tile.drawnTexture()->opaqueBands().useful());
+    const std::vector<std::uint32_t> cheap = runtime.renderer().readPixels(0, 0, 120, 100);
+    runtime.renderer().setCheapDraws(false);
+    runtime.draw(true);
+    EXPECT_EQ(runtime.renderer().readPixels(0, 0, 120, 100), cheap);
 }
 
 // However large the area asked for, a picture holds at most four screens of the device's
