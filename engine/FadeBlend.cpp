@@ -5,6 +5,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define PX_WIDE_BLEND 1
+#endif
 
 namespace px {
 
@@ -145,9 +149,96 @@ __m128i overFourPacked(__m128i s, __m128i d, __m128i a) {
 }
 #endif
 
+#if defined(PX_WIDE_BLEND)
+// The same rules eight pixels at a time, on processors that have AVX2; each step is the
+// four-pixel step's own, lane for lane, so the bytes are the same.
+#define PX_AVX2 __attribute__((target("avx2")))
+
+PX_AVX2 __m256i swapRedBlue8(__m256i s) {
+    const __m256i redBlue = _mm256_set1_epi32(0x00FF00FF);
+    const __m256i rb = _mm256_and_si256(s, redBlue);
+    return _mm256_or_si256(_mm256_andnot_si256(redBlue, s),
+                           _mm256_or_si256(_mm256_srli_epi32(rb, 16), _mm256_slli_epi32(rb, 16)));
+}
+
+PX_AVX2 __m256i overFourWide8(__m256i s, __m256i d) {
+    const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF);
+    const __m256i alphaLanes = _mm256_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0);
+    const __m256i weight = _mm256_or_si256(_mm256_andnot_si256(alphaLanes, a),
+                                           _mm256_and_si256(alphaLanes, _mm256_set1_epi16(255)));
+    const __m256i keep = _mm256_sub_epi16(_mm256_set1_epi16(255), a);
+    return _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(s, weight), 8),
+                            _mm256_srli_epi16(_mm256_mullo_epi16(d, keep), 8));
+}
+
+PX_AVX2 __m256i times8(__m256i x, __m256i k) {
+    return _mm256_add_epi32(_mm256_mullo_epi16(x, k),
+                            _mm256_slli_epi32(_mm256_mulhi_epu16(x, k), 16));
+}
+
+PX_AVX2 __m256i overEightPacked(__m256i s, __m256i d, __m256i a) {
+    const __m256i redBlue = _mm256_set1_epi32(0x00FF00FF);
+    const __m256i greenMask = _mm256_set1_epi32(0x0000FF00);
+    const __m256i k = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
+    const __m256i d1 = _mm256_and_si256(d, redBlue);
+    const __m256i rb = _mm256_and_si256(
+        _mm256_add_epi32(d1, _mm256_srli_epi32(
+                                 times8(_mm256_sub_epi32(_mm256_and_si256(s, redBlue), d1), k), 8)),
+        redBlue);
+    const __m256i dg = _mm256_and_si256(d, greenMask);
+    const __m256i g = _mm256_and_si256(
+        _mm256_add_epi32(
+            dg,
+            _mm256_srli_epi32(times8(_mm256_sub_epi32(_mm256_and_si256(s, greenMask), dg), k), 8)),
+        greenMask);
+    const __m256i keep = _mm256_xor_si256(a, _mm256_set1_epi32(0xFF));
+    const __m256i alpha = _mm256_add_epi32(
+        a, _mm256_srli_epi32(_mm256_mullo_epi16(_mm256_srli_epi32(d, 24), keep), 8));
+    return _mm256_or_si256(_mm256_or_si256(rb, g), _mm256_slli_epi32(alpha, 24));
+}
+
+// Blends the row's pixels eight at a time; returns how many it did (a multiple of eight).
+PX_AVX2 int overRowEight(const std::uint32_t* src, std::uint32_t* dst, int width, OverRule rule,
+                         ChannelOrder order) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i full = _mm256_set1_epi32(255);
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + x));
+        const __m256i a = _mm256_srli_epi32(s, 24);
+        const __m256i clear = _mm256_cmpeq_epi32(a, zero);
+        if (_mm256_movemask_epi8(clear) == -1) continue;
+        if (order == ChannelOrder::Abgr) s = swapRedBlue8(s);
+        const __m256i opaque = _mm256_cmpeq_epi32(a, full);
+        if (_mm256_movemask_epi8(opaque) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), s);
+            continue;
+        }
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + x));
+        __m256i mixed;
+        if (rule == OverRule::Wide) {
+            // Unpacking and packing both work within each half, so the pixels keep their places.
+            mixed = _mm256_packus_epi16(
+                overFourWide8(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero)),
+                overFourWide8(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero)));
+        } else {
+            mixed = overEightPacked(s, d, a);
+        }
+        mixed = _mm256_or_si256(_mm256_and_si256(opaque, s), _mm256_andnot_si256(opaque, mixed));
+        mixed = _mm256_or_si256(_mm256_and_si256(clear, d), _mm256_andnot_si256(clear, mixed));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), mixed);
+    }
+    return x;
+}
+#endif
+
 void overRow(const std::uint32_t* src, std::uint32_t* dst, int width, OverRule rule,
              ChannelOrder order) {
     int x = 0;
+#if defined(PX_WIDE_BLEND)
+    static const bool eightAtATime = __builtin_cpu_supports("avx2");
+    if (eightAtATime) x = overRowEight(src, dst, width, rule, order);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i full = _mm_set1_epi32(255);
