@@ -20,9 +20,7 @@ bool CheapDraws::draw(const Texture& texture, const Rect& device, std::uint8_t a
     if (at.w <= 0 || at.h <= 0 || at.x < 0 || at.y < 0) return false;
     if (at.w == texture.w_ && at.h == texture.h_) {
         // Unscaled: an opaque pixel blended comes out as itself, so it is copied instead.
-        if (alpha != 255) return false;
-        if (texture.bandsLater_) bandsWhenDrawnAgain(texture);
-        if (!texture.bands_.useful()) return false;
+        if (alpha != 255 || !texture.bands_.useful()) return false;
         for (const PixelRect& r : texture.bands_.rest) {
             const SDL_Rect src{r.x, r.y, r.w, r.h}, dst{at.x + r.x, at.y + r.y, r.w, r.h};
             SDL_RenderCopy(sdl_, texture.tex_, &src, &dst);
@@ -97,24 +95,6 @@ SDL_Texture* CheapDraws::keptStretch(SDL_Renderer* sdl, const Texture& texture, 
     return made;
 }
 
-void CheapDraws::bandsWhenDrawnAgain(const Texture& texture) const {
-    if (texture.bandsFrame_ == 0 || texture.bandsFrame_ == frame_) {
-        texture.bandsFrame_ = frame_;
-        return;
-    }
-    texture.bandsLater_ = false;
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture.tex_, nullptr, &pixels, &pitch) != 0) return;
-    texture.bands_ = OpaqueBands::find(pixels, texture.w_, texture.h_, pitch, 0xFF000000u);
-    SDL_UnlockTexture(texture.tex_);
-}
-
-void CheapDraws::findBandsLater(Texture& texture) {
-    texture.bandsLater_ = texture.readable_ && !texture.column_ && !texture.opaque_;
-    texture.bandsFrame_ = 0;
-}
-
 void CheapDraws::findBands(Texture& texture, const void* pixels, int pitch,
                            std::uint32_t alphaMask) {
     texture.bands_ = texture.column_
@@ -123,7 +103,6 @@ void CheapDraws::findBands(Texture& texture, const void* pixels, int pitch,
     if (texture.stretched_) SDL_DestroyTexture(texture.stretched_);
     texture.stretched_ = nullptr;
     texture.askedW_ = texture.askedH_ = 0;
-    texture.bandsLater_ = false;
 }
 
 }  // namespace px

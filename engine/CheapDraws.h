@@ -19,8 +19,8 @@ class Texture;
 /// One cheap draw on an SDL software renderer, which must outlive it.
 class CheapDraws {
 public:
-    /// Draws with sdl in the frame numbered frame (counted from 1).
-    CheapDraws(SDL_Renderer* sdl, std::uint64_t frame) : sdl_(sdl), frame_(frame) {}
+    /// Draws with sdl.
+    explicit CheapDraws(SDL_Renderer* sdl) : sdl_(sdl) {}
 
     /// Draws texture over the device rectangle at alpha (0 to 255), within clip (the device
     /// pixels the renderer's clip lets through now), as one plain copy would. False when only
@@ -34,18 +34,12 @@ public:
     /// Notes where texture, made from pixels (null: unknown), is opaque, and lets go of any
     /// stretched copy of its old pixels.
     static void findBands(Texture& texture, const void* pixels, int pitch, std::uint32_t alphaMask);
-    /// Lets a texture whose pixels are readable find its bands once it is drawn in a second
-    /// frame (a picture remade every frame never pays for the search).
-    static void findBandsLater(Texture& texture);
 
     /// Where a picture drawn over device lands: the software renderer's whole pixels.
     static PixelRect placed(const Rect& device);
 
 private:
-    /// Finds the bands of a texture waiting for them, if this is the second frame it is drawn.
-    void bandsWhenDrawnAgain(const Texture& texture) const;
     SDL_Renderer* sdl_;
-    std::uint64_t frame_;
 };
 
 }  // namespace px

@@ -75,7 +75,6 @@ SDL_Texture* Renderer::keptFrame(const Stage& stage) {
 }
 
 bool Renderer::drawStage(Stage& stage, Color background, bool full) {
-    ++frames_;
     SDL_SetRenderTarget(sdl_, keptFrame(stage));
     const bool drawn = drawFrame(stage, background, full);
     if (frame_ && throughTexture_) {
@@ -266,7 +265,7 @@ void Renderer::drawTexture(const Texture& texture, const Rect& device, double al
         FadedCopy(sdl_, *screen_).draw(texture, device, opacity))
         return;
     if (cpuBlending_ && cheapDraws_ && !texture.opaque_ &&
-        CheapDraws(sdl_, frames_).draw(texture, device, opacity, clipPixels()))
+        CheapDraws(sdl_).draw(texture, device, opacity, clipPixels()))
         return;
     const SDL_FRect dst{static_cast<float>(device.x), static_cast<float>(device.y),
                         static_cast<float>(device.w), static_cast<float>(device.h)};
@@ -462,9 +461,8 @@ TexturePtr Renderer::textureFromRaster(PolygonRaster& raster, TexturePtr reuse) 
     // Straight into the texture's own pixels: no buffer between, and no copy of it.
     raster.writePixels(pixels, pitch);
     SDL_UnlockTexture(texture->tex_);
-    // As for pixels given afresh: opaque bands are looked for once drawn in a second frame.
+    // As for pixels given afresh: no opaque bands are looked for.
     findOpaqueBands(*texture, nullptr, 0, 0);
-    if (cpuBlending_) CheapDraws::findBandsLater(*texture);
     return texture;
 }
 
@@ -473,11 +471,9 @@ bool Renderer::updatePixels(Texture& texture, const std::vector<std::uint32_t>& 
         static_cast<std::size_t>(texture.w_) * static_cast<std::size_t>(texture.h_);
     if (!texture.tex_ || texture.column_ || pixels.size() < count) return false;
     // Pixels given here are often made again every frame (a shape that breathes): they are
-    // searched for opaque bands only once the picture is drawn in a second frame.
+    // blended whole rather than searched for opaque bands each time.
     findOpaqueBands(texture, nullptr, 0, 0);
-    if (SDL_UpdateTexture(texture.tex_, nullptr, pixels.data(), texture.w_ * 4) != 0) return false;
-    if (cpuBlending_) CheapDraws::findBandsLater(texture);
-    return true;
+    return SDL_UpdateTexture(texture.tex_, nullptr, pixels.data(), texture.w_ * 4) == 0;
 }
 
 int Renderer::outputWidth() const {

@@ -168,7 +168,6 @@ private:
     int maxTextureSide_;
     bool cpuBlending_ = false;  // the software renderer: blending costs a pass over each pixel
     bool cheapDraws_ = true;
-    std::uint64_t frames_ = 0;  // stages drawn, so a picture knows it is drawn in another frame
     struct Clip {
         Rect rect;
         bool active;

@@ -58,12 +58,9 @@ private:
     // For a renderer that blends on the CPU: where the picture is opaque, so it is copied
     // there; and a copy stretched to the size it was last drawn at twice running, made as
     // drawing stretches it, so a picture drawn at one size frame after frame is only blended.
-    // Pictures given as pixels (a shape's) are searched for bands only once drawn unscaled in
-    // a second frame: most are drawn again and again, some are remade every frame. bandsFrame_
-    // is the frame of the first such draw (0: none yet).
+    // Pictures given as pixels (a shape's) are not searched: many are remade every frame, and
+    // the software screen's own blend copies their opaque pixels anyway.
     mutable OpaqueBands bands_;
-    mutable bool bandsLater_ = false;
-    mutable std::uint64_t bandsFrame_ = 0;
     mutable SDL_Texture* stretched_ = nullptr;  // owned
     mutable int stretchedW_ = 0, stretchedH_ = 0;
     mutable int askedW_ = 0, askedH_ = 0;

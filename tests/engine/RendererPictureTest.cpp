@@ -686,10 +686,10 @@ TEST(RendererPicture, OpaqueBandsAreFoundForCellPicturesOnTheSoftwareRenderer) {
     EXPECT_TRUE(made.texture->opaqueBands().useful());
 }
 
-// A shape's picture is not searched for opaque bands in the frame it is made, so one remade
-// every frame (a tile flying and shrinking) never pays for the search; one that stays (a board
-// tile), drawn frame after frame by the screen's own blend, shows what SDL's whole draw shows.
-TEST(RendererPicture, ShapePicturesFindOpaqueBandsWhenDrawnInASecondFrame) {
+// A shape's picture is never searched for opaque bands, so one remade every frame (a tile
+// flying and shrinking) never pays for the search; one that stays (a board tile), drawn frame
+// after frame by the screen's own blend, shows what SDL's whole draw shows.
+TEST(RendererPicture, ShapePicturesNeedNoOpaqueBandsToShowSdlsPixels) {
     SmallStage small(120, 100);
     Runtime& runtime = small.runtime;
     ASSERT_TRUE(runtime.ok());
