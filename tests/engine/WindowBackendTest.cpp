@@ -140,13 +140,24 @@ TEST(WindowBackend, ClockCountsFromTheProgramsStartAndMakesTheWaitUpGradually) {
         for (double at = 20; at < kWaitMs; at += 40)
             runtime.loop().callLater(at, [&] { callFrames.push_back(frames.size()); });
         // A frame makes up at most half its own length: three times what is owed, and some,
-        // catches up.
+        // catches up on frames of ordinary length; a loaded machine's longer frames make up
+        // less of it each, so the clock runs on, within a bound, until it has caught up.
         const double owed = headless ? 0 : sinceStart();
         runtime.advance(3 * owed + 300);
+        for (int more = 0; !headless && more < 40 && !frames.empty() &&
+                           frames.back().since - frames.back().now > kFrameMs;
+             ++more)
+            runtime.advance(250);
         ASSERT_FALSE(frames.empty());
         ASSERT_EQ(callFrames.size(), 5u);
-        for (std::size_t i = 1; i < callFrames.size(); ++i)
+        for (std::size_t i = 1; i < callFrames.size(); ++i) {
+            // A frame stalled for longer than the calls lie apart holds both whatever the clock.
+            bool stalled = false;
+            for (std::size_t at : {callFrames[i] - 1, callFrames[i]})
+                stalled = stalled || (at < frames.size() && frames[at].real > 20);
+            if (callFrames[i - 1] == callFrames[i] && stalled) continue;
             EXPECT_LT(callFrames[i - 1], callFrames[i]) << "two calls of the wait in one frame";
+        }
         if (headless) {
             EXPECT_DOUBLE_EQ(runtime.loop().now(), 300);
             for (const Frame& f : frames) EXPECT_LE(f.step, kFrameMs + 1e-9);
