@@ -52,6 +52,7 @@ void DisplayObject::collectDrawn(Renderer& renderer, const Transform& parentTran
     if (!r.empty()) {
         DrawnPart part;
         part.object = this;
+        part.transform = t;
         const double l = std::floor(r.x), tp = std::floor(r.y);
         part.rect = {l, tp, std::ceil(r.right()) + 1 - l, std::ceil(r.bottom()) + 1 - tp};
         part.drawn = r;
@@ -309,8 +310,7 @@ void DisplayObject::render(Renderer& renderer, const Transform& parentTransform)
 void DisplayObject::drawSubtree(Renderer& renderer, const Transform& t) {
     // Only masked objects touch the clip: setting it costs a renderer call per object.
     if (mask_) renderer.pushClip(mask_->getBounds(nullptr), true);
-    // While only changed parts are redrawn, content wholly outside them is skipped.
-    if (!renderer.redrawingPart() || renderer.shows(*this, drawnRect(t))) drawContent(renderer, t);
+    drawContent(renderer, t);
     for (std::size_t i = 0; i < children_.size(); ++i) {
         DisplayObject* c = children_[i];
         if (c->maskUsers_ > 0) continue;

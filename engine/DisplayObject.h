@@ -21,13 +21,14 @@ class Texture;
 /// One piece of content as it was drawn in a frame: the renderer compares the pieces of two
 /// frames to redraw only where something changed.
 struct DrawnPart {
-    const DisplayObject* object = nullptr;  ///< whose content it is
-    Rect rect;                              ///< the device pixels it may touch (whole pixels)
-    Rect drawn;                 ///< the device rectangle its picture is drawn over, as given
-    Rect clip;                  ///< the mask's clip, when clipped
-    bool clipped = false;       ///< whether a mask clips it
-    std::uint64_t version = 0;  ///< changes with what the content shows
-    double alpha = 1;           ///< the opacity it is drawn with
+    DisplayObject* object = nullptr;  ///< whose content it is
+    Transform transform;              ///< what its content is drawn under
+    Rect rect;                        ///< the device pixels it may touch (whole pixels)
+    Rect drawn;                       ///< the device rectangle its picture is drawn over, as given
+    Rect clip;                        ///< the mask's clip, when clipped
+    bool clipped = false;             ///< whether a mask clips it
+    std::uint64_t version = 0;        ///< changes with what the content shows
+    double alpha = 1;                 ///< the opacity it is drawn with
     bool exact = false;   ///< copied pixel for pixel: drawing a part of it gives the same pixels
     bool opaque = false;  ///< copied pixel for pixel without blending: hides what lies beneath
     /// Whether both would draw the same pixels.

@@ -199,7 +199,7 @@ bool Renderer::drawFrame(Stage& stage, Color background, bool full) {
             grown = true;
         }
     }
-    drawChanged(stage, background, changed.rects());
+    drawChanged(background, changed.rects());
     lastFrame_.swap(now);
     return true;
 }
@@ -212,22 +212,23 @@ void Renderer::drawWhole(Stage& stage, Color background) {
     stage.render(*this, Transform{});
 }
 
-void Renderer::drawChanged(Stage& stage, Color background, const std::vector<Rect>& changed) {
+void Renderer::drawChanged(Color background, const std::vector<Rect>& changed) {
+    // The frame's pieces are listed in drawing order with what they are drawn under, so each
+    // changed rectangle draws the pieces that meet it straight from the list: the same draws
+    // in the same order as a walk of the tree, without walking it once per rectangle.
     for (const Rect& r : changed) {
         clips_ = {{r, true}};
         applyClip();
         // What a picture copied without blending covers all of r with cannot show there: the
         // topmost such cover (a backdrop) is where drawing starts.
-        hidden_.clear();
-        std::size_t cover = now_.size();
+        std::size_t first = now_.size();
         for (std::size_t i = now_.size(); i-- > 0;)
             if (covers(now_[i], r)) {
-                cover = i;
+                first = i;
                 break;
             }
-        for (std::size_t i = 0; i < cover && cover < now_.size(); ++i)
-            hidden_.insert(now_[i].object);
-        if (cover == now_.size()) {
+        if (first == now_.size()) {
+            first = 0;
             SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(sdl_, background.r, background.g, background.b, 255);
             const SDL_Rect fill{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
@@ -235,19 +236,31 @@ void Renderer::drawChanged(Stage& stage, Color background, const std::vector<Rec
             SDL_RenderFillRect(sdl_, &fill);
             SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
         }
-        partial_ = true;
-        part_ = r;
-        stage.render(*this, Transform{});
-        partial_ = false;
+        for (std::size_t i = first; i < now_.size(); ++i) {
+            const DrawnPart& part = now_[i];
+            if (!ChangedArea::overlap(ChangedArea::wholePixels(part.drawn), r)) continue;
+            if (part.clipped) clipToPart(r, part);
+            part.object->drawContent(*this, part.transform);
+            if (part.clipped) {
+                clips_ = {{r, true}};
+                applyClip();
+            }
+        }
     }
-    hidden_.clear();
     clips_.clear();
     SDL_RenderSetClipRect(sdl_, nullptr);
 }
 
-bool Renderer::shows(const DisplayObject& obj, const Rect& device) const {
-    return !device.empty() && ChangedArea::overlap(ChangedArea::wholePixels(device), part_) &&
-           !hidden_.contains(&obj);
+void Renderer::clipToPart(const Rect& r, const DrawnPart& part) {
+    // The masks from the outermost in, each cut to the clip before it, as pushClip does.
+    masks_.clear();
+    for (const DisplayObject* o = part.object; o; o = o->parent())
+        if (o->mask()) masks_.push_back(o);
+    clips_ = {{r, true}};
+    for (std::size_t k = masks_.size(); k-- > 0;)
+        clips_.push_back(
+            {clips_.back().rect.intersected(masks_[k]->mask()->getBounds(nullptr)), true});
+    applyClip();
 }
 
 void Renderer::drawTexture(const Texture& texture, const Rect& device, double alpha) {

@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/DisplayObject.h"
@@ -55,11 +54,6 @@ public:
     /// parts copied, a stretched copy kept), the same pixels; on unless turned off, which draws
     /// every picture in one call.
     void setCheapDraws(bool on) { cheapDraws_ = on; }
-    /// While a changed part is redrawn: content outside it can be skipped.
-    bool redrawingPart() const { return partial_; }
-    /// Whether obj's content, drawn over a device rectangle, shows in the part being redrawn:
-    /// it meets the part, and no picture copied without blending covers the part above it.
-    bool shows(const DisplayObject& obj, const Rect& device) const;
 
     /// Draws a texture into a device rectangle with an opacity.
     void drawTexture(const Texture& texture, const Rect& device, double alpha);
@@ -151,7 +145,9 @@ private:
     /// drawing straight to the screen.
     SDL_Texture* keptFrame(const Stage& stage);
     void drawWhole(Stage& stage, Color background);
-    void drawChanged(Stage& stage, Color background, const std::vector<Rect>& changed);
+    void drawChanged(Color background, const std::vector<Rect>& changed);
+    /// Limits drawing to r within the masks over part, as drawing the tree would.
+    void clipToPart(const Rect& r, const DrawnPart& part);
     int deviceWidth_, deviceHeight_;
     bool retained_ = false;
     bool throughTexture_ = false;   // frames are kept in frame_ and copied to the screen
@@ -159,12 +155,9 @@ private:
     int frameW_ = 0, frameH_ = 0;
     bool haveFrame_ = false;  // the target holds a whole frame over lastBackground_
     Color lastBackground_;
-    bool partial_ = false;
-    Rect part_;
     std::vector<DrawnPart> lastFrame_;
     std::vector<DrawnPart> now_;                                       // the frame being drawn
     std::unordered_map<const DisplayObject*, std::size_t> lastIndex_;  // in lastFrame_
-    std::unordered_set<const DisplayObject*> hidden_;  // under a cover of the part redrawn
     int maxTextureSide_;
     bool cpuBlending_ = false;  // the software renderer: blending costs a pass over each pixel
     bool cheapDraws_ = true;
@@ -173,6 +166,7 @@ private:
         bool active;
     };
     std::vector<Clip> clips_;
+    std::vector<const DisplayObject*> masks_;  // the masked objects over a part, innermost first
     Rect targetRect_;
     std::unique_ptr<PictureMaker> pictures_;
 };

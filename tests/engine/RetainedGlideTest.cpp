@@ -22,8 +22,8 @@ using test::SmallStage;
 constexpr int kW = 200, kH = 160;
 
 // A list of level cells over a still backdrop larger than the screen, under a bar, clipped by a
-// mask, as the level list shows them: cells with soft rims about an opaque face, labels stretched
-// onto them, a faded cell and an opaque tile among them.
+// mask (one cell by a second one within it), as the level list shows them: cells with soft rims
+// about an opaque face, labels stretched onto them, a faded cell and an opaque tile among them.
 struct GlideScene {
     GlideScene() {
         Runtime& runtime = small.runtime;
@@ -66,6 +66,10 @@ struct GlideScene {
             items.push_back(&item);
         }
         items[5]->alpha = 0.6;
+        // A mask within the masked list: a cell cut through its middle, moving with the list.
+        cut.fillRect({items[6]->x - 30, items[6]->y - 6.25, 60, 33}, Color::hex(0xFFFFFF));
+        list.addChild(cut);
+        items[6]->setMask(&cut);
         auto& tile = cache.add(
             list, "tile", {0, 0, 22, 18},
             [](Shape& s) {
@@ -84,6 +88,7 @@ struct GlideScene {
     SmallStage small{kW, kH};
     PictureCache cache{small.runtime.renderer(), 1};
     Shape mask;  // outlives the list it clips
+    Shape cut;   // outlives the cell it clips
     DisplayObject root, list;
     std::vector<DisplayObject*> items;
 };
