@@ -154,6 +154,44 @@ bool Renderer::drawFrame(Stage& stage, Color background, bool full) {
         return true;
     }
     ChangedArea changed(targetRect_);
+    // Most frames draw the same pieces in the same order as the last: they pair up by
+    // position, and only the matching below needs the lookup by object.
+    bool sameOrder = now.size() == lastFrame_.size();
+    for (std::size_t i = 0; sameOrder && i < now.size(); ++i)
+        sameOrder = now[i].object == lastFrame_[i].object;
+    if (sameOrder) {
+        for (std::size_t i = 0; i < now.size(); ++i)
+            if (!lastFrame_[i].sameAs(now[i])) {
+                changed.add(area(lastFrame_[i]));
+                changed.add(area(now[i]));
+            }
+    } else {
+        addChanges(changed);
+    }
+    if (changed.rects().empty()) {
+        lastFrame_.swap(now);
+        return false;
+    }
+    // A piece that is not copied pixel for pixel (a scaled picture, polygons) may come out
+    // differently when cut at a part's border: where one is touched, the part grows to hold all
+    // of it that is on screen, so it is drawn uncut, as a whole frame draws it.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const DrawnPart& p : now) {
+            if (p.exact) continue;
+            const Rect a = ChangedArea::wholePixels(area(p)).intersected(targetRect_);
+            if (a.empty() || !changed.meets(a) || changed.holds(a)) continue;
+            changed.add(a);
+            grown = true;
+        }
+    }
+    drawChanged(background, changed.rects());
+    lastFrame_.swap(now);
+    return true;
+}
+
+void Renderer::addChanges(ChangedArea& changed) {
+    const std::vector<DrawnPart>& now = now_;
     std::unordered_map<const DisplayObject*, std::size_t>& before = lastIndex_;
     before.clear();
     for (std::size_t i = 0; i < lastFrame_.size(); ++i) before[lastFrame_[i].object] = i;
@@ -182,26 +220,6 @@ bool Renderer::drawFrame(Stage& stage, Color background, bool full) {
         changed.add(area(lastFrame_[oldIndex[k]]));
         changed.add(area(now[common[k]]));
     }
-    if (changed.rects().empty()) {
-        lastFrame_.swap(now);
-        return false;
-    }
-    // A piece that is not copied pixel for pixel (a scaled picture, polygons) may come out
-    // differently when cut at a part's border: where one is touched, the part grows to hold all
-    // of it that is on screen, so it is drawn uncut, as a whole frame draws it.
-    for (bool grown = true; grown;) {
-        grown = false;
-        for (const DrawnPart& p : now) {
-            if (p.exact) continue;
-            const Rect a = ChangedArea::wholePixels(area(p)).intersected(targetRect_);
-            if (a.empty() || !changed.meets(a) || changed.holds(a)) continue;
-            changed.add(a);
-            grown = true;
-        }
-    }
-    drawChanged(background, changed.rects());
-    lastFrame_.swap(now);
-    return true;
 }
 
 void Renderer::drawWhole(Stage& stage, Color background) {

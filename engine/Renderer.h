@@ -19,6 +19,7 @@ struct SDL_Surface;
 
 namespace px {
 
+class ChangedArea;
 class FontLibrary;
 class PictureMaker;
 class PolygonRaster;
@@ -145,6 +146,8 @@ private:
     /// drawing straight to the screen.
     SDL_Texture* keptFrame(const Stage& stage);
     void drawWhole(Stage& stage, Color background);
+    /// Adds to changed where this frame's pieces differ from the last frame's, matched by object.
+    void addChanges(ChangedArea& changed);
     void drawChanged(Color background, const std::vector<Rect>& changed);
     /// Limits drawing to r within the masks over part, as drawing the tree would.
     void clipToPart(const Rect& r, const DrawnPart& part);
