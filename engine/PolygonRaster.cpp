@@ -320,13 +320,13 @@ void PolygonRaster::straighten(const std::uint32_t* from, std::uint32_t* to, std
     const StraightTable& straight = straightTable();
     // Runs of one colour (a see-through fill over nothing) are common: each is worked out once.
     std::uint32_t lastIn = 0, lastOut = 0;
-    for (std::size_t i = 0; i < n; ++i) {
+    auto one = [&](std::size_t i) {
         const std::uint32_t p = from[i];
         const std::uint32_t a = p >> 24;
         // Clear pixels become 0; opaque colours are straight already.
         if (a - 1 >= 254) {
             to[i] = a == 0 ? 0 : p;
-            continue;
+            return;
         }
         if (p != lastIn) {
             const std::uint8_t* row = straight[a].data();
@@ -335,7 +335,26 @@ void PolygonRaster::straighten(const std::uint32_t* from, std::uint32_t* to, std
                       std::uint32_t{row[channel(p, 8)]} << 8 | row[channel(p, 0)];
         }
         to[i] = lastOut;
+    };
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // Most of a picture is opaque or clear: four such pixels at a time need no lookup.
+    const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 4 <= n; i += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        const __m128i alpha = _mm_and_si128(four, alphaBits);
+        const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
+        const __m128i plain = _mm_or_si128(_mm_cmpeq_epi32(alpha, alphaBits), clear);
+        if (_mm_movemask_epi8(plain) == 0xFFFF) {
+            // Opaque pixels stay as they are; clear ones become 0.
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_andnot_si128(clear, four));
+            continue;
+        }
+        for (std::size_t k = i; k < i + 4; ++k) one(k);
     }
+#endif
+    for (; i < n; ++i) one(i);
 }
 
 std::vector<std::uint32_t> PolygonRaster::takePixels() {
