@@ -18,6 +18,8 @@ using RowRuns = std::array<ColumnRun, 2>;  // edges going down, edges going up
 // Rows filled together: the coverage of one band is kept at a time, so a polygon the size of
 // the screen needs little memory.
 constexpr int kBandRows = 32;
+// Polygons at most this many columns wide are summed across every column.
+constexpr int kNarrowColumns = 24;
 
 // Cuts a convex polygon to the half plane where inside(p) holds; edge(a, b) is where the edge
 // from a to b crosses its border.
@@ -61,9 +63,11 @@ std::vector<Point> clipToBox(std::vector<Point> pts, double l, double t, double 
 // Adds the signed area an edge covers to the right of it, pixel by pixel, into one band of
 // rows; summed along a row, the areas give each pixel's coverage (the edge-area method of font
 // rasterisers). x is relative to the band's left column and never negative. The columns the
-// edge touches in each row widen that row's run for edges going its way (down or up).
+// edge touches in each row widen that row's run for edges going its way (down or up), when the
+// runs are kept.
+template <bool kKeepRuns>
 void addEdge(float* band, int stride, int bandTop, int bandRows, Point p0, Point p1,
-             std::vector<RowRuns>& runs) {
+             RowRuns* runs) {
     if (p0.y == p1.y) return;
     double dir = 1;
     if (p0.y > p1.y) {
@@ -91,9 +95,11 @@ void addEdge(float* band, int stride, int bandTop, int bandRows, Point p0, Point
         const int x1i = x1t + (x1t < x1 ? 1 : 0);
         const double x1ceil = x1i;
         float* row = band + static_cast<std::ptrdiff_t>(y - bandTop) * stride;
-        ColumnRun& run = runs[static_cast<std::size_t>(y - bandTop)][dir > 0 ? 0 : 1];
-        run.first = std::min(run.first, x0i);
-        run.second = std::max(run.second, std::max(x1i, x0i + 1));
+        if constexpr (kKeepRuns) {
+            ColumnRun& run = runs[y - bandTop][dir > 0 ? 0 : 1];
+            run.first = std::min(run.first, x0i);
+            run.second = std::max(run.second, std::max(x1i, x0i + 1));
+        }
         if (x1i <= x0i + 1) {
             const double xmf = 0.5 * (x + xnext) - x0floor;
             row[x0i] += static_cast<float>(d - d * xmf);
@@ -146,6 +152,46 @@ const StraightTable& straightTable() {
     }();
     return table;
 }
+
+// An opaque colour laid over premultiplied pixels at a cover of 1 to 254 in 255: source over
+// destination, each channel (src * by + dst * (255 - by) + 127) / 255.
+class SourceColour {
+public:
+#if defined(__SSE2__)
+    explicit SourceColour(Color c) : channels_(_mm_setr_epi16(c.b, c.g, c.r, 255, 0, 0, 0, 0)) {}
+#else
+    explicit SourceColour(Color c) : c_(c) {}
+#endif
+    std::uint32_t over(std::uint32_t d, std::uint32_t by) const {
+#if defined(__SSE2__)
+        // The four channels side by side; v / 255 is (v + 1 + (v >> 8)) >> 8 for every sum
+        // below 65535, and these stay below 255 * 255 + 128.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i under = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(d)), zero);
+        const __m128i sum = _mm_add_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(channels_, _mm_set1_epi16(static_cast<short>(by))),
+                          _mm_mullo_epi16(under, _mm_set1_epi16(static_cast<short>(255 - by)))),
+            _mm_set1_epi16(127));
+        const __m128i divided = _mm_srli_epi16(
+            _mm_add_epi16(_mm_add_epi16(sum, _mm_set1_epi16(1)), _mm_srli_epi16(sum, 8)), 8);
+        return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(divided, zero)));
+#else
+        const std::uint32_t keep = 255 - by;
+        // Unsigned: the sums are never negative, and dividing them needs no sign fix.
+        auto blend = [by, keep, d](std::uint32_t src, int shift) {
+            return (src * by + channel(d, shift) * keep + 127) / 255;
+        };
+        return blend(255, 24) << 24 | blend(c_.r, 16) << 16 | blend(c_.g, 8) << 8 | blend(c_.b, 0);
+#endif
+    }
+
+private:
+#if defined(__SSE2__)
+    __m128i channels_;
+#else
+    Color c_;
+#endif
+};
 
 // A row's two runs in order, as one where they overlap or meet.
 int orderRuns(RowRuns& runs) {
@@ -201,9 +247,17 @@ void PolygonRaster::fill(const std::vector<Point>& points, Color top, Color bott
         const auto cells = static_cast<std::size_t>(stride) * static_cast<std::size_t>(rows);
         if (cover_.size() < cells) cover_.resize(cells, 0.0f);
         for (int r = 0; r < rows; ++r) runs_[static_cast<std::size_t>(r)] = {kNoRun, kNoRun};
-        for (std::size_t i = 0; i < local.size(); ++i)
-            addEdge(cover_.data(), stride, bandTop, rows, local[i], local[(i + 1) % local.size()],
-                    runs_);
+        // A narrow polygon (a piece of an outline) is summed across its whole width: keeping
+        // runs of touched columns costs more than they save there.
+        const bool narrow = stride <= kNarrowColumns;
+        for (std::size_t i = 0; i < local.size(); ++i) {
+            const Point& a = local[i];
+            const Point& b = local[(i + 1) % local.size()];
+            if (narrow)
+                addEdge<false>(cover_.data(), stride, bandTop, rows, a, b, nullptr);
+            else
+                addEdge<true>(cover_.data(), stride, bandTop, rows, a, b, runs_.data());
+        }
         for (int r = 0; r < rows; ++r) {
             const int y = bandTop + r;
             Color c = top;
@@ -216,8 +270,12 @@ void PolygonRaster::fill(const std::vector<Point>& points, Color top, Color bott
                      mix(top.a, bottom.a)};
             }
             float* row = cover_.data() + static_cast<std::ptrdiff_t>(r) * stride;
+            if (narrow && c.a == 0) {
+                std::fill(row, row + stride, 0.0f);
+                continue;
+            }
             RowRuns& runs = runs_[static_cast<std::size_t>(r)];
-            const int runCount = orderRuns(runs);
+            const int runCount = narrow ? 0 : orderRuns(runs);
             if (c.a == 0) {
                 for (int k = 0; k < runCount; ++k) {
                     const ColumnRun& run = runs[static_cast<std::size_t>(k)];
@@ -230,7 +288,8 @@ void PolygonRaster::fill(const std::vector<Point>& points, Color top, Color bott
                                          std::uint32_t{c.g} << 8 | std::uint32_t{c.b};
             // Source over destination, both with premultiplied colours, in whole steps of
             // 1/255 (no library calls in the innermost loops).
-            auto put = [&out, &c, opaque](int x, float sum) {
+            const SourceColour source(c);
+            auto put = [&out, &c, opaque, &source](int x, float sum) {
                 const float coverage = std::min(1.0f, std::abs(sum));
                 if (coverage < 1.0f / 512) return;
                 const int a8 = static_cast<int>(static_cast<float>(c.a) * coverage + 0.5f);
@@ -240,14 +299,7 @@ void PolygonRaster::fill(const std::vector<Point>& points, Color top, Color bott
                     out[x] = opaque;
                     return;
                 }
-                const std::uint32_t d = out[x];
-                const auto by = static_cast<std::uint32_t>(a8), keep = 255 - by;
-                // Unsigned: the sums are never negative, and dividing them needs no sign fix.
-                auto blend = [by, keep, d](std::uint32_t src, int shift) {
-                    return (src * by + channel(d, shift) * keep + 127) / 255;
-                };
-                out[x] = blend(255, 24) << 24 | blend(c.r, 16) << 16 | blend(c.g, 8) << 8 |
-                         blend(c.b, 0);
+                out[x] = source.over(out[x], static_cast<std::uint32_t>(a8));
             };
             // Between two touched runs no edge added anything, so every pixel there has the
             // coverage the run before it ended with.
@@ -287,6 +339,23 @@ void PolygonRaster::fill(const std::vector<Point>& points, Color top, Color bott
                     for (; first != end && *first == was; ++first) *first = now;
                 }
             };
+            if (narrow) {
+                // Untouched columns add nothing to the sum: each gets the coverage before it,
+                // as a gap between runs does.
+                const int shownFrom = std::max(0, -left), shownEnd = std::min(stride, w_ - left);
+                int i = 0;
+                for (; i < std::min(shownFrom, stride); ++i) {
+                    sum += row[i];
+                    row[i] = 0;
+                }
+                for (; i < shownEnd; ++i) {
+                    sum += row[i];
+                    row[i] = 0;
+                    put(left + i, sum);
+                }
+                for (; i < stride; ++i) row[i] = 0;
+                continue;
+            }
             int next = 0;  // first column not yet summed
             for (int k = 0; k < runCount; ++k) {
                 const ColumnRun& run = runs[static_cast<std::size_t>(k)];
