@@ -1,6 +1,7 @@
 // Runs every benchmark, then prints each measured ratio against its floor from the same run.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -19,6 +20,7 @@ const std::vector<std::pair<std::string, std::string>> kRatios = {
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    explicit RatioReporter(OutputOptions options) : ConsoleReporter(options) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         // Only the repetitions themselves: ratios of their spreads would mean nothing.
         for (const Run& r : runs)
@@ -65,15 +67,32 @@ private:
     std::map<std::string, std::vector<double>> times_;
 };
 
+// Colours only for a terminal, and not when --benchmark_color says no: a report written to a
+// file stays plain text.
+bool colourWanted(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const std::string flag = "--benchmark_color=";
+        if (arg.rfind(flag, 0) != 0) continue;
+        const std::string value = arg.substr(flag.size());
+        if (value == "false" || value == "no" || value == "0") return false;
+        if (value == "true" || value == "yes" || value == "1") return true;
+    }
+    const char* term = std::getenv("TERM");
+    return isatty(fileno(stdout)) && term && std::string(term) != "dumb";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     // Benchmarks draw offscreen and play no sound, whatever the calling shell has set.
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const bool colour = colourWanted(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
+    RatioReporter reporter(colour ? benchmark::ConsoleReporter::OO_ColorTabular
+                                  : benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios();
     // The ratios reach a file even if something goes wrong while the benchmarks' statics end.
