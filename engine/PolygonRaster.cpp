@@ -339,12 +339,12 @@ void PolygonRaster::fill(const std::vector<Point>& points, Color top, Color bott
                     for (; first != end && *first == was; ++first) *first = now;
                 }
             };
-            if (narrow) {
-                // Untouched columns add nothing to the sum: each gets the coverage before it,
-                // as a gap between runs does.
-                const int shownFrom = std::max(0, -left), shownEnd = std::min(stride, w_ - left);
-                int i = 0;
-                for (; i < std::min(shownFrom, stride); ++i) {
+            // Sums columns [from, to) into the running coverage, clearing them, and lays it on
+            // each one on the picture (columns off the picture still add to the sum).
+            auto sumColumns = [&](int from, int to) {
+                const int shownFrom = std::max(from, -left), shownEnd = std::min(to, w_ - left);
+                int i = from;
+                for (; i < std::min(shownFrom, to); ++i) {
                     sum += row[i];
                     row[i] = 0;
                 }
@@ -353,7 +353,15 @@ void PolygonRaster::fill(const std::vector<Point>& points, Color top, Color bott
                     row[i] = 0;
                     put(left + i, sum);
                 }
-                for (; i < stride; ++i) row[i] = 0;
+                for (; i < to; ++i) {
+                    sum += row[i];
+                    row[i] = 0;
+                }
+            };
+            if (narrow) {
+                // Untouched columns add nothing to the sum: each gets the coverage before it,
+                // as a gap between runs does.
+                sumColumns(0, stride);
                 continue;
             }
             int next = 0;  // first column not yet summed
@@ -361,23 +369,7 @@ void PolygonRaster::fill(const std::vector<Point>& points, Color top, Color bott
                 const ColumnRun& run = runs[static_cast<std::size_t>(k)];
                 fillGap(next, std::min(run.first, stride));
                 const int runEnd = std::min(run.second + 1, stride);
-                // Columns off the picture still add to the running sum.
-                const int shownFrom = std::max(std::max(next, run.first), -left);
-                const int shownEnd = std::min(runEnd, w_ - left);
-                int i = std::max(next, run.first);
-                for (; i < std::min(shownFrom, runEnd); ++i) {
-                    sum += row[i];
-                    row[i] = 0;
-                }
-                for (; i < shownEnd; ++i) {
-                    sum += row[i];
-                    row[i] = 0;
-                    put(left + i, sum);
-                }
-                for (; i < runEnd; ++i) {
-                    sum += row[i];
-                    row[i] = 0;
-                }
+                sumColumns(std::max(next, run.first), runEnd);
                 next = std::max(next, runEnd);
             }
             fillGap(next, stride);
