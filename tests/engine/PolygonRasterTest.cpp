@@ -64,7 +64,7 @@ struct CoverCase {
 // picture's alpha is the polygon's area inside the picture, and the pixels wholly inside are
 // the fill's colour. Long runs of a row that no edge crosses are filled in one go, so the cases
 // cross every side of the picture, run over several bands of rows and have edges that touch
-// a whole row.
+// a whole row; narrow ones cross the sides too.
 TEST(PolygonRaster, CoversEachPixelByItsShareOfThePolygon) {
     constexpr int kW = 90, kH = 80;
     const std::vector<CoverCase> cases = {
@@ -79,6 +79,15 @@ TEST(PolygonRaster, CoversEachPixelByItsShareOfThePolygon) {
          {{-5, 30.3}, {95, 30.3}, {95, 32.7}, {-5, 32.9}},
          {{45, 31}, {0, 31}}},
         {"a tilted wide quad", {{2, 10}, {88, 14.5}, {86, 66}, {4, 70.2}}, {{45, 40}, {5, 40}}},
+        // Narrow polygons (pieces of an outline) are summed across their whole width.
+        {"a narrow tilted piece", {{20.3, 30.1}, {25.6, 28.4}, {26.7, 31.2}, {21.4, 33.5}}, {}},
+        {"a narrow square", {{50, 20}, {58, 20}, {58, 28}, {50, 28}}, {{50, 20}, {57, 27}}},
+        {"a narrow piece over the left side",
+         {{-3.2, 50.5}, {4.7, 49.1}, {5.3, 55.8}, {-2.6, 57.2}},
+         {{0, 53}, {1, 53}}},
+        {"a narrow piece over the right side",
+         {{84.1, 10.2}, {93.5, 11.7}, {92.8, 18.6}, {85.2, 17.9}},
+         {{89, 14}, {87, 14}}},
     };
     for (const CoverCase& c : cases) {
         SCOPED_TRACE(c.name);
