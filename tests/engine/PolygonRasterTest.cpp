@@ -131,6 +131,45 @@ TEST(PolygonRaster, ASeeThroughFillBlendsOverWhatIsThere) {
     EXPECT_EQ(at(45, 30), 0u);
 }
 
+// A see-through cover over an opaque pixel gives each channel (src * a + dst * (255 - a) + 127)
+// / 255 exactly, for every value a channel below can hold and covers from the faintest to the
+// nearly whole.
+TEST(PolygonRaster, ASeeThroughCoverBlendsEachChannelByTheRoundingRule) {
+    const std::vector<std::uint8_t> covers = {1, 2, 77, 127, 128, 200, 253, 254};
+    constexpr int kW = 256;
+    const int rows = static_cast<int>(covers.size());
+    PolygonRaster raster(kW, rows);
+    auto under = [](int x) {
+        return Color{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(255 - x),
+                     static_cast<std::uint8_t>(x ^ 0x5A), 255};
+    };
+    for (int x = 0; x < kW; ++x) {
+        const double l = x, r = x + 1.0;
+        raster.fill({{l, 0}, {r, 0}, {r, double(rows)}, {l, double(rows)}}, under(x), under(x), 0,
+                    0);
+    }
+    const Color over{0xC8, 0x64, 0x1F, 0};
+    for (int y = 0; y < rows; ++y) {
+        Color c = over;
+        c.a = covers[static_cast<std::size_t>(y)];
+        const double t = y, b = y + 1.0;
+        raster.fill({{0, t}, {double(kW), t}, {double(kW), b}, {0, b}}, c, c, 0, 0);
+    }
+    const std::vector<std::uint32_t> px = raster.takePixels();
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const std::uint32_t a = covers[static_cast<std::size_t>(y)];
+            auto mix = [a](std::uint32_t src, std::uint32_t dst) {
+                return (src * a + dst * (255 - a) + 127) / 255;
+            };
+            const Color d = under(x);
+            const std::uint32_t want =
+                0xFF000000u | mix(over.r, d.r) << 16 | mix(over.g, d.g) << 8 | mix(over.b, d.b);
+            ASSERT_EQ(px[static_cast<std::size_t>(y) * kW + static_cast<std::size_t>(x)], want)
+                << "cover " << a << " over column " << x;
+        }
+}
+
 // Straight colours are the premultiplied ones divided back out, rounded, for every alpha: a
 // colour faded over nothing from opaque to nearly clear comes back as SDL would divide it, row
 // by row. Written into rows of another pitch, the picture is the one takePixels hands over.
