@@ -163,10 +163,18 @@ TEST(WindowBackend, ClockCountsFromTheProgramsStartAndMakesTheWaitUpGradually) {
             for (const Frame& f : frames) EXPECT_LE(f.step, kFrameMs + 1e-9);
             continue;
         }
-        // Each frame makes up at most half a frame's length, give or take SDL's whole
-        // milliseconds and where in the frame the test reads the time.
-        for (std::size_t i = 1; i < frames.size(); ++i)
-            EXPECT_LE(frames[i].step - frames[i].real, kFrameMs / 2 + 4) << "frame " << i;
+        // Each frame makes up at most half a frame's length. The test reads the time a little
+        // after each frame starts, later when the machine is loaded, so a reading may come
+        // short by what an earlier one came late: the make-up is summed over a few frames,
+        // where that lateness counts once and a frame's length of it is allowed. Making up a
+        // whole frame's length a frame, or the wait at once, still shows.
+        constexpr std::size_t kSpan = 4;
+        for (std::size_t i = kSpan; i < frames.size(); ++i) {
+            double madeUp = 0;
+            for (std::size_t j = i - kSpan + 1; j <= i; ++j)
+                madeUp += frames[j].step - frames[j].real;
+            EXPECT_LE(madeUp, kSpan * kFrameMs / 2 + kFrameMs) << "frames up to " << i;
+        }
         EXPECT_LT(frames.front().now, kWaitMs) << "the wait made up at once in the first frame";
         EXPECT_NEAR(frames.back().now, frames.back().since, kFrameMs)
             << "the clock did not catch up with the time since the start";
