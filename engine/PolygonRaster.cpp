@@ -193,6 +193,37 @@ private:
 #endif
 };
 
+#if defined(__SSE2__)
+// Four premultiplied pixels as straight colours, as the table gives them: each channel
+// min(255, (c * 255 + a / 2) / a). The quotient is taken in floats, exactly: the dividend stays
+// below 2^24, and a quotient short of a whole number falls short by at least 1/254, far more
+// than a float's rounding near 256.
+__m128i straightFour(__m128i four) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i byteMask = _mm_set1_epi32(0xFF);
+    const __m128i most = _mm_set1_epi32(255);
+    const __m128i alpha = _mm_srli_epi32(four, 24);
+    const __m128 divisor = _mm_cvtepi32_ps(alpha);
+    const __m128i half = _mm_srli_epi32(alpha, 1);
+    auto straight = [&](int shift) {
+        const __m128i c = _mm_and_si128(_mm_srli_epi32(four, shift), byteMask);
+        const __m128i dividend = _mm_add_epi32(_mm_sub_epi32(_mm_slli_epi32(c, 8), c), half);
+        const __m128i q = _mm_cvttps_epi32(_mm_div_ps(_mm_cvtepi32_ps(dividend), divisor));
+        const __m128i over = _mm_cmpgt_epi32(q, most);
+        return _mm_slli_epi32(_mm_or_si128(_mm_andnot_si128(over, q), _mm_and_si128(over, most)),
+                              shift);
+    };
+    const __m128i made =
+        _mm_or_si128(_mm_slli_epi32(alpha, 24),
+                     _mm_or_si128(straight(16), _mm_or_si128(straight(8), straight(0))));
+    // Opaque pixels are straight already; clear ones (divided by nothing above) become 0.
+    const __m128i opaque = _mm_cmpeq_epi32(alpha, most);
+    const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
+    const __m128i kept = _mm_or_si128(_mm_and_si128(opaque, four), _mm_andnot_si128(opaque, made));
+    return _mm_andnot_si128(clear, kept);
+}
+#endif
+
 // A row's two runs in order, as one where they overlap or meet.
 int orderRuns(RowRuns& runs) {
     if (runs[0].first > runs[0].second) {
@@ -399,7 +430,8 @@ void PolygonRaster::straighten(const std::uint32_t* from, std::uint32_t* to, std
     };
     std::size_t i = 0;
 #if defined(__SSE2__)
-    // Most of a picture is opaque or clear: four such pixels at a time need no lookup.
+    // Most of a picture is opaque or clear: four such pixels at a time are copied or cleared;
+    // four of any other kind are divided out side by side.
     const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     const __m128i zero = _mm_setzero_si128();
     for (; i + 4 <= n; i += 4) {
@@ -412,7 +444,7 @@ void PolygonRaster::straighten(const std::uint32_t* from, std::uint32_t* to, std
             _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_andnot_si128(clear, four));
             continue;
         }
-        for (std::size_t k = i; k < i + 4; ++k) one(k);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), straightFour(four));
     }
 #endif
     for (; i < n; ++i) one(i);
