@@ -8,6 +8,7 @@
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #include <immintrin.h>
 #define PX_WIDE_BLEND 1
+#define PX_AVX2 __attribute__((target("avx2")))
 #endif
 
 namespace px {
@@ -52,9 +53,61 @@ __m128i blendTwo(__m128i s, __m128i d, __m128i opacity, ChannelOrder order) {
 }
 #endif
 
+#if defined(PX_WIDE_BLEND)
+// The faded blend eight pixels at a time, on processors that have AVX2; each step is the
+// two-pixel step's own, lane for lane, so the bytes are the same.
+PX_AVX2 __m256i div255x8(__m256i x) {
+    return _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_add_epi16(x, _mm256_set1_epi16(1)), _mm256_srli_epi16(x, 8)), 8);
+}
+
+// Four pixels widened to 16-bit lanes, faded by the opacity: blendTwo's steps.
+PX_AVX2 __m256i blendFour8(__m256i s, __m256i d, __m256i opacity, ChannelOrder order) {
+    if (order == ChannelOrder::Abgr) {
+        s = _mm256_shufflelo_epi16(s, _MM_SHUFFLE(3, 0, 1, 2));
+        s = _mm256_shufflehi_epi16(s, _MM_SHUFFLE(3, 0, 1, 2));
+    }
+    __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF);
+    a = div255x8(_mm256_mullo_epi16(a, opacity));
+    const __m256i alphaLanes =
+        _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+    s = _mm256_or_si256(s, alphaLanes);
+    const __m256i keep = _mm256_sub_epi16(_mm256_set1_epi16(255), a);
+    return _mm256_add_epi16(div255x8(_mm256_mullo_epi16(s, a)),
+                            div255x8(_mm256_mullo_epi16(d, keep)));
+}
+
+// Blends the row's pixels eight at a time at an opacity; returns how many it did (a multiple
+// of eight).
+PX_AVX2 int blendRowEight(const std::uint32_t* src, std::uint32_t* dst, int width,
+                          std::uint32_t opacity, ChannelOrder order) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i wideOpacity = _mm256_set1_epi16(static_cast<short>(opacity));
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + x));
+        // Wholly transparent source pixels leave the destination as it was.
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_srli_epi32(s, 24), zero)) == -1)
+            continue;
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + x));
+        // Unpacking and packing both work within each half, so the pixels keep their places.
+        const __m256i low = blendFour8(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero),
+                                       wideOpacity, order);
+        const __m256i high = blendFour8(_mm256_unpackhi_epi8(s, zero),
+                                        _mm256_unpackhi_epi8(d, zero), wideOpacity, order);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), _mm256_packus_epi16(low, high));
+    }
+    return x;
+}
+#endif
+
 void blendRow(const std::uint32_t* src, std::uint32_t* dst, int width, std::uint32_t opacity,
               ChannelOrder order) {
     int x = 0;
+#if defined(PX_WIDE_BLEND)
+    static const bool eightAtATime = __builtin_cpu_supports("avx2");
+    if (eightAtATime) x = blendRowEight(src, dst, width, opacity, order);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i wideOpacity = _mm_set1_epi16(static_cast<short>(opacity));
@@ -152,7 +205,6 @@ __m128i overFourPacked(__m128i s, __m128i d, __m128i a) {
 #if defined(PX_WIDE_BLEND)
 // The same rules eight pixels at a time, on processors that have AVX2; each step is the
 // four-pixel step's own, lane for lane, so the bytes are the same.
-#define PX_AVX2 __attribute__((target("avx2")))
 
 PX_AVX2 __m256i swapRedBlue8(__m256i s) {
     const __m256i redBlue = _mm256_set1_epi32(0x00FF00FF);
