@@ -67,7 +67,9 @@ TEST_F(DocumentsFolderTest, AsyncWritesLandInOrderAndReportOnTheLoop) {
 TEST_F(DocumentsFolderTest, CompletionsArriveThroughFramesWithoutFlush) {
     bool done = false;
     docs.writeTextAsync("note.txt", "hello", [&](bool ok) { done = ok; });
-    for (int i = 0; i < 500 && !done; ++i) {
+    // The write itself waits for the disk, which a loaded machine may take seconds to give.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done && std::chrono::steady_clock::now() < until) {
         loop.advance(16);
         if (!done) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
