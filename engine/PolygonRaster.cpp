@@ -279,7 +279,8 @@ void PolygonRaster::fill(const std::vector<Point>& points, Color top, Color bott
         if (cover_.size() < cells) cover_.resize(cells, 0.0f);
         for (int r = 0; r < rows; ++r) runs_[static_cast<std::size_t>(r)] = {kNoRun, kNoRun};
         // A narrow polygon (a piece of an outline) is summed across its whole width: keeping
-        // runs of touched columns costs more than they save there.
+        // runs of touched columns costs more than they save there (untouched columns add
+        // nothing to the sum, so each gets the coverage before it, as a gap between runs does).
         const bool narrow = stride <= kNarrowColumns;
         for (std::size_t i = 0; i < local.size(); ++i) {
             const Point& a = local[i];
@@ -301,12 +302,10 @@ void PolygonRaster::fill(const std::vector<Point>& points, Color top, Color bott
                      mix(top.a, bottom.a)};
             }
             float* row = cover_.data() + static_cast<std::ptrdiff_t>(r) * stride;
-            if (narrow && c.a == 0) {
-                std::fill(row, row + stride, 0.0f);
-                continue;
-            }
             RowRuns& runs = runs_[static_cast<std::size_t>(r)];
-            const int runCount = narrow ? 0 : orderRuns(runs);
+            // A narrow polygon's row is one run across its whole width.
+            if (narrow) runs[0] = {0, stride - 1};
+            const int runCount = narrow ? 1 : orderRuns(runs);
             if (c.a == 0) {
                 for (int k = 0; k < runCount; ++k) {
                     const ColumnRun& run = runs[static_cast<std::size_t>(k)];
@@ -389,12 +388,6 @@ void PolygonRaster::fill(const std::vector<Point>& points, Color top, Color bott
                     row[i] = 0;
                 }
             };
-            if (narrow) {
-                // Untouched columns add nothing to the sum: each gets the coverage before it,
-                // as a gap between runs does.
-                sumColumns(0, stride);
-                continue;
-            }
             int next = 0;  // first column not yet summed
             for (int k = 0; k < runCount; ++k) {
                 const ColumnRun& run = runs[static_cast<std::size_t>(k)];

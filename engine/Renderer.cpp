@@ -154,20 +154,7 @@ bool Renderer::drawFrame(Stage& stage, Color background, bool full) {
         return true;
     }
     ChangedArea changed(targetRect_);
-    // Most frames draw the same pieces in the same order as the last: they pair up by
-    // position, and only the matching below needs the lookup by object.
-    bool sameOrder = now.size() == lastFrame_.size();
-    for (std::size_t i = 0; sameOrder && i < now.size(); ++i)
-        sameOrder = now[i].object == lastFrame_[i].object;
-    if (sameOrder) {
-        for (std::size_t i = 0; i < now.size(); ++i)
-            if (!lastFrame_[i].sameAs(now[i])) {
-                changed.add(area(lastFrame_[i]));
-                changed.add(area(now[i]));
-            }
-    } else {
-        addChanges(changed);
-    }
+    addChanges(changed);
     if (changed.rects().empty()) {
         lastFrame_.swap(now);
         return false;
@@ -192,6 +179,19 @@ bool Renderer::drawFrame(Stage& stage, Color background, bool full) {
 
 void Renderer::addChanges(ChangedArea& changed) {
     const std::vector<DrawnPart>& now = now_;
+    // Most frames draw the same pieces in the same order as the last: they pair up by
+    // position, and only pieces that came, went or moved need the lookup by object.
+    bool sameOrder = now.size() == lastFrame_.size();
+    for (std::size_t i = 0; sameOrder && i < now.size(); ++i)
+        sameOrder = now[i].object == lastFrame_[i].object;
+    if (sameOrder) {
+        for (std::size_t i = 0; i < now.size(); ++i)
+            if (!lastFrame_[i].sameAs(now[i])) {
+                changed.add(area(lastFrame_[i]));
+                changed.add(area(now[i]));
+            }
+        return;
+    }
     std::unordered_map<const DisplayObject*, std::size_t>& before = lastIndex_;
     before.clear();
     for (std::size_t i = 0; i < lastFrame_.size(); ++i) before[lastFrame_[i].object] = i;
